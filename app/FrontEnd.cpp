@@ -1,0 +1,52 @@
+#include "app/FrontEnd.h"
+
+#include <iostream>
+
+#include "app/Program.h"
+
+namespace app {
+
+FrontEnd::FrontEnd(Program& program, std::vector<ScriptLine> script) : program_(program), script_(std::move(script)) {
+  if (!program.options.recordFile.empty()) {
+    record_.open(program.options.recordFile, std::ios::out | std::ios::trunc);
+    if (!record_) program.runtime->log().warning("cannot write the input record " + program.options.recordFile);
+  }
+  program.runtime->inputPhase = [this](eng::Runtime& rt) { script_.feed(rt.clock().realTime(), rt.input()); };
+}
+
+FrontEnd::~FrontEnd() { program_.runtime->inputPhase = nullptr; }
+
+bool FrontEnd::timeIsUp() const {
+  const auto& o = program_.options;
+  return o.seconds && program_.runtime->clock().realTime() >= *o.seconds - 1e-9;
+}
+
+bool FrontEnd::step(double dt, int& code) {
+  eng::Runtime& rt = *program_.runtime;
+  const auto& o = program_.options;
+  if (timeIsUp()) {
+    code = o.untilScene.empty() ? kExitOk : kExitUntilNotMet;
+    return true;
+  }
+  std::string sceneBefore = rt.scene() ? rt.scene()->name() : std::string();
+  rt.frame(dt);
+  ++frames_;
+  if (record_.is_open())
+    for (const eng::InputEvent& e : rt.input().applied())
+      record_ << scriptLine(rt.clock().realTime(), e).dump() << '\n';
+  if (!o.untilScene.empty() && sceneBefore == o.untilScene) {
+    code = kExitOk;
+    return true;
+  }
+  return false;
+}
+
+int FrontEnd::runHeadless() {
+  const double dt = 1.0 / program_.options.fps;
+  int code = kExitOk;
+  while (!step(dt, code)) {
+  }
+  return code;
+}
+
+}  // namespace app

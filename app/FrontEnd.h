@@ -1,0 +1,35 @@
+#pragma once
+// FrontEnd: drives the frame loop. Headless: fixed frame time, no window. Window: SDL2 and OpenGL.
+// Both feed scripted input and presses, record input when asked, and stop at --seconds or
+// --until-scene.
+#include <cstdint>
+#include <fstream>
+#include <memory>
+#include <vector>
+
+#include "app/ScriptedInput.h"
+
+namespace app {
+
+struct Program;
+
+class FrontEnd {
+ public:
+  FrontEnd(Program& program, std::vector<ScriptLine> script);
+  ~FrontEnd();
+  int runHeadless();
+  int runWindow();
+  std::uint64_t frames() const { return frames_; }
+
+ private:
+  // One frame of dt seconds; true when the run should stop, with `code` set.
+  bool step(double dt, int& code);
+  bool timeIsUp() const;
+
+  Program& program_;
+  ScriptedInput script_;
+  std::ofstream record_;
+  std::uint64_t frames_ = 0;
+};
+
+}  // namespace app

@@ -1,0 +1,86 @@
+#include "app/Options.h"
+
+#include <CLI/CLI.hpp>
+#include <charconv>
+#include <iostream>
+
+namespace app {
+namespace {
+// "NAME@T": the part after the last '@' is a time in seconds.
+bool parseTimed(const std::string& s, TimedName& out) {
+  auto at = s.rfind('@');
+  if (at == std::string::npos || at == 0 || at + 1 == s.size()) return false;
+  const char* b = s.data() + at + 1;
+  const char* e = s.data() + s.size();
+  double t = 0;
+  auto r = std::from_chars(b, e, t);
+  if (r.ec != std::errc() || r.ptr != e || t < 0) return false;
+  out = {s.substr(0, at), t};
+  return true;
+}
+}  // namespace
+
+std::optional<int> parseOptions(int argc, char** argv, Options& o) {
+  CLI::App cli{"castledrop: drop things on the zombies before they reach the castle"};
+  cli.set_version_flag("--version", std::string("castledrop ") + CD_VERSION);
+  std::string size, seedText;
+  std::vector<std::string> presses, shots;
+  cli.add_flag("--headless", o.headless, "no window, no GL, no audio; fixed frame time; seed 1 by default");
+  cli.add_option("--scene", o.scene, "start in this scene of the catalogue (default \"Loading\")");
+  cli.add_option("--save", o.save, "the save file");
+  cli.add_option("--analytics", o.analytics, "the analytics file (JSON lines)");
+  cli.add_option("--seed", o.seed, "random seed")->check(CLI::NonNegativeNumber);
+  cli.add_option("--fps", o.fps, "headless frame rate")->check(CLI::Range(1, 1000));
+  cli.add_option("--size", size, "screen size WxH in pixels (default 1080x1920)");
+  cli.add_flag("--mute", o.mute, "no sound");
+  cli.add_option("--seconds", o.seconds, "stop after S seconds of real frame time")->check(CLI::NonNegativeNumber);
+  cli.add_option("--until-scene", o.untilScene, "stop once this scene has run its first frame; exit 1 if --seconds ran out first");
+  cli.add_option("--input", o.inputFile, "scripted input, JSON lines");
+  cli.add_option("--press", presses, "press the active button on the object NAME at real time T (NAME@T)");
+  cli.add_flag("--autoplay", o.autoplay, "the bot plays the battle by input alone");
+  cli.add_option("--record", o.recordFile, "write this run's input as a script --input replays");
+  cli.add_option("--log", o.logFile, "the debug log and engine events as JSON lines");
+  cli.add_flag("--report", o.report, "print a JSON report to stdout at exit");
+  cli.add_option("--screenshot", shots, "window mode: save a PNG of the frame at real time T (FILE@T)");
+  cli.add_flag("--list-scenes", o.listScenes, "list the scenes of the catalogue");
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::CallForHelp& e) {
+    return cli.exit(e);
+  } catch (const CLI::CallForVersion& e) {
+    return cli.exit(e);
+  } catch (const CLI::ParseError& e) {
+    cli.exit(e);
+    return kExitBadArguments;
+  }
+  if (!size.empty()) {
+    int w = 0, h = 0;
+    char x = 0, extra = 0;
+    if (std::sscanf(size.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X') || w < 16 ||
+        h < 16 || w > 16384 || h > 16384) {
+      std::cerr << "castledrop: --size wants WxH, such as 1080x1920\n";
+      return kExitBadArguments;
+    }
+    o.width = w;
+    o.height = h;
+  }
+  for (auto& p : presses) {
+    TimedName t;
+    if (!parseTimed(p, t)) {
+      std::cerr << "castledrop: --press wants NAME@T, such as StartButton@1.5 (got \"" << p << "\")\n";
+      return kExitBadArguments;
+    }
+    o.presses.push_back(t);
+  }
+  for (auto& s : shots) {
+    TimedName t;
+    if (!parseTimed(s, t)) {
+      std::cerr << "castledrop: --screenshot wants FILE@T, such as shot.png@2 (got \"" << s << "\")\n";
+      return kExitBadArguments;
+    }
+    o.screenshots.push_back(t);
+  }
+  return std::nullopt;
+}
+
+}  // namespace app

@@ -1,0 +1,46 @@
+#pragma once
+// The command line of castledrop.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct TimedName {
+  std::string name;  // a file or object name
+  double time = 0;   // real seconds since start
+};
+
+struct Options {
+  bool headless = false;
+  std::string scene = "Loading";
+  std::string save;       // empty: $CASTLEDROP_SAVE, else the user's data folder
+  std::string analytics;  // empty: analytics.jsonl beside the save
+  std::optional<std::uint64_t> seed;  // headless runs default to 1
+  int fps = 60;
+  int width = 1080, height = 1920;
+  bool mute = false;
+  std::optional<double> seconds;
+  std::string untilScene;
+  std::string inputFile;
+  std::vector<TimedName> presses;
+  bool autoplay = false;
+  std::string recordFile;
+  std::string logFile;
+  bool report = false;
+  std::vector<TimedName> screenshots;
+  bool listScenes = false;
+};
+
+// Exit statuses.
+constexpr int kExitOk = 0;
+constexpr int kExitUntilNotMet = 1;
+constexpr int kExitBadArguments = 2;
+constexpr int kExitContentError = 3;
+
+// Parses the command line. Returns an exit status when the program should stop at once
+// (--help, --version, a bad argument), nothing to go on.
+std::optional<int> parseOptions(int argc, char** argv, Options& out);
+
+}  // namespace app

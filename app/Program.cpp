@@ -1,0 +1,152 @@
+#include "app/Program.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "app/FrontEnd.h"
+#include "app/ScriptedInput.h"
+#include "engine/EngineSetup.h"
+#include "engine/content/SceneLoader.h"
+#include "game/GameSetup.h"
+
+namespace app {
+namespace fs = std::filesystem;
+
+std::string savePath(const Options& o) {
+  if (!o.save.empty()) return o.save;
+  if (const char* env = std::getenv("CASTLEDROP_SAVE"); env && *env) return env;
+  fs::path base;
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) base = xdg;
+  else if (const char* home = std::getenv("HOME"); home && *home) base = fs::path(home) / ".local" / "share";
+  else base = ".";
+  return (base / "castledrop" / "prefs.sqlite3").string();
+}
+
+std::vector<std::string> contentRoots() {
+  std::vector<std::string> roots;
+  if (const char* env = std::getenv("CASTLEDROP_CONTENT"); env && *env) roots.emplace_back(env);
+  else roots.emplace_back(CD_CONTENT_DIR);
+  std::error_code ec;
+  if (fs::is_directory(CD_TESTS_DIR, ec)) roots.emplace_back(CD_TESTS_DIR);
+  return roots;
+}
+
+namespace {
+// The shortest text that reads back as the same float, as a JSON number (whole numbers
+// without a fraction).
+nlohmann::json floatJson(float f) {
+  if (f == static_cast<float>(static_cast<long long>(f)) && std::abs(f) < 1e15f) return static_cast<long long>(f);
+  char buf[32];
+  auto r = std::to_chars(buf, buf + sizeof buf, f);
+  return std::strtod(std::string(buf, r.ptr).c_str(), nullptr);
+}
+}  // namespace
+
+nlohmann::ordered_json makeReport(eng::Runtime& rt, std::uint64_t frames) {
+  nlohmann::ordered_json prefs = nlohmann::ordered_json::object();
+  for (auto& [key, v] : rt.prefs().all()) {
+    switch (v.type) {
+      case eng::PrefStore::Type::Float: prefs[key] = {{"float", floatJson(std::get<float>(v.value))}}; break;
+      case eng::PrefStore::Type::Int: prefs[key] = {{"int", std::get<int>(v.value)}}; break;
+      case eng::PrefStore::Type::String: prefs[key] = {{"string", std::get<std::string>(v.value)}}; break;
+    }
+  }
+  auto round6 = [](double d) { return std::round(d * 1e6) / 1e6; };
+  nlohmann::ordered_json r;
+  r["scene"] = rt.scene() ? rt.scene()->name() : "";
+  r["frames"] = frames;
+  r["realTime"] = round6(rt.clock().realTime());
+  r["gameTime"] = round6(rt.clock().totalTime());
+  r["timeScale"] = floatJson(rt.clock().timeScale);
+  r["prefs"] = prefs;
+  r["objects"] = rt.scene() ? rt.scene()->objectCount() : 0;
+  r["errors"] = rt.log().errorCount();
+  return r;
+}
+
+int runMain(int argc, char** argv, const ExtraRegistration& extra) {
+  Program p;
+  if (auto code = parseOptions(argc, argv, p.options)) return *code;
+  const Options& o = p.options;
+
+  eng::registerEngineParts(p.registry);
+  game::registerGame(p.registry);
+  if (extra) extra(p.registry);
+
+  try {
+    std::vector<fs::path> roots;
+    for (auto& r : contentRoots()) roots.emplace_back(r);
+    p.catalogue = eng::Catalogue::scan(roots);
+  } catch (const std::exception& e) {
+    std::cerr << "castledrop: content error: " << e.what() << '\n';
+    return kExitContentError;
+  }
+  if (o.listScenes) {
+    for (auto& n : p.catalogue.sceneNames()) std::cout << n << '\n';
+    return kExitOk;
+  }
+  if (!p.catalogue.scene(o.scene)) {
+    std::cerr << "castledrop: there is no scene named \"" << o.scene << "\" (--list-scenes lists them)\n";
+    return kExitBadArguments;
+  }
+
+  std::vector<ScriptLine> script;
+  if (!o.inputFile.empty()) {
+    std::ifstream in(o.inputFile);
+    if (!in) {
+      std::cerr << "castledrop: cannot read the input script " << o.inputFile << '\n';
+      return kExitBadArguments;
+    }
+    std::string error;
+    auto parsed = parseScript(in, error);
+    if (!parsed) {
+      std::cerr << "castledrop: " << o.inputFile << ": " << error << '\n';
+      return kExitBadArguments;
+    }
+    script = std::move(*parsed);
+  }
+  for (auto& press : o.presses) {
+    eng::InputEvent e;
+    e.kind = eng::InputEvent::Kind::Press;
+    e.name = press.name;
+    script.push_back({press.time, e});
+  }
+  std::stable_sort(script.begin(), script.end(), [](const ScriptLine& a, const ScriptLine& b) { return a.t < b.t; });
+
+  // The runtime's log: warnings of the save store land in it too.
+  std::string save = savePath(o);
+  std::vector<std::string> earlyWarnings;
+  p.prefs = std::make_unique<eng::PrefStore>(save, [&](const std::string& w) { earlyWarnings.push_back(w); });
+
+  eng::RuntimeConfig cfg;
+  cfg.seed = o.seed.value_or(o.headless ? 1 : static_cast<std::uint64_t>(std::random_device{}()));
+  cfg.deterministicLoads = o.headless;
+  cfg.screenSize = {static_cast<float>(o.width), static_cast<float>(o.height)};
+  p.runtime = std::make_unique<eng::Runtime>(p.registry, *p.prefs, p.catalogue, cfg);
+  eng::Runtime& rt = *p.runtime;
+  eng::installSceneSystems(rt);
+  if (!o.logFile.empty() && !rt.log().openFile(o.logFile)) {
+    std::cerr << "castledrop: cannot write the log file " << o.logFile << '\n';
+    return kExitBadArguments;
+  }
+  for (auto& w : earlyWarnings) rt.log().warning(w);
+  std::string analytics = o.analytics.empty() ? (fs::path(save).parent_path() / "analytics.jsonl").string() : o.analytics;
+  if (!rt.analytics().open(analytics)) rt.log().warning("cannot write the analytics file " + analytics);
+
+  try {
+    rt.loader().loadNow(o.scene);
+  } catch (const eng::ContentError& e) {
+    std::cerr << "castledrop: content error: " << e.what() << '\n';
+    return kExitContentError;
+  }
+
+  FrontEnd front(p, std::move(script));
+  int code = o.headless ? front.runHeadless() : front.runWindow();
+  if (o.report) std::cout << makeReport(rt, front.frames()).dump() << std::endl;
+  return code;
+}
+
+}  // namespace app

@@ -1,0 +1,160 @@
+#include "app/ScriptedInput.h"
+
+#include <algorithm>
+
+namespace app {
+using eng::InputEvent;
+using nlohmann::json;
+
+namespace {
+struct Bad {
+  std::string why;
+};
+
+float number(const json& j, const char* key) {
+  auto it = j.find(key);
+  if (it == j.end() || !it->is_number()) throw Bad{std::string("\"") + key + "\" must be a number"};
+  return it->get<float>();
+}
+
+eng::Vec2 position(const json& j) {
+  eng::Vec2 p{number(j, "x"), number(j, "y")};
+  return p;
+}
+
+bool state(const json& j) {
+  auto it = j.find("state");
+  if (it == j.end() || !it->is_string() || (*it != "down" && *it != "up"))
+    throw Bad{"\"state\" must be \"down\" or \"up\""};
+  return *it == "down";
+}
+
+InputEvent parseEvent(const json& j) {
+  InputEvent e;
+  if (j.contains("press")) {
+    if (!j["press"].is_string() || j["press"].get<std::string>().empty()) throw Bad{"\"press\" must name an object"};
+    e.kind = InputEvent::Kind::Press;
+    e.name = j["press"].get<std::string>();
+  } else if (j.contains("pointer")) {
+    std::string what = j["pointer"].is_string() ? j["pointer"].get<std::string>() : "";
+    if (what == "down") {
+      e.kind = InputEvent::Kind::PointerDown;
+      e.pos = position(j);
+    } else if (what == "move") {
+      e.kind = InputEvent::Kind::PointerMove;
+      e.pos = position(j);
+    } else if (what == "up") {
+      e.kind = InputEvent::Kind::PointerUp;
+    } else {
+      throw Bad{"\"pointer\" must be \"down\", \"move\" or \"up\""};
+    }
+  } else if (j.contains("touches")) {
+    if (!j["touches"].is_array()) throw Bad{"\"touches\" must be a list"};
+    e.kind = InputEvent::Kind::Touches;
+    for (const json& t : j["touches"]) {
+      if (!t.is_object()) throw Bad{"each touch must be an object"};
+      eng::Touch touch;
+      if (!t.contains("id") || !t["id"].is_number_integer()) throw Bad{"each touch needs an integer \"id\""};
+      touch.id = t["id"].get<int>();
+      if (!t.contains("phase") || !t["phase"].is_string() ||
+          !eng::parseTouchPhase(t["phase"].get<std::string>(), touch.phase))
+        throw Bad{"a touch \"phase\" must be began, moved, stationary, ended or canceled"};
+      touch.position = position(t);
+      touch.deltaPosition = {t.contains("dx") ? number(t, "dx") : 0.0f, t.contains("dy") ? number(t, "dy") : 0.0f};
+      e.touches.push_back(touch);
+    }
+  } else if (j.contains("key")) {
+    if (!j["key"].is_string() || j["key"].get<std::string>().empty()) throw Bad{"\"key\" must name a key"};
+    e.kind = InputEvent::Kind::Key;
+    e.name = j["key"].get<std::string>();
+    e.down = state(j);
+  } else if (j.contains("scroll")) {
+    e.kind = InputEvent::Kind::Scroll;
+    e.scroll = number(j, "scroll");
+  } else if (j.contains("mouse")) {
+    static const char* names[] = {"left", "right", "middle"};
+    std::string which = j["mouse"].is_string() ? j["mouse"].get<std::string>() : "";
+    auto it = std::find(std::begin(names), std::end(names), which);
+    if (it == std::end(names)) throw Bad{"\"mouse\" must be left, right or middle"};
+    e.kind = InputEvent::Kind::MouseButton;
+    e.button = static_cast<int>(it - std::begin(names));
+    e.down = state(j);
+    e.pos = position(j);
+  } else {
+    throw Bad{"no event: expected press, pointer, touches, key, scroll or mouse"};
+  }
+  return e;
+}
+}  // namespace
+
+std::optional<std::vector<ScriptLine>> parseScript(std::istream& in, std::string& error) {
+  std::vector<ScriptLine> out;
+  std::string text;
+  int lineNo = 0;
+  while (std::getline(in, text)) {
+    ++lineNo;
+    if (text.find_first_not_of(" \t\r") == std::string::npos) continue;
+    try {
+      json j = json::parse(text);
+      if (!j.is_object()) throw Bad{"a line must be a JSON object"};
+      if (!j.contains("t") || !j["t"].is_number() || j["t"].get<double>() < 0)
+        throw Bad{"\"t\" must be a number of seconds, 0 or more"};
+      out.push_back({j["t"].get<double>(), parseEvent(j)});
+    } catch (const json::parse_error& e) {
+      error = "line " + std::to_string(lineNo) + ": not JSON (" + e.what() + ")";
+      return std::nullopt;
+    } catch (const Bad& b) {
+      error = "line " + std::to_string(lineNo) + ": " + b.why;
+      return std::nullopt;
+    }
+  }
+  std::stable_sort(out.begin(), out.end(), [](const ScriptLine& a, const ScriptLine& b) { return a.t < b.t; });
+  return out;
+}
+
+json scriptLine(double t, const InputEvent& e) {
+  json j;
+  j["t"] = t;
+  switch (e.kind) {
+    case InputEvent::Kind::Press: j["press"] = e.name; break;
+    case InputEvent::Kind::PointerDown:
+      j["pointer"] = "down";
+      j["x"] = e.pos.x;
+      j["y"] = e.pos.y;
+      break;
+    case InputEvent::Kind::PointerMove:
+      j["pointer"] = "move";
+      j["x"] = e.pos.x;
+      j["y"] = e.pos.y;
+      break;
+    case InputEvent::Kind::PointerUp: j["pointer"] = "up"; break;
+    case InputEvent::Kind::Touches: {
+      json list = json::array();
+      for (auto& touch : e.touches)
+        list.push_back({{"id", touch.id}, {"phase", eng::touchPhaseName(touch.phase)}, {"x", touch.position.x},
+                        {"y", touch.position.y}, {"dx", touch.deltaPosition.x}, {"dy", touch.deltaPosition.y}});
+      j["touches"] = list;
+      break;
+    }
+    case InputEvent::Kind::Key:
+      j["key"] = e.name;
+      j["state"] = e.down ? "down" : "up";
+      break;
+    case InputEvent::Kind::Scroll: j["scroll"] = e.scroll; break;
+    case InputEvent::Kind::MouseButton: {
+      static const char* names[] = {"left", "right", "middle"};
+      j["mouse"] = names[std::clamp(e.button, 0, 2)];
+      j["state"] = e.down ? "down" : "up";
+      j["x"] = e.pos.x;
+      j["y"] = e.pos.y;
+      break;
+    }
+  }
+  return j;
+}
+
+void ScriptedInput::feed(double realTime, eng::Input& input) {
+  while (next_ < lines_.size() && lines_[next_].t <= realTime + 1e-9) input.queue(lines_[next_++].event);
+}
+
+}  // namespace app

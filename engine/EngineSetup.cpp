@@ -1,0 +1,20 @@
+#include "engine/EngineSetup.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/media/MediaParts.h"
+#include "engine/ui/UiParts.h"
+#include "engine/ui/UiSystem.h"
+
+namespace eng {
+
+void registerEngineParts(Registry& registry) {
+  registerUiParts(registry);
+  registerMediaParts(registry);
+}
+
+void installSceneSystems(Runtime& runtime) {
+  runtime.addSystemFactory([](Scene& s) { return std::make_unique<UiSystem>(s); });
+  installMediaSystem(runtime);
+}
+
+}  // namespace eng

@@ -1,0 +1,110 @@
+#include "engine/content/Catalogue.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "engine/content/ContentError.h"
+
+namespace eng {
+namespace fs = std::filesystem;
+
+namespace {
+std::string lower(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return s;
+}
+
+void indexFolder(const fs::path& dir, std::map<std::string, fs::path, std::less<>>& into, const std::string& prefix) {
+  std::error_code ec;
+  if (!fs::is_directory(dir, ec)) return;
+  std::vector<fs::path> files;
+  for (auto& e : fs::recursive_directory_iterator(dir, ec))
+    if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path());
+  std::sort(files.begin(), files.end());
+  for (auto& f : files) {
+    std::string key = prefix + fs::relative(f, dir).replace_extension().generic_string();
+    auto [it, fresh] = into.emplace(key, f);
+    if (!fresh) throw std::runtime_error("\"" + key + "\" is defined twice: " + it->second.string() + " and " + f.string());
+  }
+}
+}  // namespace
+
+nlohmann::json readJsonFile(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw ContentError(file.generic_string(), "", "a readable file");
+  std::stringstream ss;
+  ss << in.rdbuf();
+  try {
+    return nlohmann::json::parse(ss.str(), nullptr, true, true);
+  } catch (const nlohmann::json::parse_error& e) {
+    throw ContentError(file.generic_string(), "", std::string("valid JSON (") + e.what() + ")");
+  }
+}
+
+Catalogue Catalogue::scan(const std::vector<fs::path>& roots) {
+  Catalogue c;
+  bool first = true;
+  for (const fs::path& root : roots) {
+    indexFolder(root / "scenes", c.scenes_, "");
+    indexFolder(root / "prefabs", c.prefabs_, "");
+    std::error_code ec;
+    if (fs::is_directory(root, ec))
+      for (auto& e : fs::directory_iterator(root, ec)) {
+        std::string dir = e.path().filename().string();
+        if (!e.is_directory() || dir == "scenes" || dir == "prefabs") continue;
+        indexFolder(e.path(), c.resources_, lower(dir) + "/");
+      }
+    if (first && fs::exists(root / "project.json")) {
+      nlohmann::json p = readJsonFile(root / "project.json");
+      if (p.contains("layers"))
+        for (auto& [k, v] : p["layers"].items()) c.layers_[std::stoi(k)] = v.get<std::string>();
+    }
+    first = false;
+  }
+  return c;
+}
+
+const fs::path* Catalogue::scene(std::string_view name) const {
+  auto it = scenes_.find(name);
+  return it == scenes_.end() ? nullptr : &it->second;
+}
+
+const fs::path* Catalogue::prefab(std::string_view name) const {
+  auto it = prefabs_.find(name);
+  return it == prefabs_.end() ? nullptr : &it->second;
+}
+
+const fs::path* Catalogue::resource(std::string_view path) const {
+  auto slash = path.find('/');
+  if (slash == std::string_view::npos) return nullptr;
+  std::string key = lower(std::string(path.substr(0, slash))) + std::string(path.substr(slash));
+  auto it = resources_.find(key);
+  return it == resources_.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> Catalogue::sceneNames() const {
+  std::vector<std::string> out;
+  for (auto& [k, v] : scenes_) out.push_back(k);
+  return out;
+}
+
+std::vector<std::string> Catalogue::prefabNames() const {
+  std::vector<std::string> out;
+  for (auto& [k, v] : prefabs_) out.push_back(k);
+  return out;
+}
+
+std::optional<int> Catalogue::layer(std::string_view name) const {
+  for (auto& [i, n] : layers_)
+    if (n == name) return i;
+  return std::nullopt;
+}
+
+std::string Catalogue::layerName(int layer) const {
+  auto it = layers_.find(layer);
+  return it == layers_.end() ? std::to_string(layer) : it->second;
+}
+
+}  // namespace eng

@@ -1,0 +1,78 @@
+#pragma once
+// SceneLoader: opens scenes of the catalogue by name, at once (the switch happens at the end of
+// the frame) or asynchronously behind a progress value. A name that is not in the catalogue,
+// the empty name included, logs a warning and changes nothing. A content error in a scene
+// loaded during play is logged and the current scene stays.
+#include <future>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/content/SceneBuilder.h"
+
+namespace eng {
+
+class Runtime;
+class Scene;
+
+// An asynchronous load. Stages: the files are read and parsed off the main thread (progress
+// 0.3), the objects are created on the main thread (0.6), the scene systems prepare off the main
+// thread (navigation mesh; 0.9). While activation is forbidden the progress stays at 0.9; once
+// allowed the scene switches at the end of that frame and the load is done (1).
+class AsyncLoad {
+ public:
+  const std::string& sceneName() const { return name_; }
+  float progress() const { return progress_; }
+  bool isDone() const { return done_; }
+  bool failed() const { return failed_; }
+  bool allowSceneActivation = true;
+
+ private:
+  friend class SceneLoader;
+  enum class Stage { Parsing, Creating, Preparing, Ready, Finished };
+  std::string name_;
+  Stage stage_ = Stage::Parsing;
+  float progress_ = 0;
+  bool done_ = false;
+  bool failed_ = false;
+  std::future<ParsedScene> parsing_;
+  std::future<void> preparing_;
+  std::optional<ParsedScene> parsed_;
+  std::unique_ptr<Scene> scene_;
+};
+
+class SceneLoader {
+ public:
+  SceneLoader(Runtime& runtime, const Catalogue& catalogue);
+  ~SceneLoader();
+
+  const Catalogue& catalogue() const { return *catalogue_; }
+  bool hasScene(std::string_view name) const { return catalogue_->scene(name) != nullptr; }
+
+  // Switches to the scene at the end of this frame; false (and a warning) for an unknown name.
+  bool loadScene(std::string_view name);
+  // Starts an asynchronous load; null (and a warning) for an unknown name.
+  std::shared_ptr<AsyncLoad> loadSceneAsync(std::string_view name);
+  // Builds and starts a scene now (start-up, tests). Throws ContentError.
+  void loadNow(std::string_view name);
+  // Builds a scene without starting it. Throws ContentError.
+  std::unique_ptr<Scene> build(const ParsedScene& parsed);
+
+  // Step 8 of the frame: moves loads on and switches scene when one is due.
+  void endOfFrame();
+  std::size_t loadsInFlight() const { return loads_.size(); }
+
+ private:
+  bool known(std::string_view name, const char* how);
+  void advance(AsyncLoad& load);
+  void cancelAll();
+
+  Runtime* runtime_;
+  const Catalogue* catalogue_;
+  std::optional<std::string> immediate_;
+  std::vector<std::shared_ptr<AsyncLoad>> loads_;
+};
+
+}  // namespace eng

@@ -1,0 +1,58 @@
+#include "engine/core/Behaviour.h"
+
+#include "engine/content/Registry.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+
+namespace eng {
+
+Behaviour::~Behaviour() = default;
+
+// The empty base hooks mark themselves unused, so the frame loop stops calling them.
+void Behaviour::tick() { unusedHooks |= kTickUnused; }
+void Behaviour::fixedTick() { unusedHooks |= kFixedUnused; }
+void Behaviour::lateTick() { unusedHooks |= kLateUnused; }
+
+Placement& Behaviour::placement() const { return owner_->placement(); }
+Scene& Behaviour::scene() const { return owner_->scene(); }
+Runtime& Behaviour::runtime() const { return owner_->scene().runtime(); }
+std::string Behaviour::className() const { return class_ ? class_->name : std::string("(unregistered)"); }
+
+void Behaviour::callLater(std::string_view op, float seconds) {
+  const OperationInfo* info = class_ ? class_->operation(op) : nullptr;
+  if (!info) {
+    runtime().log().error("callLater: " + className() + " on \"" + owner_->path() + "\" has no operation \"" +
+                          std::string(op) + "\"");
+    return;
+  }
+  if (info->arg != ArgType::None) {
+    runtime().log().error("callLater: " + className() + "." + std::string(op) + " needs an argument");
+    return;
+  }
+  scene().schedule(*this, *info, seconds);
+}
+
+bool Behaviour::callOperation(std::string_view op) {
+  const OperationInfo* info = class_ ? class_->operation(op) : nullptr;
+  if (!info || info->arg != ArgType::None) return false;
+  scene().callOperation(*this, *info, OpArg{});
+  return true;
+}
+
+void Behaviour::startRoutine(StepRoutine routine) { scene().addRoutine(*this, std::move(routine)); }
+
+PrefStore& Behaviour::prefs() const { return runtime().prefs(); }
+GameClock& Behaviour::clock() const { return runtime().clock(); }
+Input& Behaviour::input() const { return runtime().input(); }
+Random& Behaviour::random() const { return runtime().random(); }
+SceneLoader& Behaviour::loader() const { return runtime().loader(); }
+void Behaviour::log(std::string_view text) const { runtime().log().text(text); }
+
+SceneObject& Behaviour::instantiate(const SceneObject& original) const { return scene().instantiate(original); }
+SceneObject& Behaviour::instantiate(const SceneObject& original, Vec3 position, Quat rotation) const {
+  return scene().instantiate(original, position, rotation);
+}
+void Behaviour::destroy(SceneObject& target) const { scene().destroy(target); }
+
+}  // namespace eng

@@ -1,0 +1,94 @@
+#pragma once
+// Behaviour: the base of every game behaviour. Public fields are scene data (listed in the
+// reflection registry), operations are callable by name (callLater, buttons, animation events),
+// and the hooks below are called by the frame loop while the object is active in the hierarchy.
+#include <string>
+#include <string_view>
+
+#include "engine/core/Object.h"
+#include "engine/core/StepRoutine.h"
+#include "engine/math/Quat.h"
+
+namespace eng {
+
+class SceneObject;
+class Placement;
+class Scene;
+class Runtime;
+class Collider;
+class Gui;
+class RenderImage;
+class PrefStore;
+class GameClock;
+class Input;
+class Random;
+class SceneLoader;
+struct BehaviourClass;
+
+class Behaviour : public Object {
+ public:
+  Behaviour() = default;
+  ~Behaviour() override;
+
+  SceneObject& object() const { return *owner_; }
+  Placement& placement() const;
+  Scene& scene() const;
+  Runtime& runtime() const;
+  // Its entry in the reflection registry (class name, fields, operations); null when unregistered.
+  const BehaviourClass* behaviourClass() const { return class_; }
+  std::string className() const;
+
+  // Hooks. `created` once when the object is first active in the hierarchy; `enabled` and
+  // `disabled` whenever it becomes active or inactive; `begin` once just before the first tick.
+  virtual void created() {}
+  virtual void enabled() {}
+  virtual void disabled() {}
+  virtual void begin() {}
+  virtual void tick();
+  virtual void fixedTick();
+  virtual void lateTick();
+  virtual void contactEnter(Collider& other) {}
+  virtual void contactExit(Collider& other) {}
+  virtual void zoneEnter(Collider& other) {}
+  virtual void zoneStay(Collider& other) {}
+  virtual void zoneExit(Collider& other) {}
+  virtual void drawGui(Gui& gui) {}
+  virtual void postRender(RenderImage& source, RenderImage& destination) {}
+  // The object is being removed (destroyed, or its scene ended).
+  virtual void destroyed() {}
+
+  // Schedules the registered operation `op` of this behaviour after `seconds` of scaled game time.
+  void callLater(std::string_view op, float seconds);
+  // Calls a registered operation at once by name (animation events, tests); false if unknown.
+  bool callOperation(std::string_view op);
+  // Runs the routine's first step now and the next ones once per frame after the ticks.
+  void startRoutine(StepRoutine routine);
+
+  // Services of the runtime, for brevity in behaviours.
+  PrefStore& prefs() const;
+  GameClock& clock() const;
+  Input& input() const;
+  Random& random() const;
+  SceneLoader& loader() const;
+  void log(std::string_view text) const;
+  SceneObject& instantiate(const SceneObject& original) const;
+  SceneObject& instantiate(const SceneObject& original, Vec3 position, Quat rotation = Quat::identity()) const;
+  void destroy(SceneObject& target) const;
+
+  // Internal state the scene keeps on each behaviour.
+  void attachTo(SceneObject& owner, const BehaviourClass* cls) {
+    owner_ = &owner;
+    class_ = cls;
+  }
+  bool wasCreated = false;
+  bool hasBegun = false;
+  enum : unsigned { kTickUnused = 1, kFixedUnused = 2, kLateUnused = 4 };
+  unsigned unusedHooks = 0;  // set by the empty base hooks, so the loop can skip them
+  std::size_t sceneSlot = 0;  // position in the scene's list of behaviours
+
+ private:
+  SceneObject* owner_ = nullptr;
+  const BehaviourClass* class_ = nullptr;
+};
+
+}  // namespace eng

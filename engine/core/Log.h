@@ -1,0 +1,64 @@
+#pragma once
+// The debug log: the game's short diagnostic texts and the engine's events (scene loads,
+// errors, warnings), each stamped with frame, real time and scene. Kept in memory (the most
+// recent entries) and, when a file is given, written as JSON lines.
+#include <cstdint>
+#include <deque>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace eng {
+
+struct LogEntry {
+  std::uint64_t frame = 0;
+  double time = 0;
+  std::string scene;
+  std::string text;   // a diagnostic text of the game; empty for engine events
+  std::string event;  // "scene-loaded", "error", "warning"...; empty for texts
+  nlohmann::json fields = nlohmann::json::object();  // the event's other fields
+};
+
+class Log {
+ public:
+  static constexpr std::size_t kKeptEntries = 20000;
+
+  // Writes JSON lines to this file from now on; false if it cannot be opened.
+  bool openFile(const std::string& path);
+  // Echo errors and warnings to stderr (the default).
+  void setEcho(bool on) { echo_ = on; }
+  void setContext(std::uint64_t frame, double time, std::string_view scene) {
+    frame_ = frame;
+    time_ = time;
+    scene_ = scene;
+  }
+
+  void text(std::string_view t);
+  void event(std::string_view name, nlohmann::json fields = nlohmann::json::object());
+  void error(std::string_view message);
+  void warning(std::string_view message);
+
+  std::size_t errorCount() const { return errors_; }
+  std::size_t warningCount() const { return warnings_; }
+  const std::deque<LogEntry>& entries() const { return entries_; }
+  // How many kept entries have exactly this text (tests).
+  std::size_t countText(std::string_view t) const;
+  bool containsText(std::string_view t) const { return countText(t) > 0; }
+  // Whether a kept error or warning message contains this fragment (tests).
+  bool hasMessage(std::string_view event, std::string_view fragment) const;
+
+ private:
+  void add(LogEntry e);
+
+  std::deque<LogEntry> entries_;
+  std::ofstream file_;
+  bool echo_ = true;
+  std::uint64_t frame_ = 0;
+  double time_ = 0;
+  std::string scene_;
+  std::size_t errors_ = 0, warnings_ = 0;
+};
+
+}  // namespace eng

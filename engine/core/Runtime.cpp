@@ -1,0 +1,71 @@
+#include "engine/core/Runtime.h"
+
+#include "engine/content/Registry.h"
+#include "engine/content/SceneLoader.h"
+#include "engine/prefs/PrefStore.h"
+
+namespace eng {
+
+Runtime::Runtime(Registry& registry, PrefStore& prefs, const Catalogue& catalogue, RuntimeConfig config)
+    : registry_(&registry),
+      prefs_(&prefs),
+      config_(config),
+      random_(config.seed),
+      loader_(std::make_unique<SceneLoader>(*this, catalogue)) {}
+
+Runtime::~Runtime() {
+  scene_.reset();
+  loader_.reset();
+  prefs_->commit();
+}
+
+std::unique_ptr<Scene> Runtime::makeScene(std::string name) {
+  auto s = std::make_unique<Scene>(*this, std::move(name));
+  for (auto& f : systemFactories_)
+    if (auto sys = f(*s)) s->addSystem(std::move(sys));
+  return s;
+}
+
+void Runtime::switchTo(std::unique_ptr<Scene> next) {
+  scene_.reset();
+  scene_ = std::move(next);
+  if (!scene_) return;
+  clock_.sceneStarted();
+  log_.setContext(clock_.frameCount(), clock_.realTime(), scene_->name());
+  log_.event("scene-loaded", {{"scene", scene_->name()}});
+  scene_->start();
+}
+
+void Runtime::frame(double realDt) {
+  const int steps = clock_.beginFrame(realDt);
+  Scene* s = scene_.get();
+  log_.setContext(clock_.frameCount(), clock_.realTime(), s ? s->name() : std::string());
+
+  // 1. Input.
+  if (inputPhase) inputPhase(*this);
+  input_.applyQueued(config_.screenSize);
+  if (s)
+    for (auto& sys : s->systems()) sys->beginFrame();
+
+  if (s) {
+    // 2. Physics steps.
+    s->runPendingBegins();
+    for (int i = 0; i < steps; ++i) s->runFixedStep(GameClock::kFixedDeltaTime);
+    // 3. begin, then tick.
+    s->runPendingBegins();
+    s->runTicks();
+    // 4. Due operations and routines; then the systems that move things each frame.
+    s->runDueCalls();
+    s->runSystemsUpdate(clock_.deltaTime());
+    // 5. lateTick.
+    s->runLateTicks();
+    // 6. Removal of destroyed objects.
+    s->removeDestroyed();
+  }
+  // 7. The save.
+  prefs_->commit();
+  // 8. Scene switch.
+  loader_->endOfFrame();
+}
+
+}  // namespace eng

@@ -1,0 +1,156 @@
+#pragma once
+// Scene: owns its objects, their behaviours and the scene systems, and runs the phases of a frame
+// that the Runtime calls in order. Hooks are dispatched here: a hook that throws is logged once
+// (MissingReference names the field) and the frame goes on.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <map>
+#include <queue>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/SceneSystem.h"
+#include "engine/core/StepRoutine.h"
+
+namespace eng {
+
+class Runtime;
+struct OperationInfo;
+struct OpArg;
+
+class Scene {
+ public:
+  Scene(Runtime& runtime, std::string name);
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  Runtime& runtime() const { return *runtime_; }
+  const std::string& name() const { return name_; }
+  // Hooks fire only in a running scene; a scene being loaded is built silently.
+  bool running() const { return running_; }
+
+  // Objects.
+  SceneObject& createObject(std::string name, Placement* parent = nullptr);
+  // A deep copy of `original` (a template or a live object) named "<name>(Clone)", its references
+  // into itself remapped. With no position the original's world position and rotation are kept.
+  SceneObject& instantiate(const SceneObject& original, std::optional<Vec3> position = std::nullopt,
+                           std::optional<Quat> rotation = std::nullopt, Placement* parent = nullptr);
+  // Marks the object and its descendants; they are removed at the end of the update phase.
+  void destroy(SceneObject& object);
+
+  const std::vector<SceneObject*>& roots() const { return roots_; }
+  // An object by its "/"-separated path from the roots; inactive objects are found too.
+  SceneObject* find(std::string_view path) const;
+  // The first object with this name anywhere in the scene (not templates).
+  SceneObject* findByName(std::string_view name) const;
+  // Live objects, templates excluded.
+  std::size_t objectCount() const;
+  template <class F>
+  void forEachObject(F&& f) const {
+    for (auto& o : objects_)
+      if (!o->isTemplate()) f(*o);
+  }
+  // Template objects (loaded prefabs), by prefab name.
+  SceneObject* templateNamed(std::string_view prefab) const;
+  SceneObject& createTemplate(std::string prefab);
+
+  // The scene file's "settings" (gravity, light, navigation...), read by the scene systems.
+  nlohmann::json& settings() { return settings_; }
+  const nlohmann::json& settings() const { return settings_; }
+
+  // Systems.
+  void addSystem(std::unique_ptr<SceneSystem> system) { systems_.push_back(std::move(system)); }
+  template <class S>
+  S* system() const {
+    for (auto& s : systems_)
+      if (auto* p = dynamic_cast<S*>(s.get())) return p;
+    return nullptr;
+  }
+  const std::vector<std::unique_ptr<SceneSystem>>& systems() const { return systems_; }
+
+  // callLater and routines.
+  void schedule(Behaviour& target, const OperationInfo& op, float delaySeconds);
+  void addRoutine(Behaviour& owner, StepRoutine routine);
+  void stopRoutines(Behaviour& owner);
+  std::size_t pendingCalls() const { return calls_.size(); }
+
+  // Runs f as hook `hook` of b: exceptions become one logged error each, and the frame goes on.
+  template <class F>
+  void dispatch(Behaviour& b, const char* hook, F&& f) {
+    try {
+      f();
+    } catch (const MissingReference& e) {
+      reportHookError(b, hook, e.field(), e.what());
+    } catch (const std::exception& e) {
+      reportHookError(b, hook, {}, e.what());
+    }
+  }
+  // Calls a registered operation of a behaviour (buttons, animation events).
+  void callOperation(Behaviour& b, const OperationInfo& op, const OpArg& arg);
+
+  // Frame phases, in the order the Runtime calls them.
+  void start();                   // the scene begins to run
+  void runPendingBegins();        // `begin` of behaviours that have not begun
+  void runFixedStep(float dt);    // fixedTicks, then each system's step
+  void runTicks();
+  void runDueCalls();             // due callLater operations, then routines
+  void runSystemsUpdate(float dt);
+  void runLateTicks();
+  void removeDestroyed();         // end of the update phase
+
+  // Internal bookkeeping called by SceneObject, Placement and Behaviour.
+  void rootsChanged(SceneObject& object);
+  std::size_t rootIndex(const SceneObject& object) const;
+  void behaviourAdded(Behaviour& b);
+  void objectActivated(SceneObject& object, bool active);
+
+ private:
+  struct PendingCall {
+    double due;
+    std::uint64_t seq;
+    Ref<Behaviour> target;
+    const OperationInfo* op;
+  };
+  struct Later {
+    bool operator()(const PendingCall& a, const PendingCall& b) const {
+      return a.due != b.due ? a.due > b.due : a.seq > b.seq;
+    }
+  };
+  struct RoutineEntry {
+    Ref<Behaviour> owner;
+    StepRoutine routine;
+    std::uint64_t startedFrame;
+  };
+
+  void reportHookError(Behaviour& b, const char* hook, const std::string& field, const std::string& what);
+  void removeObject(SceneObject& object, std::set<SceneObject*>& gone);
+  void compactBehaviours();
+
+  Runtime* runtime_;
+  std::string name_;
+  bool running_ = false;
+  std::vector<std::unique_ptr<SceneObject>> objects_;
+  std::vector<SceneObject*> roots_;
+  std::map<std::string, SceneObject*, std::less<>> templates_;
+  nlohmann::json settings_ = nlohmann::json::object();
+  std::vector<Behaviour*> behaviours_;     // creation order; null where removed
+  std::vector<Ref<Behaviour>> pendingBegin_;
+  std::vector<SceneObject*> pendingRemoval_;
+  std::priority_queue<PendingCall, std::vector<PendingCall>, Later> calls_;
+  std::uint64_t nextSeq_ = 0;
+  std::vector<RoutineEntry> routines_;
+  std::vector<std::unique_ptr<SceneSystem>> systems_;
+  std::set<std::string> reportedErrors_;
+  bool behavioursDirty_ = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,128 @@
+#include "engine/core/SceneObject.h"
+
+#include <algorithm>
+
+#include "engine/content/Registry.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+
+namespace eng {
+
+SceneObject::SceneObject(Scene& scene, std::string name)
+    : scene_(&scene), name_(std::move(name)), placement_(*this) {
+  registerIn(scene.runtime().handles());
+  placement_.registerIn(scene.runtime().handles());
+}
+
+SceneObject::~SceneObject() = default;
+
+Scene& Part::scene() const { return object().scene(); }
+
+std::string SceneObject::path() const {
+  std::string p = name_;
+  for (const Placement* at = placement_.parent(); at; at = at->parent()) p = at->object().name() + "/" + p;
+  return p;
+}
+
+void SceneObject::adoptPart(std::unique_ptr<Part> part) {
+  part->registerIn(scene_->runtime().handles());
+  Part& p = *part;
+  parts_.push_back(std::move(part));
+  p.attached();
+  if (delivered_) p.activeChanged(true);
+}
+
+Behaviour& SceneObject::adoptBehaviour(std::unique_ptr<Behaviour> b, const BehaviourClass* cls) {
+  if (!cls) cls = scene_->runtime().registry().find(std::type_index(typeid(*b)));
+  b->registerIn(scene_->runtime().handles());
+  b->attachTo(*this, cls);
+  if (cls)
+    for (auto& f : cls->fields) f.bind(*b);
+  Behaviour& ref = *b;
+  behaviours_.push_back(std::move(b));
+  scene_->behaviourAdded(ref);
+  if (delivered_ && scene_->running()) {
+    scene_->dispatch(ref, "created", [&] { ref.created(); });
+    ref.wasCreated = true;
+    scene_->dispatch(ref, "enabled", [&] { ref.enabled(); });
+  }
+  return ref;
+}
+
+Behaviour* SceneObject::behaviour(std::string_view className) const {
+  for (auto& b : behaviours_)
+    if (b->behaviourClass() && b->behaviourClass()->name == className) return b.get();
+  return nullptr;
+}
+
+void SceneObject::setActive(bool active) {
+  if (activeSelf_ == active) return;
+  activeSelf_ = active;
+  hierarchyActivationChanged();
+}
+
+void SceneObject::markTemplate() {
+  isTemplate_ = true;
+  hierarchyActivationChanged();
+}
+
+void SceneObject::setSuspended(bool suspended) {
+  suspended_ = suspended;
+  hierarchyActivationChanged();
+}
+
+void SceneObject::refreshActive(std::vector<SceneObject*>& changed) {
+  const Placement* parent = placement_.parent();
+  bool now = activeSelf_ && !isTemplate_ && !suspended_ && !pendingDestroy_ &&
+             (!parent || parent->object().activeInHierarchy_);
+  if (now == activeInHierarchy_) return;
+  activeInHierarchy_ = now;
+  changed.push_back(this);
+  for (Placement* c : placement_.children()) c->object().refreshActive(changed);
+}
+
+void SceneObject::hierarchyActivationChanged() {
+  std::vector<SceneObject*> changed;
+  refreshActive(changed);
+  if (!scene_->running()) return;
+  // Refs, not pointers: a hook may destroy or re-parent what comes after it.
+  std::vector<Ref<SceneObject>> refs(changed.begin(), changed.end());
+  for (auto& r : refs)
+    if (SceneObject* o = r.get()) o->deliverActivation();
+}
+
+void SceneObject::deliverActivation() {
+  if (delivered_ != activeInHierarchy_) deliver(activeInHierarchy_);
+}
+
+void SceneObject::deliver(bool active) {
+  delivered_ = active;
+  std::vector<Ref<Behaviour>> bs;
+  for (auto& b : behaviours_) bs.emplace_back(b.get());
+  if (active) {
+    for (auto& p : parts_) p->activeChanged(true);
+    for (auto& r : bs) {
+      Behaviour* b = r.get();
+      if (!b || !activeInHierarchy_) continue;
+      if (!b->wasCreated) {
+        b->wasCreated = true;
+        scene_->dispatch(*b, "created", [&] { b->created(); });
+      }
+      if (activeInHierarchy_) scene_->dispatch(*b, "enabled", [&] { b->enabled(); });
+    }
+  } else {
+    for (auto& r : bs)
+      if (Behaviour* b = r.get()) {
+        scene_->stopRoutines(*b);
+        if (b->wasCreated) scene_->dispatch(*b, "disabled", [&] { b->disabled(); });
+      }
+    for (auto& p : parts_) p->activeChanged(false);
+  }
+  scene_->objectActivated(*this, active);
+}
+
+void SceneObject::removeParts() {
+  for (auto& p : parts_) p->removed();
+}
+
+}  // namespace eng

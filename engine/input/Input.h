@@ -1,0 +1,89 @@
+#pragma once
+// The input state of one frame: touches, mouse buttons (held, pressed and released this frame),
+// the pointer position, keys, the named axes "Mouse X", "Mouse Y" and "Mouse ScrollWheel", and
+// buttons pressed by name. Front ends queue events; the frame loop applies them in step 1.
+// Screen positions are pixels from the bottom-left corner. The first touch also drives the
+// primary mouse button and the pointer.
+#include <array>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Vec3.h"
+
+namespace eng {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+const char* touchPhaseName(TouchPhase p);
+bool parseTouchPhase(std::string_view name, TouchPhase& out);
+
+struct Touch {
+  int id = 0;
+  TouchPhase phase = TouchPhase::Began;
+  Vec2 position;       // pixels
+  Vec2 deltaPosition;  // pixels since the last frame
+};
+
+// One input event, in normalised screen coordinates (0..1 from the bottom-left) where it has a
+// position, as scripts and recordings write it.
+struct InputEvent {
+  enum class Kind { PointerDown, PointerMove, PointerUp, Touches, Key, Scroll, MouseButton, Press };
+  Kind kind = Kind::PointerMove;
+  Vec2 pos;                 // pointer and mouse-button events
+  std::vector<Touch> touches;  // Touches: positions and deltas normalised
+  std::string name;         // Key: key name; Press: object name
+  bool down = false;        // Key, MouseButton
+  int button = 0;           // MouseButton: 0 left, 1 right, 2 middle
+  float scroll = 0;         // Scroll: wheel notches
+};
+
+class Input {
+ public:
+  static constexpr float kMouseAxisPerPixel = 0.1f;
+  static constexpr float kScrollAxisPerNotch = 0.1f;
+
+  // Queries.
+  int touchCount() const { return static_cast<int>(touches_.size()); }
+  const Touch& touch(int i) const { return touches_.at(static_cast<std::size_t>(i)); }
+  const std::vector<Touch>& touches() const { return touches_; }
+  bool mouseButton(int b) const { return valid(b) && held_[b]; }
+  bool mouseButtonDown(int b) const { return valid(b) && pressed_[b]; }
+  bool mouseButtonUp(int b) const { return valid(b) && released_[b]; }
+  Vec2 mousePosition() const { return mouse_; }
+  float axis(std::string_view name) const;
+  bool key(std::string_view name) const { return keysHeld_.count(std::string(name)) > 0; }
+  bool keyDown(std::string_view name) const { return keysDown_.count(std::string(name)) > 0; }
+  bool keyUp(std::string_view name) const { return keysUp_.count(std::string(name)) > 0; }
+  // Objects whose button was pressed by name this frame (--press and scripts).
+  const std::vector<std::string>& namedPresses() const { return namedPresses_; }
+  // Whether the pointer was released this frame, and where (for UI buttons).
+  bool pointerReleased() const { return pointerReleased_; }
+  Vec2 pointerReleasePosition() const { return releasePos_; }
+
+  // Feeding.
+  void queue(InputEvent e) { queued_.push_back(std::move(e)); }
+  const std::vector<InputEvent>& queued() const { return queued_; }
+  // Starts this frame's state from the last one and applies the queued events (step 1).
+  void applyQueued(Vec2 screenSize);
+  // The events applied this frame (the recorder writes them).
+  const std::vector<InputEvent>& applied() const { return applied_; }
+
+ private:
+  static bool valid(int b) { return b >= 0 && b < 3; }
+  void setButton(int b, bool down);
+
+  std::vector<Touch> touches_;
+  std::array<bool, 3> held_{}, pressed_{}, released_{};
+  Vec2 mouse_;
+  Vec2 mouseDelta_;
+  float scroll_ = 0;
+  std::set<std::string> keysHeld_, keysDown_, keysUp_;
+  std::vector<std::string> namedPresses_;
+  bool pointerReleased_ = false;
+  Vec2 releasePos_;
+  std::vector<InputEvent> queued_;
+  std::vector<InputEvent> applied_;
+};
+
+}  // namespace eng

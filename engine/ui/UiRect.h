@@ -1,0 +1,149 @@
+#pragma once
+// UI elements on a screen-space canvas. Every UI object has a UiRect: anchors in its parent's
+// rect, a pivot, an anchored position and a size delta, as pixels of the screen (origin
+// bottom-left). The layout pass turns them into the local position of the object's Placement, so
+// the Placement's world position is the pivot's screen pixel and rotations and scales of
+// placements nest as they do for 3D objects. Moving a UI object's placement from code moves its
+// anchored position by the same amount.
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Part.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vec3.h"
+
+namespace eng {
+
+struct Rect {
+  float x = 0, y = 0, w = 0, h = 0;  // min corner and size
+  bool contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
+};
+
+class UiRect : public Part {
+ public:
+  static constexpr const char* kTypeName = "UiRect";
+  using Part::Part;
+  const char* typeName() const override { return kTypeName; }
+  std::unique_ptr<Part> clone(SceneObject& to) const override;
+
+  Vec2 anchorMin{0.5f, 0.5f};
+  Vec2 anchorMax{0.5f, 0.5f};
+  Vec2 pivot{0.5f, 0.5f};
+  Vec2 anchoredPosition{0, 0};
+  Vec2 sizeDelta{100, 100};
+
+  // Results of the last layout pass: the size, and the rect in the object's own local space
+  // (pivot at the origin).
+  Vec2 size() const { return size_; }
+  Rect localRect() const { return {-pivot.x * size_.x, -pivot.y * size_.y, size_.x, size_.y}; }
+  // The four corners on the screen (after rotations and scales of the placements).
+  std::vector<Vec2> screenCorners() const;
+  // Whether a screen point lies inside the rect as drawn.
+  bool containsScreenPoint(Vec2 p) const;
+
+  // Layout, called by the UI system: parentSize and parentPivot describe the parent's rect.
+  void layout(Vec2 parentSize, Vec2 parentPivot);
+
+ private:
+  Vec2 size_{100, 100};
+  Vec3 written_{};
+  bool hasWritten_ = false;
+};
+
+// The root of a screen-space UI tree; its rect is the whole screen. Higher sortOrder draws later.
+class Canvas : public Part {
+ public:
+  static constexpr const char* kTypeName = "Canvas";
+  using Part::Part;
+  const char* typeName() const override { return kTypeName; }
+  std::unique_ptr<Part> clone(SceneObject& to) const override;
+  int sortOrder = 0;
+};
+
+enum class TextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+
+class TextLabel : public Part {
+ public:
+  static constexpr const char* kTypeName = "TextLabel";
+  using Part::Part;
+  const char* typeName() const override { return kTypeName; }
+  std::unique_ptr<Part> clone(SceneObject& to) const override;
+  std::string text;
+  float fontSize = 48;
+  ColorRGBA color{1, 1, 1, 1};
+  TextAlign alignment = TextAlign::MiddleCenter;
+  bool bold = false;
+};
+
+// An image drawn with a colour; `shape` picks a built-in picture ("rect", "rounded", "circle",
+// "arrow", "hand", "cross", "heart", "coin"...); the renderer decides how each looks.
+class Image : public Part {
+ public:
+  static constexpr const char* kTypeName = "Image";
+  using Part::Part;
+  const char* typeName() const override { return kTypeName; }
+  std::unique_ptr<Part> clone(SceneObject& to) const override;
+  ColorRGBA color{1, 1, 1, 1};
+  std::string shape = "rect";
+  bool raycastTarget = true;
+};
+
+// An image drawn only up to `fillAmount` (0..1) along its width (or height when vertical).
+class FillImage : public Part {
+ public:
+  static constexpr const char* kTypeName = "FillImage";
+  using Part::Part;
+  const char* typeName() const override { return kTypeName; }
+  std::unique_ptr<Part> clone(SceneObject& to) const override;
+  float fillAmount = 1;
+  ColorRGBA color{1, 1, 1, 1};
+  ColorRGBA background{0, 0, 0, 0};
+  bool vertical = false;
+  std::string shape = "rounded";
+};
+
+class SliderBar : public Part {
+ public:
+  static constexpr const char* kTypeName = "SliderBar";
+  using Part::Part;
+  const char* typeName() const override { return kTypeName; }
+  std::unique_ptr<Part> clone(SceneObject& to) const override;
+  float value = 0;
+  float minValue = 0;
+  float maxValue = 1;
+  ColorRGBA fill{0.3f, 0.8f, 0.3f, 1};
+  ColorRGBA background{0.1f, 0.1f, 0.1f, 0.8f};
+  // value as a fraction of the range, clamped to 0..1
+  float normalized() const;
+};
+
+// One call a button makes when pressed: an operation of a behaviour class on an object.
+struct ButtonBinding {
+  Ref<SceneObject> target;
+  std::string className;
+  std::string operation;
+  nlohmann::json arg;  // null when the operation takes none
+};
+
+class Button : public Part {
+ public:
+  static constexpr const char* kTypeName = "Button";
+  using Part::Part;
+  const char* typeName() const override { return kTypeName; }
+  std::unique_ptr<Part> clone(SceneObject& to) const override;
+  void remap(const CloneMap& map) override;
+
+  bool interactable = true;
+  std::vector<ButtonBinding> onClick;
+  // Presses it now: every binding in order. False if it is not interactable.
+  bool press();
+  std::size_t pressCount() const { return presses_; }
+
+ private:
+  std::size_t presses_ = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,103 @@
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/UiRect.h"
+
+namespace eng {
+namespace {
+void layoutTree(SceneObject& o, Vec2 parentSize, Vec2 parentPivot) {
+  Vec2 size = parentSize, pivot = parentPivot;
+  if (auto* r = o.part<UiRect>()) {
+    r->layout(parentSize, parentPivot);
+    size = r->size();
+    pivot = r->pivot;
+  }
+  for (Placement* c : o.placement().children()) layoutTree(c->object(), size, pivot);
+}
+
+void collect(SceneObject& o, std::vector<UiRect*>& out) {
+  if (!o.activeInHierarchy()) return;
+  if (auto* r = o.part<UiRect>()) out.push_back(r);
+  for (Placement* c : o.placement().children()) collect(c->object(), out);
+}
+
+bool takesHits(const UiRect& r) {
+  const SceneObject& o = r.object();
+  if (auto* img = o.part<Image>()) return img->raycastTarget;
+  return o.part<Button>() || o.part<FillImage>() || o.part<SliderBar>();
+}
+}  // namespace
+
+void UiSystem::layout() {
+  Vec2 screen = scene().runtime().screenSize();
+  for (SceneObject* root : scene().roots()) {
+    std::vector<SceneObject*> stack{root};
+    while (!stack.empty()) {
+      SceneObject* o = stack.back();
+      stack.pop_back();
+      if (o->part<Canvas>()) {
+        // A canvas covers the screen with its origin at the bottom-left corner.
+        Placement& pl = o->placement();
+        if (!(pl.localPosition() == Vec3{})) pl.setLocalPosition({});
+        for (Placement* c : pl.children()) layoutTree(c->object(), screen, {0, 0});
+        continue;
+      }
+      for (Placement* c : o->placement().children()) stack.push_back(&c->object());
+    }
+  }
+}
+
+std::vector<UiSystem::Layer> UiSystem::drawOrder() const {
+  std::vector<Layer> layers;
+  scene().forEachObject([&](SceneObject& o) {
+    Canvas* c = o.part<Canvas>();
+    if (!c || !o.activeInHierarchy()) return;
+    Layer l{c, {}};
+    for (Placement* ch : o.placement().children()) collect(ch->object(), l.elements);
+    layers.push_back(std::move(l));
+  });
+  std::stable_sort(layers.begin(), layers.end(),
+                   [](const Layer& a, const Layer& b) { return a.canvas->sortOrder < b.canvas->sortOrder; });
+  return layers;
+}
+
+UiRect* UiSystem::hitTest(Vec2 p) const {
+  auto layers = drawOrder();
+  for (auto l = layers.rbegin(); l != layers.rend(); ++l)
+    for (auto e = l->elements.rbegin(); e != l->elements.rend(); ++e)
+      if (takesHits(**e) && (*e)->containsScreenPoint(p)) return *e;
+  return nullptr;
+}
+
+Button* UiSystem::buttonAt(Vec2 p) const {
+  UiRect* hit = hitTest(p);
+  for (Placement* at = hit ? &hit->object().placement() : nullptr; at; at = at->parent())
+    if (auto* b = at->object().part<Button>()) return b;
+  return nullptr;
+}
+
+bool UiSystem::pressByName(const std::string& name) {
+  Button* found = nullptr;
+  scene().forEachObject([&](SceneObject& o) {
+    if (found || o.name() != name || !o.activeInHierarchy()) return;
+    if (auto* b = o.part<Button>(); b && b->interactable) found = b;
+  });
+  if (!found) {
+    scene().runtime().log().warning("press: no active button on an object named \"" + name + "\"");
+    return false;
+  }
+  return found->press();
+}
+
+void UiSystem::beginFrame() {
+  layout();
+  Input& in = scene().runtime().input();
+  if (in.pointerReleased())
+    if (Button* b = buttonAt(in.pointerReleasePosition())) b->press();
+  for (const std::string& n : in.namedPresses()) pressByName(n);
+}
+
+}  // namespace eng

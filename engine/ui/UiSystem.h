@@ -1,0 +1,39 @@
+#pragma once
+// The UI system of a scene: lays out every canvas at the start of each frame, then turns this
+// frame's pointer release into a press of the topmost button under it, and named presses
+// (--press, scripted input) into presses of the active button on the named object.
+#include <string>
+#include <vector>
+
+#include "engine/core/SceneSystem.h"
+#include "engine/math/Vec3.h"
+
+namespace eng {
+
+class UiRect;
+class Button;
+class Canvas;
+
+class UiSystem : public SceneSystem {
+ public:
+  using SceneSystem::SceneSystem;
+
+  void beginFrame() override;
+  // Lays out all canvases for the runtime's screen size.
+  void layout();
+  // Active canvases in drawing order, each with its elements in drawing order (parents first).
+  struct Layer {
+    Canvas* canvas;
+    std::vector<UiRect*> elements;
+  };
+  std::vector<Layer> drawOrder() const;
+  // The topmost element that takes pointer hits at a screen point, or null.
+  UiRect* hitTest(Vec2 screenPoint) const;
+  // The button a release at this point presses (a button, or the nearest button up from the
+  // element hit), or null.
+  Button* buttonAt(Vec2 screenPoint) const;
+  // Presses the active button on the object with this name; false (and a warning) if none.
+  bool pressByName(const std::string& name);
+};
+
+}  // namespace eng
