@@ -110,7 +110,6 @@ void Placement::setParent(Placement* parent, bool keepWorld) {
   Vec3 wp = position();
   Quat wr = rotation();
   Vec3 ws = lossyScale();
-  bool wasActive = owner_->activeInHierarchy();
   if (parent_) {
     auto& sib = parent_->children_;
     sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
@@ -130,7 +129,7 @@ void Placement::setParent(Placement* parent, bool keepWorld) {
     }
   }
   markChanged();
-  if (wasActive != owner_->activeInHierarchy()) owner_->hierarchyActivationChanged();
+  owner_->hierarchyActivationChanged();
 }
 
 Placement* Placement::find(std::string_view path) const {

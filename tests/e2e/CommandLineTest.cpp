@@ -3,6 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+
 #include "e2e/Run.h"
 
 namespace {
@@ -29,6 +31,118 @@ TEST(CommandLine, HeadlessRunPrintsTheReport) {
   EXPECT_EQ(rep["prefs"]["ticks"]["float"], 7);  // every 0.25 s from the first frame: 7 fit in 2 s
   EXPECT_EQ(rep["errors"], 0);
   EXPECT_GE(rep["objects"].get<int>(), 4);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> smokeRun(const e2e::TempDir& dir, const std::string& tag, std::vector<std::string> extra) {
+  std::vector<std::string> args{"--headless", "--scene", "EngineSmoke", "--save", dir.file(tag + ".sqlite3"),
+                                "--log", dir.file(tag + ".log"), "--report"};
+  args.insert(args.end(), extra.begin(), extra.end());
+  return args;
+}
+
+TEST(CommandLine, TwoIdenticalRunsGiveIdenticalLogsAndReports) {
+  e2e::TempDir dir;
+  auto a = e2e::run(kTestHost, smokeRun(dir, "a", {"--seconds", "3", "--seed", "42", "--press", "CountButton@1"}));
+  auto b = e2e::run(kTestHost, smokeRun(dir, "b", {"--seconds", "3", "--seed", "42", "--press", "CountButton@1"}));
+  ASSERT_EQ(a.exitCode, 0) << a.err;
+  ASSERT_EQ(b.exitCode, 0) << b.err;
+  EXPECT_EQ(a.out, b.out);
+  std::string logA = e2e::readFile(dir.file("a.log"));
+  EXPECT_EQ(logA, e2e::readFile(dir.file("b.log")));
+  EXPECT_NE(logA.find("\"text\":\"tick "), std::string::npos);
+  EXPECT_EQ(lastJsonLine(a.out)["prefs"]["presses"]["float"], 1);
+  // Another seed draws other numbers.
+  auto c = e2e::run(kTestHost, smokeRun(dir, "c", {"--seconds", "3", "--seed", "43", "--press", "CountButton@1"}));
+  EXPECT_NE(e2e::readFile(dir.file("c.log")), logA);
+}
+
+TEST(CommandLine, ARecordedRunReplaysToTheSameResult) {
+  e2e::TempDir dir;
+  // Taps on the button (centre of the screen) and off it, and a press by name.
+  e2e::writeFile(dir.file("in.jsonl"),
+                 "{\"t\":0.5,\"pointer\":\"down\",\"x\":0.5,\"y\":0.5}\n"
+                 "{\"t\":0.6,\"pointer\":\"up\"}\n"
+                 "{\"t\":0.7,\"pointer\":\"down\",\"x\":0.1,\"y\":0.1}\n"
+                 "{\"t\":0.8,\"pointer\":\"move\",\"x\":0.5,\"y\":0.52}\n"
+                 "{\"t\":0.9,\"pointer\":\"up\"}\n"
+                 "{\"t\":1.2,\"press\":\"CountButton\"}\n");
+  auto first = e2e::run(kTestHost, smokeRun(dir, "first", {"--seconds", "2", "--input", dir.file("in.jsonl"),
+                                                           "--record", dir.file("rec.jsonl")}));
+  ASSERT_EQ(first.exitCode, 0) << first.err;
+  EXPECT_EQ(lastJsonLine(first.out)["prefs"]["presses"]["float"], 3);
+  auto replay = e2e::run(kTestHost, smokeRun(dir, "replay", {"--seconds", "2", "--input", dir.file("rec.jsonl")}));
+  ASSERT_EQ(replay.exitCode, 0) << replay.err;
+  EXPECT_EQ(replay.out, first.out);
+  EXPECT_EQ(e2e::readFile(dir.file("replay.log")), e2e::readFile(dir.file("first.log")));
+}
+
+TEST(CommandLine, AMalformedInputScriptStopsTheRunWithItsLineNumber) {
+  struct Case {
+    const char* script;
+    const char* says;
+  } cases[] = {
+      {"{\"t\":1,\"press\":\"A\"}\n{\"t\":2,\"pointer\":\"sideways\"}\n", "line 2"},
+      {"\n{\"t\":1,\"press\":\"A\"}\nnot json\n", "line 3"},
+      {"{\"press\":\"A\"}\n", "line 1"},
+      {"{\"t\":1,\"touches\":[{\"id\":0,\"phase\":\"wobbling\",\"x\":0,\"y\":0}]}\n", "line 1"},
+  };
+  for (const Case& c : cases) {
+    e2e::TempDir dir;
+    e2e::writeFile(dir.file("bad.jsonl"), c.script);
+    auto r = e2e::run(kTestHost, smokeRun(dir, "bad", {"--seconds", "1", "--input", dir.file("bad.jsonl")}));
+    EXPECT_EQ(r.exitCode, 2) << c.script;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    EXPECT_TRUE(r.out.empty());  // the run never started
+  }
+}
+
+TEST(CommandLine, ExitStatuses) {
+  e2e::TempDir dir;
+  std::string save = dir.file("s.sqlite3");
+  struct Case {
+    std::vector<std::string> args;
+    int code;
+  } cases[] = {
+      {{"--headless", "--scene", "EngineSmoke", "--save", save, "--seconds", "0.5"}, 0},
+      {{"--headless", "--scene", "EngineSmoke", "--save", save, "--seconds", "1", "--until-scene", "Elsewhere"}, 1},
+      {{"--headless", "--scene", "EngineSmoke", "--save", save, "--until-scene", "EngineSmoke"}, 0},
+      {{"--headless", "--scene", "NoSuchScene", "--save", save}, 2},
+      {{"--headless", "--fps", "0"}, 2},
+      {{"--headless", "--press", "NoTime"}, 2},
+      {{"--headless", "--size", "tall"}, 2},
+      {{"--no-such-option"}, 2},
+      {{"--version"}, 0},
+  };
+  for (const Case& c : cases) {
+    auto r = e2e::run(kTestHost, c.args);
+    std::string all;
+    for (auto& a : c.args) all += a + " ";
+    EXPECT_EQ(r.exitCode, c.code) << all << "\n" << r.err;
+  }
+}
+
+TEST(CommandLine, ABrokenStartSceneExitsWithStatus3) {
+  e2e::TempDir dir;
+  std::string content = dir.file("content");
+  std::filesystem::create_directories(content + "/scenes");
+  e2e::writeFile(content + "/scenes/Start.json", R"({"objects":[{"name":"A","behaviours":[{"class":"Nope"}]}]})");
+  auto r = e2e::run(kTestHost, {"--headless", "--scene", "Start", "--save", dir.file("s.sqlite3"), "--seconds", "1"},
+                    {"CASTLEDROP_CONTENT=" + content});
+  EXPECT_EQ(r.exitCode, 3);
+  EXPECT_NE(r.err.find("Start.json"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("/objects/0/behaviours/0/class"), std::string::npos) << r.err;
+}
+
+TEST(CommandLine, TheSaveOutlivesTheRun) {
+  e2e::TempDir dir;
+  auto args = smokeRun(dir, "keep", {"--seconds", "1", "--press", "CountButton@0.5"});
+  ASSERT_EQ(e2e::run(kTestHost, args).exitCode, 0);
+  auto second = e2e::run(kTestHost, args);
+  EXPECT_EQ(lastJsonLine(second.out)["prefs"]["presses"]["float"], 2);
 }
 
 }  // namespace

@@ -1,0 +1,137 @@
+// Objects: deferred destruction, presence tests, copies and their names, placements.
+#include <gtest/gtest.h>
+
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "support/TestWorld.h"
+
+namespace {
+using eng::Behaviour;
+using eng::Placement;
+using eng::Quat;
+using eng::Ref;
+using eng::SceneObject;
+using eng::Vec3;
+
+class Holder : public Behaviour {
+ public:
+  Ref<SceneObject> inside;   // a child of the same object
+  Ref<SceneObject> outside;  // another object of the scene
+  Ref<Holder> self;
+  float value = 1;
+  int runtimeOnly = 0;  // not a scene field: copies start from the default
+};
+
+class Destroyer : public Behaviour {
+ public:
+  Ref<SceneObject> victim;
+  bool seenAfterDestroy = false;
+  void tick() override {
+    if (!victim) return;
+    destroy(*victim);
+    seenAfterDestroy = static_cast<bool>(victim) && victim->name() == "Victim";
+  }
+};
+
+void registerAll(eng::Registry& r) {
+  r.add<Holder>("Holder")
+      .field("inside", &Holder::inside)
+      .field("outside", &Holder::outside)
+      .field("self", &Holder::self)
+      .field("value", &Holder::value);
+  r.add<Destroyer>("Destroyer").field("victim", &Destroyer::victim);
+}
+
+TEST(Objects, DestructionIsDeferredToTheEndOfTheUpdate) {
+  test::TestWorld w(registerAll);
+  w.loadText(R"({"objects":[{"name":"Victim","children":[{"name":"Child"}]},
+                            {"name":"D","behaviours":[{"class":"Destroyer","victim":"Victim"}]}]})");
+  EXPECT_TRUE(w.object("Victim/Child").activeInHierarchy());
+  Ref<SceneObject> victim(w.object("Victim"));
+  Ref<SceneObject> child(w.object("Victim/Child"));
+  Ref<Placement> placement(w.object("Victim").placement());
+  w.frame();
+  EXPECT_TRUE(w.object("D").behaviour<Destroyer>()->seenAfterDestroy);
+  EXPECT_FALSE(victim);
+  EXPECT_FALSE(child);
+  EXPECT_FALSE(placement);
+  EXPECT_EQ(w.scene().find("Victim"), nullptr);
+}
+
+TEST(Objects, CopiesAreNamedAfterTheirOriginal) {
+  test::TestWorld w(registerAll);
+  w.loadText(R"({"objects":[{"name":"hanger 3","children":[{"name":"Mesh"}]}]})");
+  SceneObject& one = w.scene().instantiate(w.object("hanger 3"), Vec3{1, 2, 3});
+  SceneObject& two = w.scene().instantiate(one);
+  EXPECT_EQ(one.name(), "hanger 3(Clone)");
+  EXPECT_EQ(two.name(), "hanger 3(Clone)(Clone)");
+  EXPECT_EQ(one.placement().child(0)->object().name(), "Mesh");  // children keep their names
+  EXPECT_EQ(one.placement().position(), (Vec3{1, 2, 3}));
+  EXPECT_EQ(one.placement().rotation(), Quat::identity());  // a position without rotation: identity
+  EXPECT_EQ(two.placement().position(), (Vec3{1, 2, 3}));   // no position: the original's
+}
+
+TEST(Objects, CopiesRemapReferencesIntoThemselves) {
+  test::TestWorld w(registerAll);
+  w.loadText(R"({"objects":[{"name":"Other"},
+      {"name":"T","behaviours":[{"class":"Holder","inside":"T/In","outside":"Other","self":"T","value":7}],
+       "children":[{"name":"In"}]}]})");
+  Holder& original = *w.object("T").behaviour<Holder>();
+  original.runtimeOnly = 5;
+  SceneObject& copy = w.scene().instantiate(w.object("T"));
+  Holder& h = *copy.behaviour<Holder>();
+  EXPECT_EQ(h.inside.get(), &copy.placement().child(0)->object());
+  EXPECT_EQ(h.outside.get(), &w.object("Other"));
+  EXPECT_EQ(h.self.get(), &h);
+  EXPECT_EQ(h.value, 7);
+  EXPECT_EQ(h.runtimeOnly, 0);
+}
+
+TEST(Objects, TemplatesStayInactiveAndTheirCopiesLive) {
+  test::TestWorld w(registerAll);
+  w.loadText(R"({"objects":[{"name":"Spawner","behaviours":[{"class":"Holder","outside":{"prefab":"crate"}}]}]})");
+  SceneObject* tmpl = w.object("Spawner").behaviour<Holder>()->outside.get();
+  ASSERT_NE(tmpl, nullptr);
+  EXPECT_TRUE(tmpl->isTemplate());
+  EXPECT_FALSE(tmpl->activeInHierarchy());
+  EXPECT_EQ(w.scene().findByName("crate"), nullptr);  // templates are not part of the scene
+  SceneObject& c = w.scene().instantiate(*tmpl, Vec3{0, 1, 0});
+  EXPECT_EQ(c.name(), "crate(Clone)");
+  EXPECT_TRUE(c.activeInHierarchy());
+  EXPECT_TRUE(c.placement().child(0)->object().activeInHierarchy());
+  EXPECT_FALSE(c.isTemplate());
+}
+
+TEST(Placement, HierarchyKeepsWorldValuesWhenAsked) {
+  test::TestWorld w;
+  eng::Scene& s = w.emptyScene();
+  SceneObject& parent = s.createObject("P");
+  parent.placement().setPosition({10, 0, 0});
+  parent.placement().setEulerAngles({0, 90, 0});
+  parent.placement().setLocalScale({2, 2, 2});
+  SceneObject& child = s.createObject("C");
+  child.placement().setPosition({10, 0, 5});
+  child.placement().setParent(&parent.placement(), true);
+  EXPECT_NEAR(distance(child.placement().position(), Vec3{10, 0, 5}), 0, 1e-5);
+  // With the parent turned 90 degrees about y, +z of the world is -x of the parent, halved by scale.
+  EXPECT_NEAR(distance(child.placement().localPosition(), Vec3{-2.5f, 0, 0}), 0, 1e-5);
+  parent.placement().translate({0, 0, 1}, eng::Space::Self);  // own +z points along world +x
+  EXPECT_NEAR(distance(parent.placement().position(), Vec3{11, 0, 0}), 0, 1e-5);
+  parent.placement().translate({0, 0, 1}, eng::Space::World);
+  EXPECT_NEAR(distance(parent.placement().position(), Vec3{11, 0, 1}), 0, 1e-5);
+  child.placement().setParent(nullptr, false);
+  EXPECT_NEAR(distance(child.placement().position(), Vec3{-2.5f, 0, 0}), 0, 1e-5);
+}
+
+TEST(Placement, LookAtPointsForwardAtTheTarget) {
+  test::TestWorld w;
+  SceneObject& o = w.emptyScene().createObject("O");
+  o.placement().setPosition({1, 1, 1});
+  o.placement().lookAt({1, 1, 5});
+  EXPECT_NEAR(distance(o.placement().forward(), Vec3{0, 0, 1}), 0, 1e-5);
+  o.placement().lookAt({4, 1, 1});
+  EXPECT_NEAR(distance(o.placement().forward(), Vec3{1, 0, 0}), 0, 1e-5);
+  EXPECT_NEAR(distance(o.placement().up(), Vec3{0, 1, 0}), 0, 1e-5);
+}
+
+}  // namespace
