@@ -1,5 +1,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/media/MediaSystem.h"
 #include "engine/media/ParticleEffect.h"
 #include "engine/media/SoundSource.h"
 
@@ -15,6 +16,7 @@ std::unique_ptr<Part> ParticleEffect::clone(SceneObject& to) const {
 }
 
 void ParticleEffect::activeChanged(bool active) {
+  if (auto* media = scene().system<MediaSystem>()) media->effectActive(*this, active);
   if (active && playOnAwake) play();
   if (!active) playing_ = false;
 }

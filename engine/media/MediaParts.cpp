@@ -5,6 +5,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneSystem.h"
+#include "engine/media/MediaSystem.h"
 #include "engine/media/ParticleEffect.h"
 #include "engine/media/SoundSource.h"
 
@@ -15,18 +16,17 @@ void opt(const json& j, const char* key, T& v, const LoadContext& c) {
   if (auto it = j.find(key); it != j.end()) FieldCodec<T>::load(v, *it, c.at(key));
 }
 
-// Advances the particle effects of the scene each frame.
-class MediaSystem : public SceneSystem {
- public:
-  using SceneSystem::SceneSystem;
-  void update(float dt) override {
-    scene().forEachObject([&](SceneObject& o) {
-      if (!o.activeInHierarchy()) return;
-      for (ParticleEffect* p : o.partsOf<ParticleEffect>()) p->advance(dt);
-    });
-  }
-};
 }  // namespace
+
+void MediaSystem::effectActive(ParticleEffect& effect, bool active) {
+  std::erase_if(effects_, [&](const Ref<ParticleEffect>& e) { return !e || e.get() == &effect; });
+  if (active) effects_.emplace_back(effect);
+}
+
+void MediaSystem::update(float dt) {
+  std::erase_if(effects_, [](const Ref<ParticleEffect>& e) { return !e; });
+  for (auto& e : effects_) e->advance(dt);
+}
 
 void registerMediaParts(Registry& r) {
   r.addPart<ParticleEffect>([](ParticleEffect& p, const json& j, const LoadContext& c) {

@@ -6,6 +6,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/UiSystem.h"
 
 namespace eng {
 
@@ -16,6 +17,10 @@ std::unique_ptr<Part> Image::clone(SceneObject& to) const { return clonePart(*th
 std::unique_ptr<Part> FillImage::clone(SceneObject& to) const { return clonePart(*this, to); }
 std::unique_ptr<Part> SliderBar::clone(SceneObject& to) const { return clonePart(*this, to); }
 std::unique_ptr<Part> Button::clone(SceneObject& to) const { return clonePart(*this, to); }
+
+void Canvas::activeChanged(bool active) {
+  if (auto* ui = scene().system<UiSystem>()) ui->canvasActive(*this, active);
+}
 
 void Button::remap(const CloneMap& map) {
   for (auto& b : onClick) b.target = remapRef(b.target, map);

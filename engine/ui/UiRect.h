@@ -60,6 +60,7 @@ class Canvas : public Part {
   using Part::Part;
   const char* typeName() const override { return kTypeName; }
   std::unique_ptr<Part> clone(SceneObject& to) const override;
+  void activeChanged(bool active) override;
   int sortOrder = 0;
 };
 

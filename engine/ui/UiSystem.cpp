@@ -31,34 +31,32 @@ bool takesHits(const UiRect& r) {
 }
 }  // namespace
 
+void UiSystem::canvasActive(Canvas& canvas, bool active) {
+  std::erase_if(canvases_, [&](const Ref<Canvas>& c) { return !c || c.get() == &canvas; });
+  if (active) canvases_.emplace_back(canvas);
+}
+
 void UiSystem::layout() {
   Vec2 screen = scene().runtime().screenSize();
-  for (SceneObject* root : scene().roots()) {
-    std::vector<SceneObject*> stack{root};
-    while (!stack.empty()) {
-      SceneObject* o = stack.back();
-      stack.pop_back();
-      if (o->part<Canvas>()) {
-        // A canvas covers the screen with its origin at the bottom-left corner.
-        Placement& pl = o->placement();
-        if (!(pl.localPosition() == Vec3{})) pl.setLocalPosition({});
-        for (Placement* c : pl.children()) layoutTree(c->object(), screen, {0, 0});
-        continue;
-      }
-      for (Placement* c : o->placement().children()) stack.push_back(&c->object());
-    }
+  for (auto& ref : canvases_) {
+    Canvas* c = ref.get();
+    if (!c || !c->object().activeInHierarchy()) continue;
+    // A canvas covers the screen with its origin at the bottom-left corner.
+    Placement& pl = c->object().placement();
+    if (!(pl.localPosition() == Vec3{})) pl.setLocalPosition({});
+    for (Placement* ch : pl.children()) layoutTree(ch->object(), screen, {0, 0});
   }
 }
 
 std::vector<UiSystem::Layer> UiSystem::drawOrder() const {
   std::vector<Layer> layers;
-  scene().forEachObject([&](SceneObject& o) {
-    Canvas* c = o.part<Canvas>();
-    if (!c || !o.activeInHierarchy()) return;
+  for (auto& ref : canvases_) {
+    Canvas* c = ref.get();
+    if (!c || !c->object().activeInHierarchy()) continue;
     Layer l{c, {}};
-    for (Placement* ch : o.placement().children()) collect(ch->object(), l.elements);
+    for (Placement* ch : c->object().placement().children()) collect(ch->object(), l.elements);
     layers.push_back(std::move(l));
-  });
+  }
   std::stable_sort(layers.begin(), layers.end(),
                    [](const Layer& a, const Layer& b) { return a.canvas->sortOrder < b.canvas->sortOrder; });
   return layers;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/core/SceneSystem.h"
 #include "engine/math/Vec3.h"
 
@@ -34,6 +35,12 @@ class UiSystem : public SceneSystem {
   Button* buttonAt(Vec2 screenPoint) const;
   // Presses the active button on the object with this name; false (and a warning) if none.
   bool pressByName(const std::string& name);
+
+  // Canvases tell the system when they become active or inactive.
+  void canvasActive(Canvas& canvas, bool active);
+
+ private:
+  std::vector<Ref<Canvas>> canvases_;  // active ones, in the order they became active
 };
 
 }  // namespace eng
