@@ -2,6 +2,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/media/MediaParts.h"
+#include "engine/render/RenderSetup.h"
 #include "engine/ui/UiParts.h"
 #include "engine/ui/UiSystem.h"
 
@@ -10,11 +11,13 @@ namespace eng {
 void registerEngineParts(Registry& registry) {
   registerUiParts(registry);
   registerMediaParts(registry);
+  registerRenderParts(registry);
 }
 
 void installSceneSystems(Runtime& runtime) {
   runtime.addSystemFactory([](Scene& s) { return std::make_unique<UiSystem>(s); });
   installMediaSystem(runtime);
+  installRenderSystem(runtime);
 }
 
 }  // namespace eng

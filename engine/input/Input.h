@@ -61,6 +61,9 @@ class Input {
   bool pointerReleased() const { return pointerReleased_; }
   Vec2 pointerReleasePosition() const { return releasePos_; }
 
+  // Whether the system cursor shows over the window; the game sets it, the window applies it.
+  bool cursorVisible = true;
+
   // Feeding.
   void queue(InputEvent e) { queued_.push_back(std::move(e)); }
   const std::vector<InputEvent>& queued() const { return queued_; }

@@ -1,0 +1,40 @@
+#include "engine/render/RenderParts.h"
+
+#include <algorithm>
+
+#include "engine/core/SceneObject.h"
+
+namespace eng {
+
+bool MeshRenderer::removeMaterial(const Material* m) {
+  auto n = std::erase_if(materials, [&](const std::shared_ptr<Material>& p) { return p.get() == m; });
+  return n > 0;
+}
+
+bool MeshRenderer::hasMaterial(const Material* m) const {
+  return std::any_of(materials.begin(), materials.end(), [&](const std::shared_ptr<Material>& p) { return p.get() == m; });
+}
+
+void LinePath::setPointCount(int n) { points_.resize(static_cast<std::size_t>(std::max(n, 0))); }
+
+Vec3 LinePath::point(int i) const { return i >= 0 && i < pointCount() ? points_[static_cast<std::size_t>(i)] : Vec3{}; }
+
+void LinePath::setPoint(int i, Vec3 p) {
+  if (i >= 0 && i < pointCount()) points_[static_cast<std::size_t>(i)] = p;
+}
+
+void LinePath::setPoints(std::span<const Vec3> points) {
+  std::size_t n = std::min(points.size(), points_.size());
+  std::copy_n(points.begin(), n, points_.begin());
+}
+
+std::vector<Vec3> LinePath::worldPoints() const {
+  if (worldSpace) return points_;
+  std::vector<Vec3> out;
+  out.reserve(points_.size());
+  const Placement& pl = object().placement();
+  for (Vec3 p : points_) out.push_back(pl.transformPoint(p));
+  return out;
+}
+
+}  // namespace eng

@@ -1,0 +1,77 @@
+#include "engine/render/RenderSystem.h"
+
+#include "engine/content/Catalogue.h"
+#include "engine/content/FieldCodec.h"
+#include "engine/content/Registry.h"
+#include "engine/content/SceneLoader.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+
+namespace eng {
+
+std::shared_ptr<Material> loadMaterialResource(Scene& scene, std::string_view path) {
+  const std::filesystem::path* file = scene.runtime().loader().catalogue().resource(path);
+  if (!file) return nullptr;
+  json doc = readJsonFile(*file);
+  LoadContext c(scene, scene.runtime().registry(), file->generic_string(), nullptr, {});
+  std::string name(path.substr(path.rfind('/') + 1));
+  return materialFromJson(std::move(name), doc, c);
+}
+
+void RenderSystem::prepare() {
+  const json& all = scene().settings();
+  LoadContext base(scene(), scene().runtime().registry(), "scene " + scene().name(), nullptr, {});
+  if (auto g = all.find("gravity"); g != all.end()) FieldCodec<Vec3>::load(settings_.gravity, *g, base.at("gravity"));
+  auto r = all.find("render");
+  if (r == all.end()) return;
+  LoadContext c = base.at("render");
+  if (!r->is_object()) c.fail("an object with ambient, fog, images");
+  expectKeys(*r, c, {"ambient", "fog", "images"});
+  if (auto a = r->find("ambient"); a != r->end()) loadColor(settings_.ambient, *a, c.at("ambient"));
+  if (auto f = r->find("fog"); f != r->end()) {
+    LoadContext fc = c.at("fog");
+    if (!f->is_object()) fc.fail("an object with color, start, end");
+    expectKeys(*f, fc, {"color", "start", "end"});
+    settings_.fog = true;
+    if (auto it = f->find("color"); it != f->end()) loadColor(settings_.fogColor, *it, fc.at("color"));
+    if (auto it = f->find("start"); it != f->end()) FieldCodec<float>::load(settings_.fogStart, *it, fc.at("start"));
+    if (auto it = f->find("end"); it != f->end()) FieldCodec<float>::load(settings_.fogEnd, *it, fc.at("end"));
+  }
+  if (auto im = r->find("images"); im != r->end()) {
+    LoadContext ic = c.at("images");
+    if (!im->is_object()) ic.fail("an object of image sizes");
+    for (auto& [name, size] : im->items()) {
+      if (!size.is_array() || size.size() != 2 || !size[0].is_number_integer() || !size[1].is_number_integer() ||
+          size[0].get<int>() < 1 || size[1].get<int>() < 1)
+        ic.at(name).fail("[width, height] in pixels");
+      settings_.images[name] = {size[0].get<int>(), size[1].get<int>()};
+    }
+  }
+}
+
+std::shared_ptr<Mesh> RenderSystem::mesh(std::string_view name) {
+  if (auto it = meshes_.find(name); it != meshes_.end()) return it->second;
+  if (!isBuiltInMesh(name)) return nullptr;
+  auto m = std::make_shared<Mesh>(makeBuiltInMesh(name));
+  meshes_.emplace(std::string(name), m);
+  return m;
+}
+
+void RenderSystem::addMesh(std::shared_ptr<Mesh> m) {
+  std::string name = m->name;
+  meshes_.insert_or_assign(std::move(name), std::move(m));
+}
+
+std::shared_ptr<Material> RenderSystem::material(std::string_view path) {
+  if (auto it = materials_.find(path); it != materials_.end()) return it->second;
+  auto m = loadMaterialResource(scene(), path);
+  if (m) materials_.emplace(std::string(path), m);
+  return m;
+}
+
+const std::shared_ptr<Material>& RenderSystem::defaultMaterial() {
+  if (!default_) default_ = std::make_shared<Material>("Default", "Lit");
+  return default_;
+}
+
+}  // namespace eng

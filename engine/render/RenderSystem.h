@@ -1,0 +1,73 @@
+#pragma once
+// The render system of a scene: its mesh library (the built-in shapes by name, and meshes made
+// by code), its materials loaded by resource path ("Materials/OutlineMask", found through the
+// catalogue only), its render settings (ambient light, fog, named images) and, while the window
+// front end draws a frame, the Graphics that draws it.
+//
+// Scene settings read here ("settings" of the scene file):
+//   "render": { "ambient": "#8c96a8",
+//               "fog": { "color": "#a0b0c0", "start": 30, "end": 120 },
+//               "images": { "Minimap": [256, 256] } }
+//   "gravity": [0, -9.81, 0]   (particles fall with it)
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "engine/core/SceneSystem.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vec3.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+
+namespace eng {
+
+class Graphics;
+
+struct RenderSettings {
+  ColorRGBA ambient{0.55f, 0.58f, 0.64f, 1};
+  bool fog = false;
+  ColorRGBA fogColor{0.62f, 0.70f, 0.78f, 1};
+  float fogStart = 30;
+  float fogEnd = 120;
+  Vec3 gravity{0, -9.81f, 0};
+  // Sizes of named images (render targets); others are made at the screen's size.
+  std::map<std::string, std::pair<int, int>, std::less<>> images;
+};
+
+class RenderSystem : public SceneSystem {
+ public:
+  using SceneSystem::SceneSystem;
+
+  // Reads the scene's render settings. Throws ContentError for malformed ones.
+  void prepare() override;
+  const RenderSettings& settings() const { return settings_; }
+
+  // A mesh by name: a built-in shape (made on first use) or one added by code; null if unknown.
+  std::shared_ptr<Mesh> mesh(std::string_view name);
+  void addMesh(std::shared_ptr<Mesh> mesh);
+
+  // The material of a resource path, loaded once per scene; null when the catalogue has no such
+  // resource. Throws ContentError for a malformed file.
+  std::shared_ptr<Material> material(std::string_view resourcePath);
+  // What renderers without materials draw with: Lit, white.
+  const std::shared_ptr<Material>& defaultMaterial();
+
+  // Set by the window front end while it draws this scene.
+  Graphics* graphics() const { return graphics_; }
+  void setGraphics(Graphics* g) { graphics_ = g; }
+
+ private:
+  RenderSettings settings_;
+  std::map<std::string, std::shared_ptr<Mesh>, std::less<>> meshes_;
+  std::map<std::string, std::shared_ptr<Material>, std::less<>> materials_;
+  std::shared_ptr<Material> default_;
+  Graphics* graphics_ = nullptr;
+};
+
+// Loads a material resource for a scene without caching (used when a scene has no render
+// system); null when the catalogue has no such resource.
+std::shared_ptr<Material> loadMaterialResource(Scene& scene, std::string_view resourcePath);
+
+}  // namespace eng
