@@ -2,6 +2,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/media/MediaParts.h"
+#include "engine/physics/PhysicsSetup.h"
 #include "engine/render/RenderSetup.h"
 #include "engine/ui/UiParts.h"
 #include "engine/ui/UiSystem.h"
@@ -10,12 +11,14 @@ namespace eng {
 
 void registerEngineParts(Registry& registry) {
   registerUiParts(registry);
+  registerPhysicsParts(registry);
   registerMediaParts(registry);
   registerRenderParts(registry);
 }
 
 void installSceneSystems(Runtime& runtime) {
   runtime.addSystemFactory([](Scene& s) { return std::make_unique<UiSystem>(s); });
+  installPhysicsSystems(runtime);
   installMediaSystem(runtime);
   installRenderSystem(runtime);
 }

@@ -1,0 +1,868 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/content/ContentError.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/BulletShapes.h"
+#include "engine/physics/PairTracker.h"
+#include "engine/physics/PhysicsBody.h"
+
+namespace eng {
+namespace {
+
+// Collision groups: static colliders meet only colliders of bodies; those meet everything.
+constexpr int kGroupStatic = 1;
+constexpr int kGroupMoving = 2;
+// What a Bullet object stands for (its user index 2); its user index is the record.
+constexpr int kKindCollider = 0;  // a static collider or a trigger: one collider
+constexpr int kKindBody = 1;      // a rigid body: its solid colliders
+// Bullet needs a finite ray.
+constexpr float kLongestRay = 1e5f;
+constexpr std::uint64_t kNever = ~std::uint64_t{0};
+
+// Two colliders of one figure never meet: user index 3 is the record of the topmost body of the
+// hierarchy they belong to, or -1 for static colliders.
+struct PairFilter : btOverlapFilterCallback {
+  bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+    if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
+        !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
+      return false;
+    auto* o0 = static_cast<const btCollisionObject*>(p0->m_clientObject);
+    auto* o1 = static_cast<const btCollisionObject*>(p1->m_clientObject);
+    return o0->getUserIndex3() < 0 || o0->getUserIndex3() != o1->getUserIndex3();
+  }
+};
+
+// Bullet's damping keeps (1 - d)^dt of the velocity per step; drag keeps 1 / (1 + drag·dt).
+float dampingFor(float drag) {
+  if (drag <= 0) return 0;
+  const float dt = GameClock::kFixedDeltaTime;
+  return std::clamp(1.0f - std::pow(1.0f + drag * dt, -1.0f / dt), 0.0f, 1.0f);
+}
+
+btVector3 axes(unsigned bits, unsigned x, unsigned y, unsigned z) {
+  return {bits & x ? 0.0f : 1.0f, bits & y ? 0.0f : 1.0f, bits & z ? 0.0f : 1.0f};
+}
+
+bool sameTransform(const btTransform& a, const btTransform& b) {
+  return a.getOrigin() == b.getOrigin() && a.getRotation() == b.getRotation();
+}
+
+}  // namespace
+
+struct PhysicsWorld::Impl {
+  struct ColliderRec {
+    Collider* part = nullptr;  // null: a free record
+    std::uint64_t serial = 0;
+    int body = -1;             // owning body record, -1 when static
+    bool trigger = false;      // as built
+    bool listens = false;      // someone hears its events
+    bool needsResolve = true;
+    bool needsShape = true;
+    bool moved = true;         // its placement changed since it was last synced
+    BuiltShape built;
+    std::unique_ptr<btCollisionObject> own;  // static colliders and triggers stand alone
+    std::uint64_t seenChange = kNever;
+    Vec3 seenScale{1, 1, 1};
+    btTransform relative = btTransform::getIdentity();  // solid collider: its frame in the body's
+  };
+  struct BodyRec {
+    PhysicsBody* part = nullptr;
+    std::unique_ptr<btRigidBody> rb;
+    std::unique_ptr<btCollisionShape> shape;  // compound or empty; null when a collider's shape serves
+    std::vector<int> solids;                  // in serial order = the compound's child order
+    std::vector<int> triggers;
+    bool dirtyShape = true;
+    bool dirtyProps = true;
+    bool inWorld = false;
+    bool wasActive = true;
+    bool compound = false;
+    std::uint64_t seenChange = kNever;
+    int figure = -1;  // the topmost body up the hierarchy (itself when none is above)
+    std::optional<btVector3> movePosition;
+    std::optional<btQuaternion> moveRotation;
+    btVector3 force{0, 0, 0}, torque{0, 0, 0};
+  };
+
+  PhysicsWorld& owner;
+  PairFilter filter;
+  btDefaultCollisionConfiguration config;
+  btCollisionDispatcher dispatcher{&config};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+
+  std::vector<ColliderRec> colliders;
+  std::vector<BodyRec> bodies;
+  std::vector<int> freeColliders, freeBodies;
+  std::vector<std::unique_ptr<btCollisionShape>> retired;  // shapes a compound may still name
+  std::vector<BuiltShape> retiredBuilt;
+  std::uint64_t nextSerial = 1;
+  bool dirty = false;
+  bool aabbsStale = false;
+  std::size_t liveColliders = 0, liveBodies = 0;
+  PairTracker touches;
+
+  explicit Impl(PhysicsWorld& w, Vec3 gravity) : owner(w) {
+    world.setGravity(toBt(gravity));
+    world.setForceUpdateAllAabbs(false);
+    world.getPairCache()->setOverlapFilterCallback(&filter);
+  }
+  ~Impl() {
+    for (auto& c : colliders)
+      if (c.own && c.part) world.removeCollisionObject(c.own.get());
+    for (auto& b : bodies)
+      if (b.rb && b.inWorld) world.removeRigidBody(b.rb.get());
+  }
+
+  // ---- records ----
+
+  static btTransform worldOf(const Placement& p) { return toBt(p.position(), p.rotation()); }
+
+  int newCollider(Collider& c) {
+    int i;
+    if (!freeColliders.empty()) {
+      i = freeColliders.back();
+      freeColliders.pop_back();
+      colliders[static_cast<std::size_t>(i)] = ColliderRec{};
+    } else {
+      i = static_cast<int>(colliders.size());
+      colliders.emplace_back();
+    }
+    ColliderRec& r = colliders[static_cast<std::size_t>(i)];
+    r.part = &c;
+    r.serial = nextSerial++;
+    ++liveColliders;
+    dirty = true;
+    return i;
+  }
+
+  int newBody(PhysicsBody& b) {
+    int i;
+    if (!freeBodies.empty()) {
+      i = freeBodies.back();
+      freeBodies.pop_back();
+      bodies[static_cast<std::size_t>(i)] = BodyRec{};
+    } else {
+      i = static_cast<int>(bodies.size());
+      bodies.emplace_back();
+    }
+    bodies[static_cast<std::size_t>(i)].part = &b;
+    ++liveBodies;
+    dirty = true;
+    return i;
+  }
+
+  ColliderRec& col(int i) { return colliders[static_cast<std::size_t>(i)]; }
+  btRigidBody* rigidOf(const PhysicsBody& b) const {
+    return b.slot().index >= 0 ? bodies[static_cast<std::size_t>(b.slot().index)].rb.get() : nullptr;
+  }
+  BodyRec& bod(int i) { return bodies[static_cast<std::size_t>(i)]; }
+  const BodyRec& bod(int i) const { return bodies[static_cast<std::size_t>(i)]; }
+
+  bool colliderAlive(int i, std::uint64_t serial) const {
+    return i >= 0 && static_cast<std::size_t>(i) < colliders.size() && colliders[static_cast<std::size_t>(i)].part &&
+           colliders[static_cast<std::size_t>(i)].serial == serial;
+  }
+
+  void retire(ColliderRec& r) {
+    if (r.built.shape) retiredBuilt.push_back(std::move(r.built));
+    r.built = BuiltShape{};
+  }
+
+  void removeOwn(ColliderRec& r) {
+    if (!r.own) return;
+    world.removeCollisionObject(r.own.get());
+    r.own.reset();
+  }
+
+  void detachFromBody(int ci) {
+    ColliderRec& r = col(ci);
+    if (r.body < 0) return;
+    BodyRec& b = bod(r.body);
+    std::erase(b.solids, ci);
+    std::erase(b.triggers, ci);
+    b.dirtyShape = true;
+    r.body = -1;
+    dirty = true;
+  }
+
+  void removeCollider(int ci) {
+    ColliderRec& r = col(ci);
+    detachFromBody(ci);
+    removeOwn(r);
+    retire(r);
+    r.part = nullptr;
+    --liveColliders;
+    freeColliders.push_back(ci);
+  }
+
+  void removeBody(int bi) {
+    BodyRec& b = bod(bi);
+    if (b.rb && b.inWorld) world.removeRigidBody(b.rb.get());
+    for (const auto* list : {&b.solids, &b.triggers})
+      for (int ci : *list) {
+        ColliderRec& c = col(ci);
+        c.body = -1;
+        c.needsResolve = true;
+        c.needsShape = true;
+      }
+    if (b.shape) retired.push_back(std::move(b.shape));
+    b = BodyRec{};
+    --liveBodies;
+    freeBodies.push_back(bi);
+    dirty = true;
+  }
+
+  // Colliders below a new body may belong to it now.
+  void claimSubtree(const SceneObject& o) {
+    for (Collider* c : o.partsInChildren<Collider>())
+      if (c->slot().world == &owner && c->slot().index >= 0) col(c->slot().index).needsResolve = true;
+    for (PhysicsBody* b : o.partsInChildren<PhysicsBody>())
+      if (b->slot().world == &owner && b->slot().index >= 0) bod(b->slot().index).dirtyShape = true;
+    dirty = true;
+  }
+
+  int figureOf(const PhysicsBody& part, int self) const {
+    int top = self;
+    for (const Placement* p = part.object().placement().parent(); p; p = p->parent())
+      if (auto* b = p->object().part<PhysicsBody>(); b && b->slot().world == &owner && b->slot().index >= 0)
+        top = b->slot().index;
+    return top;
+  }
+
+  // ---- building ----
+
+  int ownerBodyOf(const Collider& c) const {
+    PhysicsBody* b = c.body();
+    if (!b || b->slot().world != &owner || b->slot().index < 0) return -1;
+    return b->slot().index;
+  }
+
+  bool hears(const SceneObject& o) const { return !o.behaviours().empty(); }
+
+  void resolve(int ci) {
+    ColliderRec& r = col(ci);
+    r.needsResolve = false;
+    const int nb = ownerBodyOf(*r.part);
+    const bool trig = r.part->isTrigger();
+    if (nb != r.body || trig != r.trigger) {
+      detachFromBody(ci);
+      r.body = nb;
+      r.trigger = trig;
+      if (nb >= 0) {
+        BodyRec& b = bod(nb);
+        auto& list = trig ? b.triggers : b.solids;
+        auto at = std::lower_bound(list.begin(), list.end(), ci,
+                                   [&](int x, int y) { return col(x).serial < col(y).serial; });
+        list.insert(at, ci);
+        b.dirtyShape = true;
+      }
+      r.needsShape = true;
+    }
+    const SceneObject& o = r.part->object();
+    r.listens = hears(o) || (r.body >= 0 && hears(bod(r.body).part->object()));
+  }
+
+  void buildCollider(int ci) {
+    ColliderRec& r = col(ci);
+    r.needsShape = false;
+    const Placement& pl = r.part->object().placement();
+    retire(r);
+    r.seenScale = pl.lossyScale();
+    r.built = buildShape(*r.part, r.seenScale, r.body >= 0);
+    r.seenChange = pl.changeCount();
+    r.moved = false;
+    const bool standsAlone = r.trigger || r.body < 0;
+    if (!standsAlone) {
+      removeOwn(r);
+      BodyRec& b = bod(r.body);
+      r.relative = worldOf(b.part->object().placement()).inverseTimes(worldOf(pl));
+      b.dirtyShape = true;
+      return;
+    }
+    removeOwn(r);
+    r.own = std::make_unique<btCollisionObject>();
+    btCollisionObject& o = *r.own;
+    o.setCollisionShape(r.built.shape.get());
+    o.setUserIndex(ci);
+    o.setUserIndex2(kKindCollider);
+    o.setUserIndex3(r.body >= 0 ? bod(r.body).figure : -1);
+    o.setWorldTransform(worldOf(pl) * r.built.offset);
+    int flags = btCollisionObject::CF_STATIC_OBJECT;
+    if (r.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    o.setCollisionFlags(flags);
+    if (r.body >= 0) {
+      o.setActivationState(DISABLE_DEACTIVATION);
+      world.addCollisionObject(&o, kGroupMoving, kGroupStatic | kGroupMoving);
+    } else {
+      o.setActivationState(ISLAND_SLEEPING);
+      world.addCollisionObject(&o, kGroupStatic, kGroupMoving);
+    }
+  }
+
+  void buildBody(int bi) {
+    BodyRec& b = bod(bi);
+    b.dirtyShape = false;
+    b.dirtyProps = true;
+    PhysicsBody& part = *b.part;
+    const Placement& pl = part.object().placement();
+    if (b.rb && b.inWorld) world.removeRigidBody(b.rb.get());
+    b.inWorld = false;
+    if (b.shape) retired.push_back(std::move(b.shape));
+
+    btCollisionShape* shape = nullptr;
+    b.compound = false;
+    if (b.solids.size() == 1 && &col(b.solids[0]).part->object() == &part.object() &&
+        col(b.solids[0]).built.offset.getOrigin().isZero()) {
+      shape = col(b.solids[0]).built.shape.get();
+    } else if (!b.solids.empty()) {
+      auto compound = std::make_unique<btCompoundShape>(b.solids.size() > 4, static_cast<int>(b.solids.size()));
+      for (int ci : b.solids) {
+        ColliderRec& c = col(ci);
+        compound->addChildShape(c.relative * c.built.offset, c.built.shape.get());
+      }
+      shape = compound.get();
+      b.shape = std::move(compound);
+      b.compound = true;
+    } else {
+      b.shape = std::make_unique<btEmptyShape>();
+      shape = b.shape.get();
+    }
+
+    if (!b.rb) {
+      btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, shape);
+      b.rb = std::make_unique<btRigidBody>(info);
+      b.rb->setWorldTransform(worldOf(pl));
+      b.rb->setInterpolationWorldTransform(worldOf(pl));
+      b.rb->setLinearVelocity(toBt(part.storedVelocity()));
+      b.rb->setAngularVelocity(toBt(part.storedAngularVelocity()));
+      b.seenChange = pl.changeCount();
+    } else {
+      b.rb->setCollisionShape(shape);
+    }
+    b.figure = figureOf(part, bi);
+    b.rb->setUserIndex(bi);
+    b.rb->setUserIndex2(kKindBody);
+    b.rb->setUserIndex3(b.figure);
+    for (int ci : b.triggers)
+      if (col(ci).own) col(ci).own->setUserIndex3(b.figure);
+
+    int flags = b.rb->getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
+    if (part.isKinematic()) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+    b.rb->setCollisionFlags(flags);
+    applyProps(b);
+    // A body with no solid collider has nothing to touch.
+    const int group = b.solids.empty() ? 0 : kGroupMoving;
+    const int mask = b.solids.empty() ? 0 : kGroupStatic | kGroupMoving;
+    world.addRigidBody(b.rb.get(), group, mask);
+    b.inWorld = true;
+    applyGravity(b);  // adding a body gives it the world's gravity
+  }
+
+  void applyGravity(BodyRec& b) {
+    btRigidBody& rb = *b.rb;
+    if (b.part->useGravity() && !b.part->isKinematic()) {
+      rb.setFlags(rb.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
+      rb.setGravity(world.getGravity());
+    } else {
+      rb.setFlags(rb.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+      rb.setGravity(btVector3(0, 0, 0));
+    }
+  }
+
+  void applyProps(BodyRec& b) {
+    b.dirtyProps = false;
+    PhysicsBody& part = *b.part;
+    btRigidBody& rb = *b.rb;
+    if (part.isKinematic()) {
+      rb.setMassProps(0, btVector3(0, 0, 0));
+      rb.setActivationState(DISABLE_DEACTIVATION);
+    } else {
+      const float m = std::max(part.mass(), PhysicsBody::kMinMass);
+      btVector3 inertia = btVector3(m, m, m) * (1.0f / 6.0f);  // a unit cube when nothing is solid
+      if (!b.solids.empty()) rb.getCollisionShape()->calculateLocalInertia(m, inertia);
+      rb.setMassProps(m, inertia);
+      rb.updateInertiaTensor();
+      if (rb.getActivationState() == DISABLE_DEACTIVATION) rb.forceActivationState(ACTIVE_TAG);
+      rb.activate(true);
+    }
+    rb.setDamping(dampingFor(part.drag()), dampingFor(part.angularDrag()));
+    applyGravity(b);
+    using namespace constraint;
+    const unsigned k = part.constraints();
+    const btVector3 lf = axes(k, kFreezePositionX, kFreezePositionY, kFreezePositionZ);
+    const btVector3 af = axes(k, kFreezeRotationX, kFreezeRotationY, kFreezeRotationZ);
+    rb.setLinearFactor(lf);
+    rb.setAngularFactor(af);
+    rb.setLinearVelocity(rb.getLinearVelocity() * lf);
+    rb.setAngularVelocity(rb.getAngularVelocity() * af);
+  }
+
+  // Makes what became active, rebuilds what changed.
+  void flush() {
+    if (!dirty) return;
+    dirty = false;
+    for (std::size_t i = 0; i < colliders.size(); ++i)
+      if (colliders[i].part && colliders[i].needsResolve) resolve(static_cast<int>(i));
+    for (std::size_t i = 0; i < colliders.size(); ++i)
+      if (colliders[i].part && colliders[i].needsShape) buildCollider(static_cast<int>(i));
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+      BodyRec& b = bodies[i];
+      if (!b.part) continue;
+      if (b.dirtyShape) buildBody(static_cast<int>(i));
+      else if (b.dirtyProps) applyProps(b);
+    }
+    retired.clear();
+    retiredBuilt.clear();
+  }
+
+  // ---- syncing with the scene ----
+
+  // Finds what code moved since the last step; a changed scale rebuilds the shape.
+  void detectMoves() {
+    for (auto& r : colliders) {
+      if (!r.part || r.needsShape) continue;
+      const Placement& pl = r.part->object().placement();
+      if (pl.changeCount() == r.seenChange) continue;
+      r.seenChange = pl.changeCount();
+      r.moved = true;
+      const Vec3 s = pl.lossyScale();
+      if (!(s == r.seenScale)) {
+        r.needsShape = true;
+        dirty = true;
+      }
+    }
+  }
+
+  void syncColliders() {
+    for (std::size_t i = 0; i < colliders.size(); ++i) {
+      ColliderRec& r = colliders[i];
+      if (!r.part || !r.moved) continue;
+      r.moved = false;
+      const Placement& pl = r.part->object().placement();
+      if (r.own) {
+        r.own->setWorldTransform(worldOf(pl) * r.built.offset);
+        world.updateSingleAabb(r.own.get());
+        continue;
+      }
+      if (r.body < 0) continue;
+      BodyRec& b = bod(r.body);
+      if (&r.part->object() == &b.part->object() || !b.compound) continue;
+      btTransform rel = worldOf(b.part->object().placement()).inverseTimes(worldOf(pl));
+      if (sameTransform(rel, r.relative)) continue;
+      r.relative = rel;
+      auto& compound = static_cast<btCompoundShape&>(*b.shape);
+      const auto at = std::find(b.solids.begin(), b.solids.end(), static_cast<int>(i)) - b.solids.begin();
+      compound.updateChildTransform(static_cast<int>(at), rel * r.built.offset, true);
+      b.rb->activate(true);
+      world.updateSingleAabb(b.rb.get());
+    }
+  }
+
+  void syncBodies(bool stepping) {
+    for (auto& b : bodies) {
+      if (!b.part || !b.inWorld) continue;
+      btRigidBody& rb = *b.rb;
+      const Placement& pl = b.part->object().placement();
+      const bool moved = pl.changeCount() != b.seenChange;
+      if (moved) {
+        b.seenChange = pl.changeCount();
+        const btTransform t = worldOf(pl);
+        rb.setWorldTransform(t);
+        if (!b.part->isKinematic()) {
+          rb.setInterpolationWorldTransform(t);
+          rb.activate(true);
+        }
+        if (!stepping) world.updateSingleAabb(&rb);  // a step updates it anyway
+      }
+      if (!stepping) continue;
+      if (b.movePosition || b.moveRotation) {
+        btTransform t = rb.getWorldTransform();
+        if (b.movePosition) t.setOrigin(*b.movePosition);
+        if (b.moveRotation) t.setRotation(*b.moveRotation);
+        rb.setWorldTransform(t);
+        if (!b.part->isKinematic()) {
+          rb.setInterpolationWorldTransform(t);
+          rb.activate(true);
+        }
+      }
+      if (!b.part->isKinematic() && (!b.force.isZero() || !b.torque.isZero())) {
+        rb.applyCentralForce(b.force);
+        rb.applyTorque(b.torque);
+        rb.activate(true);
+      }
+      b.force.setZero();
+      b.torque.setZero();
+      b.wasActive = rb.isActive();
+    }
+  }
+
+  // Brings the library up to date with the scene (before a step and before queries).
+  void syncToScene(bool stepping) {
+    detectMoves();
+    flush();
+    syncColliders();
+    syncBodies(stepping);
+  }
+
+  void writeBack() {
+    for (auto& b : bodies) {
+      if (!b.part || !b.inWorld) continue;
+      btRigidBody& rb = *b.rb;
+      const bool moves = b.part->isKinematic() ? (b.movePosition || b.moveRotation) : (rb.isActive() || b.wasActive);
+      b.movePosition.reset();
+      b.moveRotation.reset();
+      if (!moves) continue;
+      Placement& pl = b.part->object().placement();
+      const btTransform& t = rb.getWorldTransform();
+      pl.setPositionAndRotation(fromBt(t.getOrigin()), fromBt(t.getRotation()));
+      b.seenChange = pl.changeCount();
+      // What moved with the body is in sync already; its triggers follow it now.
+      for (int ci : b.solids) col(ci).seenChange = col(ci).part->object().placement().changeCount();
+      for (int ci : b.triggers) {
+        ColliderRec& r = col(ci);
+        const Placement& cp = r.part->object().placement();
+        if (r.own) {
+          r.own->setWorldTransform(worldOf(cp) * r.built.offset);
+          world.updateSingleAabb(r.own.get());
+        }
+        r.seenChange = cp.changeCount();
+      }
+    }
+  }
+
+  // ---- events ----
+
+  int colliderOf(const btCollisionObject* o, int index) const {
+    if (o->getUserIndex2() == kKindCollider) return o->getUserIndex();
+    const BodyRec& b = bod(o->getUserIndex());
+    if (b.solids.empty()) return -1;
+    if (!b.compound) return b.solids.front();
+    return index >= 0 && static_cast<std::size_t>(index) < b.solids.size() ? b.solids[static_cast<std::size_t>(index)] : -1;
+  }
+
+  bool isCompound(const btCollisionObject* o) const {
+    return o->getUserIndex2() == kKindBody && bod(o->getUserIndex()).compound;
+  }
+
+  void note(int ca, int cb) {
+    if (ca < 0 || cb < 0) return;
+    ColliderRec& a = col(ca);
+    ColliderRec& b = col(cb);
+    if (!a.part || !b.part || (!a.listens && !b.listens)) return;
+    touches.add(a.serial, ca, b.serial, cb, a.trigger || b.trigger);
+  }
+
+  void collectTouches() {
+    const int n = dispatcher.getNumManifolds();
+    for (int i = 0; i < n; ++i) {
+      const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+      const int points = m->getNumContacts();
+      if (points == 0) continue;
+      const btCollisionObject* o0 = m->getBody0();
+      const btCollisionObject* o1 = m->getBody1();
+      if (!isCompound(o0) && !isCompound(o1)) {
+        note(colliderOf(o0, -1), colliderOf(o1, -1));
+        continue;
+      }
+      for (int p = 0; p < points; ++p) {
+        const btManifoldPoint& pt = m->getContactPoint(p);
+        note(colliderOf(o0, isCompound(o0) ? pt.m_index0 : -1), colliderOf(o1, isCompound(o1) ? pt.m_index1 : -1));
+      }
+    }
+  }
+
+  struct Hearers {
+    Ref<SceneObject> own, body;
+  };
+  Hearers hearersOf(const ColliderRec& r) {
+    Hearers h{Ref<SceneObject>(r.part->object()), {}};
+    if (r.body >= 0 && &bod(r.body).part->object() != &r.part->object()) h.body = Ref<SceneObject>(bod(r.body).part->object());
+    return h;
+  }
+
+  struct Event {
+    TouchEvent kind;
+    bool zone;
+    int ra, rb;
+    std::uint64_t sa, sb;
+    Ref<Collider> a, b;
+    Hearers ha, hb;
+  };
+
+  static void deliver(Scene& scene, const Ref<SceneObject>& to, const Event& e, Collider& other) {
+    SceneObject* o = to.get();
+    if (!o || !o->activeInHierarchy()) return;
+    std::vector<Ref<Behaviour>> list;
+    list.reserve(o->behaviours().size());
+    for (auto& b : o->behaviours()) list.emplace_back(b.get());
+    for (auto& ref : list) {
+      Behaviour* b = ref.get();
+      if (!b || !b->wasCreated || !o->activeInHierarchy()) continue;
+      if (e.zone) {
+        switch (e.kind) {
+          case TouchEvent::Enter: scene.dispatch(*b, "zoneEnter", [&] { b->zoneEnter(other); }); break;
+          case TouchEvent::Stay: scene.dispatch(*b, "zoneStay", [&] { b->zoneStay(other); }); break;
+          case TouchEvent::Exit: scene.dispatch(*b, "zoneExit", [&] { b->zoneExit(other); }); break;
+        }
+      } else if (e.kind == TouchEvent::Enter) {
+        scene.dispatch(*b, "contactEnter", [&] { b->contactEnter(other); });
+      } else if (e.kind == TouchEvent::Exit) {
+        scene.dispatch(*b, "contactExit", [&] { b->contactExit(other); });
+      }
+    }
+  }
+
+  void dispatchEvents(Scene& scene) {
+    collectTouches();
+    std::vector<Event> events;
+    touches.finish([&](int r, std::uint64_t s) { return colliderAlive(r, s); },
+                   [&](const TouchingPair& t, TouchEvent kind) {
+                     ColliderRec& a = col(t.a);
+                     ColliderRec& b = col(t.b);
+                     events.push_back(Event{kind, t.zone, t.a, t.b, t.first, t.second, Ref<Collider>(a.part),
+                                            Ref<Collider>(b.part), hearersOf(a), hearersOf(b)});
+                   });
+    for (const Event& e : events) {
+      // A hook may have deactivated or removed either side: its pairs are forgotten.
+      if (!colliderAlive(e.ra, e.sa) || !colliderAlive(e.rb, e.sb)) continue;
+      Collider* a = e.a.get();
+      Collider* b = e.b.get();
+      if (!a || !b) continue;
+      deliver(scene, e.ha.own, e, *b);
+      deliver(scene, e.ha.body, e, *b);
+      if (!colliderAlive(e.ra, e.sa) || !colliderAlive(e.rb, e.sb)) continue;
+      deliver(scene, e.hb.own, e, *a);
+      deliver(scene, e.hb.body, e, *a);
+    }
+  }
+
+  // ---- ray casts ----
+
+  struct RayResult : btCollisionWorld::RayResultCallback {
+    const Impl* im;
+    unsigned mask;
+    int best = -1;
+    btVector3 normal{0, 1, 0};
+
+    bool layerOk(int ci) const { return ci >= 0 && (mask & (1u << (im->colliders[static_cast<std::size_t>(ci)].part->layer() & 31))); }
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+      auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+      if (im->isCompound(o)) return true;  // per child, below
+      return layerOk(im->colliderOf(o, -1));
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+      const btCollisionObject* o = r.m_collisionObject;
+      const int child = im->isCompound(o) && r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+      const int ci = im->colliderOf(o, child);
+      if (!layerOk(ci) || r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
+      m_closestHitFraction = r.m_hitFraction;
+      m_collisionObject = o;
+      best = ci;
+      normal = normalInWorldSpace ? r.m_hitNormalLocal : o->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+      return r.m_hitFraction;
+    }
+  };
+
+  std::optional<RaycastHit> raycast(const Ray& ray, float maxDistance, unsigned mask) {
+    const float length = std::min(maxDistance, kLongestRay);
+    if (!(length > 0)) return std::nullopt;
+    const btVector3 from = toBt(ray.origin);
+    const btVector3 to = toBt(ray.origin + ray.direction * length);
+    if (aabbsStale) {
+      world.updateAabbs();  // the step left them where the bodies were before it
+      aabbsStale = false;
+    }
+    RayResult cb;
+    cb.im = this;
+    cb.mask = mask;
+    world.rayTest(from, to, cb);
+    if (cb.best < 0) return std::nullopt;
+    RaycastHit hit;
+    hit.collider = col(cb.best).part;
+    hit.distance = cb.m_closestHitFraction * length;
+    hit.point = ray.origin + ray.direction * hit.distance;
+    hit.normal = fromBt(cb.normal.safeNormalize());
+    return hit;
+  }
+};
+
+// ---- PhysicsWorld ----
+
+PhysicsWorld::PhysicsWorld(Scene& scene) : SceneSystem(scene) {}
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::configure(bool strict) {
+  if (configured_) return;
+  configured_ = true;
+  const auto& settings = scene().settings();
+  auto it = settings.find("gravity");
+  if (it == settings.end()) return;
+  const auto& g = *it;
+  if (g.is_array() && g.size() == 3 && g[0].is_number() && g[1].is_number() && g[2].is_number()) {
+    setGravity({g[0].get<float>(), g[1].get<float>(), g[2].get<float>()});
+    return;
+  }
+  if (strict) throw ContentError(scene().name(), "/settings/gravity", "[x, y, z]");
+  scene().runtime().log().error("scene \"" + scene().name() + "\": settings \"gravity\" is not [x, y, z]");
+}
+
+void PhysicsWorld::prepare() { configure(true); }
+void PhysicsWorld::sceneStarted() { configure(false); }
+
+void PhysicsWorld::setGravity(Vec3 g) {
+  gravity_ = g;
+  if (!impl_) return;
+  impl_->world.setGravity(toBt(g));
+  for (auto& b : impl_->bodies)
+    if (b.part && b.rb && !b.part->isKinematic() && b.part->useGravity()) {
+      b.rb->setGravity(toBt(g));
+      b.rb->activate(true);
+    }
+}
+
+void PhysicsWorld::fixedStep(float dt) {
+  if (!impl_) return;
+  ++steps_;
+  impl_->syncToScene(true);
+  impl_->world.stepSimulation(dt, 0);
+  impl_->aabbsStale = true;
+  impl_->writeBack();
+  impl_->dispatchEvents(scene());
+}
+
+std::optional<RaycastHit> PhysicsWorld::raycast(const Ray& ray, float maxDistance, unsigned layerMask) {
+  if (!impl_) return std::nullopt;
+  impl_->syncToScene(false);
+  return impl_->raycast(ray, maxDistance, layerMask);
+}
+
+std::optional<Vec3> PhysicsWorld::raycastPlane(const Ray& ray, const Plane& plane) {
+  if (auto d = plane.raycast(ray)) return ray.at(*d);
+  return std::nullopt;
+}
+
+std::size_t PhysicsWorld::bodyCount() const { return impl_ ? impl_->liveBodies : 0; }
+std::size_t PhysicsWorld::colliderCount() const { return impl_ ? impl_->liveColliders : 0; }
+
+// ---- part registration ----
+
+void PhysicsWorld::addCollider(Collider& c) {
+  if (c.slot()) return;
+  if (!impl_) impl_ = std::make_unique<Impl>(*this, gravity_);
+  c.slot().world = this;
+  c.slot().index = impl_->newCollider(c);
+}
+
+void PhysicsWorld::removeCollider(Collider& c) {
+  if (!c.slot() || c.slot().world != this) return;
+  impl_->removeCollider(c.slot().index);
+  c.slot().world = nullptr;
+  c.slot().index = -1;
+}
+
+void PhysicsWorld::colliderChanged(Collider& c) {
+  if (!c.slot() || c.slot().world != this) return;
+  auto& r = impl_->col(c.slot().index);
+  r.needsResolve = true;
+  r.needsShape = true;
+  impl_->dirty = true;
+}
+
+void PhysicsWorld::addBody(PhysicsBody& b) {
+  if (b.slot()) return;
+  if (!impl_) impl_ = std::make_unique<Impl>(*this, gravity_);
+  b.slot().world = this;
+  b.slot().index = impl_->newBody(b);
+  impl_->claimSubtree(b.object());
+}
+
+void PhysicsWorld::removeBody(PhysicsBody& b) {
+  if (!b.slot() || b.slot().world != this) return;
+  impl_->removeBody(b.slot().index);
+  b.slot().world = nullptr;
+  b.slot().index = -1;
+  impl_->claimSubtree(b.object());  // what was below it belongs elsewhere now
+}
+
+void PhysicsWorld::bodyChanged(PhysicsBody& b) {
+  if (!b.slot() || b.slot().world != this) return;
+  auto& r = impl_->bod(b.slot().index);
+  r.dirtyProps = true;
+  impl_->dirty = true;
+  // Kinematic and dynamic bodies are kept differently by Bullet: rebuild.
+  if (r.rb && r.rb->isKinematicObject() != b.isKinematic()) r.dirtyShape = true;
+}
+
+Vec3 PhysicsWorld::bodyVelocity(const PhysicsBody& b) const {
+  if (auto* rb = impl_ ? impl_->rigidOf(b) : nullptr; rb) return fromBt(rb->getLinearVelocity());
+  return b.storedVelocity();
+}
+
+void PhysicsWorld::setBodyVelocity(PhysicsBody& b, Vec3 v) {
+  if (auto* rb = impl_ ? impl_->rigidOf(b) : nullptr; rb) {
+    rb->setLinearVelocity(toBt(v) * rb->getLinearFactor());
+    rb->activate(true);
+  }
+}
+
+Vec3 PhysicsWorld::bodyAngularVelocity(const PhysicsBody& b) const {
+  if (auto* rb = impl_ ? impl_->rigidOf(b) : nullptr; rb) return fromBt(rb->getAngularVelocity());
+  return b.storedAngularVelocity();
+}
+
+void PhysicsWorld::setBodyAngularVelocity(PhysicsBody& b, Vec3 w) {
+  if (auto* rb = impl_ ? impl_->rigidOf(b) : nullptr; rb) {
+    rb->setAngularVelocity(toBt(w) * rb->getAngularFactor());
+    rb->activate(true);
+  }
+}
+
+void PhysicsWorld::addBodyForce(PhysicsBody& b, Vec3 f, ForceMode mode, bool torque) {
+  if (!b.slot() || b.slot().world != this || b.isKinematic()) return;
+  auto& r = impl_->bod(b.slot().index);
+  const float m = std::max(b.mass(), PhysicsBody::kMinMass);
+  const btVector3 v = toBt(f);
+  switch (mode) {
+    case ForceMode::Force: (torque ? r.torque : r.force) += v; return;
+    case ForceMode::Acceleration:
+      // Torque as an angular acceleration needs the inertia; mass stands in for it.
+      (torque ? r.torque : r.force) += v * m;
+      return;
+    case ForceMode::Impulse:
+    case ForceMode::VelocityChange: {
+      impl_->flush();
+      btRigidBody* rb = r.rb.get();
+      if (!rb) return;
+      const btVector3 impulse = mode == ForceMode::Impulse ? v : v * m;
+      if (torque) rb->applyTorqueImpulse(impulse);
+      else rb->applyCentralImpulse(impulse);
+      rb->activate(true);
+      return;
+    }
+  }
+}
+
+void PhysicsWorld::moveBody(PhysicsBody& b, std::optional<Vec3> position, std::optional<Quat> rotation) {
+  if (!b.slot() || b.slot().world != this) return;
+  auto& r = impl_->bod(b.slot().index);
+  if (position) r.movePosition = toBt(*position);
+  if (rotation) r.moveRotation = toBt(rotation->normalized());
+}
+
+bool PhysicsWorld::bodySleeping(const PhysicsBody& b) const {
+  auto* rb = impl_ ? impl_->rigidOf(b) : nullptr;
+  return rb && !rb->isActive();
+}
+
+void PhysicsWorld::wakeBody(PhysicsBody& b) {
+  if (auto* rb = impl_ ? impl_->rigidOf(b) : nullptr; rb) rb->activate(true);
+}
+
+}  // namespace eng
