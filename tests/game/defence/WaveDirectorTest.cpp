@@ -92,6 +92,8 @@ struct EnterCase {
   float wave() const { return stored; }
 };
 
+void PrintTo(const EnterCase& c, std::ostream* os) { *os << c.director << " entered at " << c.stored; }
+
 template <class Case>
 std::string caseName(const ::testing::TestParamInfo<Case>& info) {
   return std::string(info.param.director) + "_at_" + std::to_string(static_cast<int>(info.param.wave())) + "_" +
@@ -161,6 +163,8 @@ struct ClearCase {
   Expect expect;
   float wave() const { return cleared; }
 };
+
+void PrintTo(const ClearCase& c, std::ostream* os) { *os << c.director << " clearing " << c.cleared; }
 
 class Clearing : public Director, public ::testing::WithParamInterface<ClearCase> {
  protected:
