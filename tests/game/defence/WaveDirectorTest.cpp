@@ -2,6 +2,7 @@
 // does, the special waves with their introductions, the hand-overs and the campaign's end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -274,6 +275,64 @@ TEST_F(Director, TheIntroductionPanelsCloseStartsTheSpecialWaveByName) {
   EXPECT_TRUE(active("wave8"));
   EXPECT_EQ(key("ZombieAlive"), 4);
   EXPECT_EQ(key("wave"), 8);
+}
+
+}  // namespace
+
+namespace {
+
+struct Names {
+  const char* director;
+  std::vector<std::string> fields;
+  std::vector<std::string> operations;
+};
+
+// Scenes set these fields and the introduction panels and callLater call these operations by
+// name, so the names and the order of the fields are the directors' interface.
+TEST(Directors, AreRegisteredWithTheirFieldsInOrderAndAllTheirOperations) {
+  test::GameWorld w;
+  const std::vector<std::string> head = {"LevelText", "LevelTextBlack"};
+  auto fields = [&](std::vector<std::string> groups, std::vector<std::string> tail) {
+    std::vector<std::string> all = head;
+    all.insert(all.end(), groups.begin(), groups.end());
+    for (const char* f : {"ZombieAlive", "wave", "NewLevelAnim"}) all.emplace_back(f);
+    all.insert(all.end(), tail.begin(), tail.end());
+    return all;
+  };
+  const Names expected[] = {
+      {"waveScript",
+       fields({"wave1", "wave2", "wave3", "wave4", "wave5", "wave6", "wave7"}, {"LoadScript"}),
+       {"w1", "w2", "w3", "w4", "w5", "w6", "w7"}},
+      {"NightwaveScript",
+       fields({"wave8", "wave9", "wave10", "wave11", "wave5", "wave6", "wave7"},
+              {"CreepInteraction", "spawner", "LoadScript"}),
+       {"w8", "realW8", "CreepInter", "w9", "w10", "w11", "w5", "w6", "w7"}},
+      {"cityDayScript",
+       fields({"wave12", "wave13", "wave14", "wave15"}, {"BigZombieInteraction", "spawner", "LoadScript"}),
+       {"w12", "w8", "realW13", "BigZombieInter", "w14", "w15"}},
+      {"cityNightScript", fields({"wave16", "wave17", "wave18", "wave19"}, {"LoadScript"}),
+       {"w16", "w17", "w18", "w19"}},
+      {"GraveDayScript",
+       fields({"wave20", "wave21", "wave22", "wave23"}, {"BrainPitcherZombieInteraction", "spawner", "LoadScript"}),
+       {"w20", "w21", "realW21", "BrainPitcherZombieInter", "w22", "w23"}},
+      {"GarveNightScript",
+       fields({"wave24", "wave25", "wave26", "wave27"},
+              {"BrainPitcherZombieInteraction", "spawner", "LoadScript", "CampaignComplete"}),
+       {"w24", "w25", "realW25", "BrainPitcherZombieInter", "w26", "w27"}},
+  };
+  for (const Names& n : expected) {
+    SCOPED_TRACE(n.director);
+    const eng::BehaviourClass* cls = w.registry.find(n.director);
+    ASSERT_NE(cls, nullptr);
+    std::vector<std::string> fieldNames, opNames;
+    for (auto& f : cls->fields) fieldNames.emplace_back(f.name);
+    for (auto& o : cls->operations) opNames.emplace_back(o.name);
+    EXPECT_EQ(fieldNames, n.fields);
+    std::sort(opNames.begin(), opNames.end());
+    std::vector<std::string> ops = n.operations;
+    std::sort(ops.begin(), ops.end());
+    EXPECT_EQ(opNames, ops);
+  }
 }
 
 }  // namespace
