@@ -1,9 +1,14 @@
 #include "game/GameSetup.h"
 
 #include "engine/content/Registry.h"
+#include "game/defence/Register.h"
+#include "game/flow/Register.h"
 
 namespace game {
 
-void registerGame(eng::Registry& registry) { (void)registry; }
+void registerGame(eng::Registry& registry) {
+  registerFlow(registry);
+  registerDefence(registry);
+}
 
 }  // namespace game

@@ -1,0 +1,55 @@
+#include "game/defence/Register.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "engine/content/Registry.h"
+#include "game/defence/Directors.h"
+
+namespace game {
+namespace {
+
+template <class D, class M>
+M D::*as(M WaveDirector::*member) {
+  return static_cast<M D::*>(member);
+}
+
+template <class D, std::size_t... I>
+void addOperations(eng::ClassBuilder<D>& b, const std::vector<DirectorOp>& ops, std::index_sequence<I...>) {
+  ((I < ops.size() ? void(b.op(ops[I].name, static_cast<void (D::*)()>(&WaveDirector::runOperation<I>))) : void()),
+   ...);
+}
+
+// A director class with its fields in their order (labels, groups, counters, banner, the
+// introduction panel and the spawner where it has them, the loader) and every operation of its
+// table.
+template <class D>
+void registerDirector(eng::Registry& r) {
+  const DirectorTable& t = D::directorTable();
+  if (t.operations.size() > WaveDirector::kMaxOperations)
+    throw std::logic_error(std::string(t.className) + " has more operations than a director can register");
+  auto b = r.add<D>(t.className);
+  b.field("LevelText", as<D>(&WaveDirector::LevelText)).field("LevelTextBlack", as<D>(&WaveDirector::LevelTextBlack));
+  for (const GroupSlot<D>& g : D::groups()) b.field(g.field, g.member);
+  b.field("ZombieAlive", as<D>(&WaveDirector::ZombieAlive))
+      .field("wave", as<D>(&WaveDirector::wave))
+      .field("NewLevelAnim", as<D>(&WaveDirector::NewLevelAnim));
+  if (t.introField) b.field(t.introField, as<D>(&WaveDirector::introduction));
+  if (t.hasSpawner) b.field("spawner", as<D>(&WaveDirector::spawner));
+  b.field("LoadScript", as<D>(&WaveDirector::LoadScript));
+  if (t.hasCampaignComplete) b.field("CampaignComplete", as<D>(&WaveDirector::CampaignComplete));
+  addOperations(b, t.operations, std::make_index_sequence<WaveDirector::kMaxOperations>{});
+}
+
+}  // namespace
+
+void registerDefence(eng::Registry& r) {
+  registerDirector<waveScript>(r);
+  registerDirector<NightwaveScript>(r);
+  registerDirector<cityDayScript>(r);
+  registerDirector<cityNightScript>(r);
+  registerDirector<GraveDayScript>(r);
+  registerDirector<GarveNightScript>(r);
+}
+
+}  // namespace game

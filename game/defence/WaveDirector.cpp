@@ -1,0 +1,99 @@
+#include "game/defence/WaveDirector.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/content/Registry.h"
+#include "game/flow/LoadingScreens.h"
+#include "game/state/FloatText.h"
+#include "game/state/Keys.h"
+
+namespace game {
+
+void WaveDirector::begin() {
+  wave = read(prefs(), key::wave);
+  // A row may store a new wave (the fresh start stores 1), which the rows after it then meet.
+  for (const DirectorRow& row : table().begin)
+    if (row.wave == wave) apply(row);
+}
+
+void WaveDirector::tick() {
+  ZombieAlive = read(prefs(), key::ZombieAlive);
+  wave = read(prefs(), key::wave);
+  showLevel();
+  if (ZombieAlive != 0 || handedOver_) return;
+  for (const DirectorRow& row : table().clear)
+    if (row.wave == wave) {
+      apply(row);
+      return;
+    }
+}
+
+void WaveDirector::showLevel() {
+  const std::string text = "Level #" + shortestText(wave);
+  LevelText->text = text;
+  LevelTextBlack->text = text;
+}
+
+bool WaveDirector::hasOperation(const char* name) const {
+  return behaviourClass() && behaviourClass()->operation(name);
+}
+
+void WaveDirector::apply(const DirectorRow& row) {
+  if ((row.op && !hasOperation(row.op)) || (row.introOp && !hasOperation(row.introOp))) return;
+  if (row.logText) log(row.logText);
+  if (row.nextWave) {
+    wave = *row.nextWave;
+    write(prefs(), key::wave, wave);
+  }
+  if (row.count) {
+    ZombieAlive = *row.count;
+    write(prefs(), key::ZombieAlive, ZombieAlive);
+  }
+  if (row.op) {
+    if (row.introKey && read(prefs(), *row.introKey) == 0) callLater(row.introOp, row.introDelay);
+    else callLater(row.op, row.delay);
+  }
+  if (row.banner) NewLevelAnim->setTrigger("newlevel");
+  switch (row.then) {
+    case DirectorRow::Then::Nothing: break;
+    case DirectorRow::Then::HandOver: handOver(); break;
+    case DirectorRow::Then::CampaignComplete:
+      if (!CampaignComplete) {
+        handOver();
+        break;
+      }
+      handedOver_ = true;
+      CampaignComplete->setActive(true);
+      break;
+  }
+}
+
+void WaveDirector::run(const DirectorOp& op) {
+  switch (op.kind) {
+    case DirectorOp::Kind::Release: {
+      eng::Ref<eng::SceneObject>* g = group(op.group);
+      if (!g) throw std::logic_error(std::string("no group field ") + op.group);
+      wave = op.wave;
+      write(prefs(), key::wave, wave);
+      (*g)->setActive(true);
+      ZombieAlive = op.count;
+      write(prefs(), key::ZombieAlive, ZombieAlive);
+      break;
+    }
+    case DirectorOp::Kind::Start:
+      spawner->setActive(true);
+      callLater(op.release, op.releaseDelay);
+      break;
+    case DirectorOp::Kind::Introduce: introduction->setActive(true); break;
+  }
+}
+
+void WaveDirector::handOver() {
+  handedOver_ = true;
+  loadingScreen* next = LoadScript->behaviour<loadingScreen>();
+  if (!next) throw std::runtime_error("LoadScript carries no loadingScreen");
+  next->OnFadeComplete();
+}
+
+}  // namespace game

@@ -1,0 +1,36 @@
+// The grave night's director: waves 24-27, the brain-pitcher's special wave 25, delays 14 s.
+// Clearing 27 ends the campaign: it stores 24, so the campaign plays on from this location's
+// first wave, and shows the campaign-complete panel (whose play-on button is the hand-over), or
+// hands over at once when the scene has no such panel.
+#include "game/defence/Directors.h"
+
+namespace game {
+using namespace rows;
+
+const DirectorTable& GarveNightScript::directorTable() {
+  static const DirectorTable t{
+      .className = "GarveNightScript",
+      .introField = "BrainPitcherZombieInteraction",
+      .hasSpawner = true,
+      .hasCampaignComplete = true,
+      .operations = {release("w24", "wave24", 24, 14), start("w25", "realW25", 14),
+                     release("realW25", "wave25", 25, 11), introduce("BrainPitcherZombieInter"),
+                     release("w26", "wave26", 26, 11), release("w27", "wave27", 27, 12)},
+      .begin = {enterFresh(), enter(24, 14, "w24", 14),
+                introducing(enter(25, 11, "w25", 0), key::BrainPitcherZombieNum, "BrainPitcherZombieInter", 3),
+                enter(26, 11, "w26", 14), enter(27, 12, "w27", 14), handOverOnEntering(28)},
+      .clear = {advance(24, 25, 11, "w25", 14), advance(25, 26, 11, "w26", 14), advance(26, 27, 12, "w27", 14),
+                {.wave = 27, .nextWave = 24, .banner = false, .then = DirectorRow::Then::CampaignComplete}},
+  };
+  return t;
+}
+
+std::span<const GroupSlot<GarveNightScript>> GarveNightScript::groups() {
+  static const GroupSlot<GarveNightScript> g[] = {{"wave24", &GarveNightScript::wave24},
+                                                  {"wave25", &GarveNightScript::wave25},
+                                                  {"wave26", &GarveNightScript::wave26},
+                                                  {"wave27", &GarveNightScript::wave27}};
+  return g;
+}
+
+}  // namespace game

@@ -1,0 +1,14 @@
+#pragma once
+// timeTo0: one second of game time after it begins, the game freezes (time scale 1e-5) and
+// stays frozen until something of a later scene, or a button, sets it running again.
+#include "engine/core/Behaviour.h"
+
+namespace game {
+
+class timeTo0 final : public eng::Behaviour {
+ public:
+  void begin() override;
+  void time0();
+};
+
+}  // namespace game

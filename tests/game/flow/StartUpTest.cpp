@@ -1,0 +1,69 @@
+// The game's own scenes in the frame loop: a fresh start from "Loading" into the first wave,
+// a location handing over to the next, and the end of the campaign.
+#include <gtest/gtest.h>
+
+#include "engine/core/Scene.h"
+#include "engine/ui/UiRect.h"
+#include "support/GameWorld.h"
+
+namespace {
+
+std::size_t children(const eng::SceneObject& o) { return o.placement().children().size(); }
+
+TEST(StartUp, AFreshSaveOpensTheFirstLocationAndReleasesTheFirstWave) {
+  test::GameWorld w;
+  w.open("Loading");
+  w.run(2);
+  ASSERT_EQ(w.scene().name(), "FirstLocation");
+  EXPECT_EQ(w.prefs->getFloat("wave"), 1);
+  EXPECT_EQ(w.prefs->getFloat("ZombieAlive"), 1);
+  EXPECT_EQ(w.object("HUD/LevelText").part<eng::TextLabel>()->text, "Level #1");
+  EXPECT_EQ(w.object("HUD/LevelTextBlack").part<eng::TextLabel>()->text, "Level #1");
+  EXPECT_FALSE(w.object("Waves/wave1").activeSelf());
+  w.runUntil(3.1);
+  EXPECT_TRUE(w.object("Waves/wave1").activeSelf());
+  EXPECT_EQ(children(w.object("Waves/wave1")), 1u);
+  EXPECT_EQ(w.log().countText("why"), 1u);
+  EXPECT_EQ(w.log().errorCount(), 0u);
+}
+
+TEST(StartUp, ClearingTheFirstLocationsLastWaveOpensTheSecondLocation) {
+  test::GameWorld w;
+  w.prefs->setFloat("wave", 7);
+  w.open("FirstLocation");
+  w.runUntil(3.5);
+  ASSERT_TRUE(w.object("Waves/wave7").activeSelf());
+  w.prefs->setFloat("ZombieAlive", 0);
+  w.frame();
+  EXPECT_EQ(w.prefs->getFloat("wave"), 8);
+  EXPECT_TRUE(w.object("LoadingCanvas/LoadingPanel").activeSelf());
+  w.run(2);
+  EXPECT_EQ(w.scene().name(), "SecondLocation");
+  EXPECT_EQ(w.prefs->getFloat("ZombieAlive"), 4);
+  EXPECT_EQ(w.log().errorCount(), 0u);
+}
+
+TEST(StartUp, TheCampaignCompletePanelPlaysOnFromTheGraveNightsFirstWave) {
+  test::GameWorld w;
+  w.prefs->setFloat("wave", 27);
+  w.open("GraveNight");
+  w.runUntil(15);
+  ASSERT_TRUE(w.object("Waves/wave27").activeSelf());
+  w.prefs->setFloat("ZombieAlive", 0);
+  w.frame();
+  EXPECT_EQ(w.prefs->getFloat("wave"), 24);
+  ASSERT_TRUE(w.object("CampaignComplete").activeSelf());
+  EXPECT_FALSE(w.object("LoadingCanvas/LoadingPanel").activeSelf());
+  ASSERT_TRUE(w.scene().findByName("PlayOnButton")->part<eng::Button>()->press());
+  EXPECT_TRUE(w.object("LoadingCanvas/LoadingPanel").activeSelf());
+  w.run(2);
+  ASSERT_EQ(w.scene().name(), "GraveNight");
+  EXPECT_FALSE(w.object("CampaignComplete").activeSelf());
+  EXPECT_EQ(w.prefs->getFloat("ZombieAlive"), 14);
+  w.runUntil(14.2);
+  EXPECT_TRUE(w.object("Waves/wave24").activeSelf());
+  EXPECT_EQ(w.prefs->getFloat("wave"), 24);
+  EXPECT_EQ(w.log().errorCount(), 0u);
+}
+
+}  // namespace
