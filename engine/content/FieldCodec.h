@@ -181,4 +181,10 @@ struct FieldCodec<std::vector<T>> {
   }
 };
 
+// Reads `key` of a JSON object into v when it is there (part loaders' optional properties).
+template <class T>
+void loadIfPresent(const json& j, const char* key, T& v, const LoadContext& c) {
+  if (auto it = j.find(key); it != j.end()) FieldCodec<T>::load(v, *it, c.at(key));
+}
+
 }  // namespace eng

@@ -11,10 +11,6 @@
 
 namespace eng {
 namespace {
-template <class T>
-void opt(const json& j, const char* key, T& v, const LoadContext& c) {
-  if (auto it = j.find(key); it != j.end()) FieldCodec<T>::load(v, *it, c.at(key));
-}
 
 }  // namespace
 
@@ -32,24 +28,24 @@ void registerMediaParts(Registry& r) {
   r.addPart<ParticleEffect>([](ParticleEffect& p, const json& j, const LoadContext& c) {
     expectKeys(j, c, {"count", "lifetime", "speed", "spread", "size", "gravity", "color", "colorEnd", "loop",
                       "playOnAwake", "duration"});
-    opt(j, "count", p.count, c);
-    opt(j, "lifetime", p.lifetime, c);
-    opt(j, "speed", p.speed, c);
-    opt(j, "spread", p.spread, c);
-    opt(j, "size", p.size, c);
-    opt(j, "gravity", p.gravity, c);
-    opt(j, "color", p.color, c);
-    opt(j, "colorEnd", p.colorEnd, c);
-    opt(j, "loop", p.loop, c);
-    opt(j, "playOnAwake", p.playOnAwake, c);
-    opt(j, "duration", p.duration, c);
+    loadIfPresent(j, "count", p.count, c);
+    loadIfPresent(j, "lifetime", p.lifetime, c);
+    loadIfPresent(j, "speed", p.speed, c);
+    loadIfPresent(j, "spread", p.spread, c);
+    loadIfPresent(j, "size", p.size, c);
+    loadIfPresent(j, "gravity", p.gravity, c);
+    loadIfPresent(j, "color", p.color, c);
+    loadIfPresent(j, "colorEnd", p.colorEnd, c);
+    loadIfPresent(j, "loop", p.loop, c);
+    loadIfPresent(j, "playOnAwake", p.playOnAwake, c);
+    loadIfPresent(j, "duration", p.duration, c);
   });
   r.addPart<SoundSource>([](SoundSource& p, const json& j, const LoadContext& c) {
     expectKeys(j, c, {"sound", "volume", "loop", "playOnAwake"});
-    opt(j, "sound", p.sound, c);
-    opt(j, "volume", p.volume, c);
-    opt(j, "loop", p.loop, c);
-    opt(j, "playOnAwake", p.playOnAwake, c);
+    loadIfPresent(j, "sound", p.sound, c);
+    loadIfPresent(j, "volume", p.volume, c);
+    loadIfPresent(j, "loop", p.loop, c);
+    loadIfPresent(j, "playOnAwake", p.playOnAwake, c);
   });
   r.addPart<Light>([](Light& p, const json& j, const LoadContext& c) {
     expectKeys(j, c, {"kind", "color", "intensity", "range", "spotAngle", "enabled"});
@@ -60,11 +56,11 @@ void registerMediaParts(Registry& r) {
       else if (k == "spot") p.type = LightType::Spot;
       else c.at("kind").fail("directional, point or spot");
     }
-    opt(j, "color", p.color, c);
-    opt(j, "intensity", p.intensity, c);
-    opt(j, "range", p.range, c);
-    opt(j, "spotAngle", p.spotAngle, c);
-    opt(j, "enabled", p.enabled, c);
+    loadIfPresent(j, "color", p.color, c);
+    loadIfPresent(j, "intensity", p.intensity, c);
+    loadIfPresent(j, "range", p.range, c);
+    loadIfPresent(j, "spotAngle", p.spotAngle, c);
+    loadIfPresent(j, "enabled", p.enabled, c);
   });
   r.addPart<AnimController>([](AnimController&, const json& j, const LoadContext& c) {
     // The state machine and its clips are read by the animation system's own loader.

@@ -8,10 +8,6 @@
 namespace eng {
 namespace {
 
-template <class T>
-void opt(const json& j, const char* key, T& v, const LoadContext& c) {
-  if (auto it = j.find(key); it != j.end()) FieldCodec<T>::load(v, *it, c.at(key));
-}
 
 // Named anchor presets: where in the parent the element is pinned.
 bool anchorPreset(const std::string& n, Vec2& min, Vec2& max) {
@@ -48,22 +44,22 @@ void registerUiParts(Registry& r) {
       if (!it->is_string() || !anchorPreset(it->get<std::string>(), p.anchorMin, p.anchorMax))
         c.at("anchor").fail("an anchor preset: center, top, bottom, left, right, topLeft, topRight, bottomLeft, "
                             "bottomRight, stretch, stretchTop, stretchBottom");
-    opt(j, "anchorMin", p.anchorMin, c);
-    opt(j, "anchorMax", p.anchorMax, c);
-    opt(j, "pivot", p.pivot, c);
-    opt(j, "pos", p.anchoredPosition, c);
-    opt(j, "size", p.sizeDelta, c);
+    loadIfPresent(j, "anchorMin", p.anchorMin, c);
+    loadIfPresent(j, "anchorMax", p.anchorMax, c);
+    loadIfPresent(j, "pivot", p.pivot, c);
+    loadIfPresent(j, "pos", p.anchoredPosition, c);
+    loadIfPresent(j, "size", p.sizeDelta, c);
   });
   r.addPart<Canvas>([](Canvas& p, const json& j, const LoadContext& c) {
     expectKeys(j, c, {"sortOrder"});
-    opt(j, "sortOrder", p.sortOrder, c);
+    loadIfPresent(j, "sortOrder", p.sortOrder, c);
   });
   r.addPart<TextLabel>([](TextLabel& p, const json& j, const LoadContext& c) {
     expectKeys(j, c, {"text", "fontSize", "color", "alignment", "bold"});
-    opt(j, "text", p.text, c);
-    opt(j, "fontSize", p.fontSize, c);
-    opt(j, "color", p.color, c);
-    opt(j, "bold", p.bold, c);
+    loadIfPresent(j, "text", p.text, c);
+    loadIfPresent(j, "fontSize", p.fontSize, c);
+    loadIfPresent(j, "color", p.color, c);
+    loadIfPresent(j, "bold", p.bold, c);
     if (auto it = j.find("alignment"); it != j.end()) {
       auto pos = it->is_string() ? std::find(kAlignNames.begin(), kAlignNames.end(), it->get<std::string>())
                                  : kAlignNames.end();
@@ -73,29 +69,29 @@ void registerUiParts(Registry& r) {
   });
   r.addPart<Image>([](Image& p, const json& j, const LoadContext& c) {
     expectKeys(j, c, {"color", "shape", "raycastTarget"});
-    opt(j, "color", p.color, c);
-    opt(j, "shape", p.shape, c);
-    opt(j, "raycastTarget", p.raycastTarget, c);
+    loadIfPresent(j, "color", p.color, c);
+    loadIfPresent(j, "shape", p.shape, c);
+    loadIfPresent(j, "raycastTarget", p.raycastTarget, c);
   });
   r.addPart<FillImage>([](FillImage& p, const json& j, const LoadContext& c) {
     expectKeys(j, c, {"fillAmount", "color", "background", "vertical", "shape"});
-    opt(j, "fillAmount", p.fillAmount, c);
-    opt(j, "color", p.color, c);
-    opt(j, "background", p.background, c);
-    opt(j, "vertical", p.vertical, c);
-    opt(j, "shape", p.shape, c);
+    loadIfPresent(j, "fillAmount", p.fillAmount, c);
+    loadIfPresent(j, "color", p.color, c);
+    loadIfPresent(j, "background", p.background, c);
+    loadIfPresent(j, "vertical", p.vertical, c);
+    loadIfPresent(j, "shape", p.shape, c);
   });
   r.addPart<SliderBar>([](SliderBar& p, const json& j, const LoadContext& c) {
     expectKeys(j, c, {"value", "minValue", "maxValue", "fill", "background"});
-    opt(j, "value", p.value, c);
-    opt(j, "minValue", p.minValue, c);
-    opt(j, "maxValue", p.maxValue, c);
-    opt(j, "fill", p.fill, c);
-    opt(j, "background", p.background, c);
+    loadIfPresent(j, "value", p.value, c);
+    loadIfPresent(j, "minValue", p.minValue, c);
+    loadIfPresent(j, "maxValue", p.maxValue, c);
+    loadIfPresent(j, "fill", p.fill, c);
+    loadIfPresent(j, "background", p.background, c);
   });
   r.addPart<Button>([&r](Button& p, const json& j, const LoadContext& c) {
     expectKeys(j, c, {"interactable", "onClick"});
-    opt(j, "interactable", p.interactable, c);
+    loadIfPresent(j, "interactable", p.interactable, c);
     auto it = j.find("onClick");
     if (it == j.end()) return;
     if (!it->is_array()) c.at("onClick").fail("a list of calls");
