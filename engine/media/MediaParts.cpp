@@ -10,9 +10,6 @@
 #include "engine/media/SoundSource.h"
 
 namespace eng {
-namespace {
-
-}  // namespace
 
 void MediaSystem::effectActive(ParticleEffect& effect, bool active) {
   std::erase_if(effects_, [&](const Ref<ParticleEffect>& e) { return !e || e.get() == &effect; });

@@ -8,7 +8,6 @@
 namespace eng {
 namespace {
 
-
 // Named anchor presets: where in the parent the element is pinned.
 bool anchorPreset(const std::string& n, Vec2& min, Vec2& max) {
   struct P {
