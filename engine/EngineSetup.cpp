@@ -2,6 +2,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/media/MediaParts.h"
+#include "engine/nav/NavSetup.h"
 #include "engine/physics/PhysicsSetup.h"
 #include "engine/ui/UiParts.h"
 #include "engine/ui/UiSystem.h"
@@ -11,12 +12,14 @@ namespace eng {
 void registerEngineParts(Registry& registry) {
   registerUiParts(registry);
   registerPhysicsParts(registry);
+  registerNavParts(registry);
   registerMediaParts(registry);
 }
 
 void installSceneSystems(Runtime& runtime) {
   runtime.addSystemFactory([](Scene& s) { return std::make_unique<UiSystem>(s); });
   installPhysicsSystems(runtime);
+  installNavSystem(runtime);
   installMediaSystem(runtime);
 }
 
