@@ -1,5 +1,6 @@
 #include "engine/EngineSetup.h"
 
+#include "engine/anim/AnimSetup.h"
 #include "engine/core/Runtime.h"
 #include "engine/media/MediaParts.h"
 #include "engine/nav/NavSetup.h"
@@ -13,6 +14,7 @@ void registerEngineParts(Registry& registry) {
   registerUiParts(registry);
   registerPhysicsParts(registry);
   registerNavParts(registry);
+  registerAnimParts(registry);
   registerMediaParts(registry);
 }
 
@@ -20,6 +22,7 @@ void installSceneSystems(Runtime& runtime) {
   runtime.addSystemFactory([](Scene& s) { return std::make_unique<UiSystem>(s); });
   installPhysicsSystems(runtime);
   installNavSystem(runtime);
+  installAnimSystem(runtime);
   installMediaSystem(runtime);
 }
 
