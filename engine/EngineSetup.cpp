@@ -1,7 +1,9 @@
 #include "engine/EngineSetup.h"
 
+#include "engine/anim/AnimSetup.h"
 #include "engine/core/Runtime.h"
 #include "engine/media/MediaParts.h"
+#include "engine/nav/NavSetup.h"
 #include "engine/physics/PhysicsSetup.h"
 #include "engine/render/RenderSetup.h"
 #include "engine/ui/UiParts.h"
@@ -12,6 +14,8 @@ namespace eng {
 void registerEngineParts(Registry& registry) {
   registerUiParts(registry);
   registerPhysicsParts(registry);
+  registerNavParts(registry);
+  registerAnimParts(registry);
   registerMediaParts(registry);
   registerRenderParts(registry);
 }
@@ -19,6 +23,8 @@ void registerEngineParts(Registry& registry) {
 void installSceneSystems(Runtime& runtime) {
   runtime.addSystemFactory([](Scene& s) { return std::make_unique<UiSystem>(s); });
   installPhysicsSystems(runtime);
+  installNavSystem(runtime);
+  installAnimSystem(runtime);
   installMediaSystem(runtime);
   installRenderSystem(runtime);
 }

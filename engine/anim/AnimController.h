@@ -1,15 +1,23 @@
 #pragma once
 // AnimController: named bool, trigger and float parameters that the game sets, read by a small
-// state machine declared in the scene file. Tests read the parameters, the current state and the
+// state machine declared in the scene file (AnimGraph). Each state plays a clip, looped or once:
+// keyframes of the local position, rotation and scale of the object's named children, and
+// events that call operations of the behaviours on the animator's object. The animation system
+// steps it once per frame in scaled time. Tests read the parameters, the current state and the
 // log of triggers set.
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/anim/AnimGraph.h"
 #include "engine/core/Part.h"
+#include "engine/core/Ref.h"
 
 namespace eng {
+
+class Placement;
 
 class AnimController : public Part {
  public:
@@ -17,6 +25,8 @@ class AnimController : public Part {
   using Part::Part;
   const char* typeName() const override { return kTypeName; }
   std::unique_ptr<Part> clone(SceneObject& to) const override { return clonePart(*this, to); }
+  void activeChanged(bool active) override;
+  void removed() override;
 
   void setBool(std::string_view name, bool value) { bools_[std::string(name)] = value; }
   bool getBool(std::string_view name) const {
@@ -46,15 +56,46 @@ class AnimController : public Part {
     return n;
   }
 
-  // The state the machine is in ("" before it has any).
+  // The state the machine is in ("" when it has none).
   const std::string& state() const { return state_; }
+  // Seconds the current state has played (scaled by its speed).
+  float stateTime() const { return time_; }
 
- protected:
+  // The state machine (the loader sets it); the parameters take their declared first values.
+  void setGraph(std::shared_ptr<const AnimGraph> graph);
+  const AnimGraph* graph() const { return graph_.get(); }
+
+  // One frame: a transition if one applies, then the clip moves on by dt (scaled seconds).
+  void step(float dt);
+
+ private:
+  // Where the tracks of the clips point; a copy finds its own children.
+  struct Targets {
+    std::vector<Ref<Placement>> byTrack;  // per clip track, flattened
+    std::vector<std::size_t> firstOfClip;
+    bool resolved = false;
+    Targets() = default;
+    Targets(const Targets&) {}
+    Targets& operator=(const Targets&) { return *this; }
+  };
+
+  void enter(int stateIndex);
+  bool holds(const AnimCondition& c) const;
+  void pose(const AnimClip& clip, int clipIndex, float t);
+  void fireEvents(const AnimClip& clip, float from, float to, bool loop);
+  Placement* target(int clipIndex, std::size_t track);
+
   std::map<std::string, bool> bools_;
   std::map<std::string, float> floats_;
   std::map<std::string, bool> triggers_;
   std::vector<std::string> triggerLog_;
   std::string state_;
+  std::shared_ptr<const AnimGraph> graph_;
+  int current_ = -1;
+  float time_ = 0;
+  bool fresh_ = true;  // the state has not played a frame yet: events at 0 are due
+  Targets targets_;
+  std::vector<std::string> warned_;
 };
 
 }  // namespace eng

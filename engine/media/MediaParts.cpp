@@ -1,6 +1,5 @@
 #include "engine/media/MediaParts.h"
 
-#include "engine/anim/AnimController.h"
 #include "engine/content/Registry.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -58,10 +57,6 @@ void registerMediaParts(Registry& r) {
     loadIfPresent(j, "range", p.range, c);
     loadIfPresent(j, "spotAngle", p.spotAngle, c);
     loadIfPresent(j, "enabled", p.enabled, c);
-  });
-  r.addPart<AnimController>([](AnimController&, const json& j, const LoadContext& c) {
-    // The state machine and its clips are read by the animation system's own loader.
-    if (!j.is_object()) c.fail("an object");
   });
 }
 

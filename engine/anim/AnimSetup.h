@@ -1,0 +1,10 @@
+#pragma once
+
+namespace eng {
+class Registry;
+class Runtime;
+// Registers the scene-file loader of AnimController (its parameters, clips and state machine).
+void registerAnimParts(Registry& registry);
+// The system that steps the animators of every scene.
+void installAnimSystem(Runtime& runtime);
+}  // namespace eng

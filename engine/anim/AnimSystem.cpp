@@ -1,0 +1,31 @@
+#include "engine/anim/AnimSystem.h"
+
+#include "engine/anim/AnimController.h"
+#include "engine/core/SceneObject.h"
+
+namespace eng {
+
+void AnimSystem::controllerActive(AnimController& c, bool active) {
+  for (auto& r : controllers_)
+    if (r.get() == &c) r = Ref<AnimController>();
+  if (active) controllers_.emplace_back(c);
+  if (!stepping_) std::erase_if(controllers_, [](const Ref<AnimController>& r) { return !r; });
+}
+
+void AnimSystem::update(float dt) {
+  stepping_ = true;
+  // Animators that become active during the pass (an event made them) start next frame.
+  const std::size_t n = controllers_.size();
+  for (std::size_t i = 0; i < n; ++i)
+    if (AnimController* c = controllers_[i].get(); c && c->object().activeInHierarchy()) c->step(dt);
+  stepping_ = false;
+  std::erase_if(controllers_, [](const Ref<AnimController>& r) { return !r; });
+}
+
+std::size_t AnimSystem::activeCount() const {
+  std::size_t k = 0;
+  for (auto& r : controllers_) k += r ? 1 : 0;
+  return k;
+}
+
+}  // namespace eng
