@@ -12,12 +12,12 @@
 //
 // Shaders (what the renderer draws with, and the properties each reads):
 //   Lit          flat-shaded with the scene's lights and fog: _Color
-//   Unlit        one colour, no light: _Color
+//   Unlit        one colour, no light: _Color, and _MainTex (an image, on texture channel 0)
 //   Transparent  Lit, blended by _Color's alpha, drawn after the opaque objects: _Color
 //   OutlineMask  writes the object's silhouette into the stencil only: _ZTest
 //   OutlineFill  the mesh pushed out along channel 3's smoothed normals by _OutlineWidth screen
 //                pixels, where the mask is not: _OutlineColor, _OutlineWidth, _ZTest
-//   Silhouette   one flat colour, for silhouette cameras (replacement rendering): _Color
+//   Silhouette   plain white, for silhouette cameras (replacement rendering)
 //   EdgeOutline  image effect: over _SceneTex, draws _Color within _Width pixels outside the
 //                shapes of the image it copies (a silhouette image)
 //   Copy         image effect: copies its image as it is

@@ -160,8 +160,12 @@ Mesh quad() {
 }  // namespace
 
 Bounds Mesh::bounds() const {
-  if (positions.empty()) return {};
-  Bounds b{positions[0], positions[0]};
+  if (boundsVersion_ == version_) return bounds_;
+  boundsVersion_ = version_;
+  bounds_ = {};
+  if (positions.empty()) return bounds_;
+  Bounds& b = bounds_;
+  b = {positions[0], positions[0]};
   for (Vec3 p : positions) {
     b.min = {std::min(b.min.x, p.x), std::min(b.min.y, p.y), std::min(b.min.z, p.z)};
     b.max = {std::max(b.max.x, p.x), std::max(b.max.y, p.y), std::max(b.max.z, p.z)};

@@ -32,6 +32,7 @@ struct Mesh {
 
   std::size_t vertexCount() const { return positions.size(); }
   std::size_t triangleCount() const { return indices.size() / 3; }
+  // The box around the positions (kept until the next markChanged()).
   Bounds bounds() const;
 
   // Bumped by markChanged() after an edit, so copies held elsewhere (GPU buffers) refresh.
@@ -40,6 +41,8 @@ struct Mesh {
 
  private:
   std::uint64_t version_ = 1;
+  mutable std::uint64_t boundsVersion_ = 0;
+  mutable Bounds bounds_;
 };
 
 // The average normal of all vertices sharing each vertex's position (positions closer than

@@ -59,7 +59,6 @@ std::array<Plane, 6> CameraLens::planes() const {
 }
 
 void ViewCamera::copySettings(const ViewCamera& o) {
-  enabled = o.enabled;
   orthographic = o.orthographic;
   fieldOfView = o.fieldOfView;
   orthographicSize = o.orthographicSize;

@@ -77,7 +77,7 @@ class ViewCamera : public Part {
   std::string targetImage;
 
   bool drawsLayer(int layer) const { return layer >= 0 && layer < 32 && ((cullingMask >> layer) & 1u); }
-  // Takes every setting of another camera (not its placement).
+  // Takes every setting of another camera (not its placement, nor whether it is enabled).
   void copySettings(const ViewCamera& other);
 
   // The lens for the runtime's screen, or for a target of the given size.

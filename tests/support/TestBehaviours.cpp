@@ -1,12 +1,18 @@
 #include "support/TestBehaviours.h"
 
+#include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "engine/content/Registry.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Random.h"
+#include "engine/core/Scene.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/render/RenderParts.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Gui.h"
 
 namespace test {
 namespace {
@@ -42,6 +48,62 @@ class SceneHopper : public eng::Behaviour {
   void hop() { loader().loadScene(next); }
 };
 
+// Outlines every renderer of its object and children the way the game's highlight does: its
+// own instances of a mask and a fill material, added to each renderer's materials.
+class OutlineAdder : public eng::Behaviour {
+ public:
+  std::string mask = "Materials/DemoOutlineMask";
+  std::string fill = "Materials/DemoOutlineFill";
+  eng::ColorRGBA color{1, 1, 1, 1};
+  float width = 4;
+  float maskZTest = 8;
+  float fillZTest = 8;
+
+  void created() override {
+    auto& rs = *scene().system<eng::RenderSystem>();
+    auto m = rs.material(mask), f = rs.material(fill);
+    if (!m || !f) throw std::runtime_error("no outline materials " + mask + ", " + fill);
+    mask_ = m->instance();
+    fill_ = f->instance();
+    mask_->setFloat("_ZTest", maskZTest);
+    fill_->setFloat("_ZTest", fillZTest);
+    fill_->setColor("_OutlineColor", color);
+    fill_->setFloat("_OutlineWidth", width);
+  }
+  void enabled() override {
+    for (auto* r : object().partsInChildren<eng::MeshRenderer>()) {
+      r->addMaterial(mask_);
+      r->addMaterial(fill_);
+    }
+  }
+  void disabled() override {
+    for (auto* r : object().partsInChildren<eng::MeshRenderer>()) {
+      r->removeMaterial(mask_.get());
+      r->removeMaterial(fill_.get());
+    }
+  }
+
+ private:
+  std::shared_ptr<eng::Material> mask_, fill_;
+};
+
+// An immediate-mode label, drawn each frame.
+class GuiText : public eng::Behaviour {
+ public:
+  std::string text;
+  eng::Vec2 position{0, 0};
+  eng::Vec2 size{400, 100};
+  int depth = 0;
+  float fontSize = 40;
+  eng::ColorRGBA color{1, 1, 1, 1};
+  void drawGui(eng::Gui& gui) override {
+    gui.depth = depth;
+    gui.fontSize = fontSize;
+    gui.color = color;
+    gui.label({position.x, position.y, size.x, size.y}, text);
+  }
+};
+
 }  // namespace
 
 void registerTestBehaviours(eng::Registry& r) {
@@ -54,6 +116,20 @@ void registerTestBehaviours(eng::Registry& r) {
       .field("next", &SceneHopper::next)
       .field("after", &SceneHopper::after)
       .op("hop", &SceneHopper::hop);
+  r.add<OutlineAdder>("OutlineAdder")
+      .field("mask", &OutlineAdder::mask)
+      .field("fill", &OutlineAdder::fill)
+      .field("color", &OutlineAdder::color)
+      .field("width", &OutlineAdder::width)
+      .field("maskZTest", &OutlineAdder::maskZTest)
+      .field("fillZTest", &OutlineAdder::fillZTest);
+  r.add<GuiText>("GuiText")
+      .field("text", &GuiText::text)
+      .field("position", &GuiText::position)
+      .field("size", &GuiText::size)
+      .field("depth", &GuiText::depth)
+      .field("fontSize", &GuiText::fontSize)
+      .field("color", &GuiText::color);
 }
 
 }  // namespace test

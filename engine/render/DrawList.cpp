@@ -1,0 +1,94 @@
+#include "engine/render/DrawList.h"
+
+#include <algorithm>
+
+#include "engine/core/Scene.h"
+#include "engine/media/ParticleEffect.h"
+#include "engine/render/RenderParts.h"
+#include "engine/render/RenderSystem.h"
+
+namespace eng {
+
+int shaderQueue(std::string_view shader) {
+  if (shader == "Transparent") return kQueueTransparent;
+  if (shader == "OutlineMask") return kQueueOutlineMask;
+  if (shader == "OutlineFill") return kQueueOutlineFill;
+  return kQueueOpaque;
+}
+
+void DrawListBuilder::build(Scene& scene, RenderSystem& render, const CameraLens& lens, std::uint32_t mask,
+                            std::string_view replacement, DrawList& out) {
+  for (Batch& b : out.batches) b.instances.clear();
+  out.lines.clear();
+  out.particles.clear();
+  out.objectsDrawn = out.objectsCulled = 0;
+  const auto planes = lens.planes();
+  const Material* fallback = render.defaultMaterial().get();
+
+  // Batches of earlier frames keep their slots (and their memory) while their key is still in use.
+  auto batchFor = [&](const Material* m, const std::shared_ptr<Mesh>& mesh) -> Batch& {
+    Key k{m, mesh.get()};
+    auto it = index_.find(k);
+    if (it != index_.end() && it->second < out.batches.size()) {
+      Batch& b = out.batches[it->second];
+      if (b.material == m && b.mesh == mesh) {
+        b.shader = replacement.empty() ? m->shader() : std::string(replacement);
+        b.queue = shaderQueue(b.shader);
+        return b;
+      }
+    }
+    index_[k] = out.batches.size();
+    Batch& b = out.batches.emplace_back();
+    b.material = m;
+    b.mesh = mesh;
+    b.shader = replacement.empty() ? m->shader() : std::string(replacement);
+    b.queue = shaderQueue(b.shader);
+    return b;
+  };
+
+  scene.forEachObject([&](SceneObject& o) {
+    if (!o.activeInHierarchy() || !((mask >> (o.layer() & 31)) & 1u)) return;
+    for (const auto& part : o.parts()) {
+      if (auto* r = dynamic_cast<MeshRenderer*>(part.get())) {
+        if (!r->visible) continue;
+        auto mesh = render.mesh(r->mesh);
+        if (!mesh || mesh->indices.empty()) continue;
+        Mat4 model = o.placement().localToWorld();
+        // Cull by the bounding sphere.
+        Bounds bounds = mesh->bounds();
+        Vec3 centre = model.transformPoint(bounds.center());
+        Vec3 s = o.placement().lossyScale();
+        float radius = bounds.extents().length() * std::max({std::abs(s.x), std::abs(s.y), std::abs(s.z)});
+        if (std::any_of(planes.begin(), planes.end(), [&](const Plane& p) { return p.signedDistance(centre) < -radius; })) {
+          ++out.objectsCulled;
+          continue;
+        }
+        ++out.objectsDrawn;
+        std::size_t n = std::max<std::size_t>(r->materials.size(), 1);
+        for (std::size_t i = 0; i < n; ++i) {
+          const Material* m = i < r->materials.size() && r->materials[i] ? r->materials[i].get() : fallback;
+          // A replacement pass draws each object once, in its look.
+          if (!replacement.empty() && i > 0) break;
+          batchFor(m, mesh).instances.push_back({model.m, i == 0 ? r->color : ColorRGBA::white()});
+        }
+      } else if (auto* l = dynamic_cast<LinePath*>(part.get())) {
+        if (l->visible && l->pointCount() >= 2 && replacement.empty()) out.lines.push_back(l);
+      } else if (auto* p = dynamic_cast<ParticleEffect*>(part.get())) {
+        if (p->isPlaying() && replacement.empty()) out.particles.push_back(p);
+      }
+    }
+  });
+
+  // Drop empty batches, forget their slots, and order the rest for drawing.
+  std::erase_if(out.batches, [](const Batch& b) { return b.instances.empty(); });
+  std::stable_sort(out.batches.begin(), out.batches.end(), [](const Batch& a, const Batch& b) {
+    if (a.queue != b.queue) return a.queue < b.queue;
+    if (a.shader != b.shader) return a.shader < b.shader;
+    if (a.material != b.material) return a.material < b.material;
+    return a.mesh.get() < b.mesh.get();
+  });
+  index_.clear();
+  for (std::size_t i = 0; i < out.batches.size(); ++i) index_[{out.batches[i].material, out.batches[i].mesh.get()}] = i;
+}
+
+}  // namespace eng

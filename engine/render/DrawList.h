@@ -1,0 +1,76 @@
+#pragma once
+// What a camera draws in one frame, grouped for instanced drawing: one batch per mesh and
+// material (and shader, when a replacement shader is in force), holding the placement matrix
+// and tint of every object drawn with it. The cost of a frame therefore grows with meshes times
+// materials, not with objects. Batches come in drawing order: by queue (opaque, transparent,
+// outline mask, outline fill), then shader, then material, then mesh.
+#include <array>
+#include <memory>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Mat4.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/ViewCamera.h"
+
+namespace eng {
+
+class Scene;
+class RenderSystem;
+class LinePath;
+class ParticleEffect;
+
+// Drawing queues by shader: lower draws first.
+enum RenderQueue : int { kQueueOpaque = 2000, kQueueTransparent = 3000, kQueueOutlineMask = 3100, kQueueOutlineFill = 3110 };
+int shaderQueue(std::string_view shader);
+
+struct InstanceData {
+  std::array<float, 16> model;  // column-major placement matrix
+  ColorRGBA tint;
+};
+static_assert(sizeof(InstanceData) == 80);
+
+struct Batch {
+  int queue = kQueueOpaque;
+  std::string shader;
+  const Material* material = nullptr;
+  std::shared_ptr<Mesh> mesh;
+  std::vector<InstanceData> instances;
+};
+
+struct DrawList {
+  std::vector<Batch> batches;  // in drawing order
+  std::vector<const LinePath*> lines;
+  std::vector<const ParticleEffect*> particles;
+  std::size_t objectsDrawn = 0;
+  std::size_t objectsCulled = 0;
+};
+
+// Collects what the camera sees: active objects on layers of `cullingMask` whose bounds meet
+// the view volume. With a replacement shader every mesh is drawn with it (one batch per mesh and
+// material, keeping the material's properties). Reuses `out`'s memory.
+class DrawListBuilder {
+ public:
+  void build(Scene& scene, RenderSystem& render, const CameraLens& lens, std::uint32_t cullingMask,
+             std::string_view replacementShader, DrawList& out);
+
+ private:
+  struct Key {
+    const Material* material;
+    const Mesh* mesh;
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    std::size_t operator()(const Key& k) const {
+      return std::hash<const void*>()(k.material) * 31 + std::hash<const void*>()(k.mesh);
+    }
+  };
+  std::unordered_map<Key, std::size_t, KeyHash> index_;
+};
+
+}  // namespace eng

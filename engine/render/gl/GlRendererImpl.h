@@ -1,0 +1,96 @@
+#pragma once
+// Inside the renderer: its GPU resources and the state of the frame being drawn.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Particles.h"
+#include "engine/render/gl/GlProgram.h"
+#include "engine/render/gl/GlRenderer.h"
+#include "engine/render/gl/GlResources.h"
+#include "engine/render/gl/GlShaders.h"
+#include "engine/render/gl/GlUi.h"
+
+namespace eng {
+class RenderSystem;
+}
+
+namespace eng::gl {
+
+// Where a camera draws: a framebuffer and the area of it that is the camera's whole target
+// (the game's screen, or a whole image); the camera's viewport rect is taken within it.
+struct Surface {
+  GLuint framebuffer = 0;
+  Rect area;
+  GlImage* image = nullptr;  // when the target is an image
+};
+
+// The scene's lights, gathered once a frame.
+struct LightSet {
+  Vec3 ambient;
+  int directional = 0, points = 0, spots = 0;
+  float dirDir[4 * kMaxDirectionalLights] = {}, dirColor[4 * kMaxDirectionalLights] = {};
+  float pointPos[4 * kMaxPointLights] = {}, pointColor[4 * kMaxPointLights] = {};
+  float spotPos[4 * kMaxSpotLights] = {}, spotDir[4 * kMaxSpotLights] = {}, spotColor[4 * kMaxSpotLights] = {};
+  bool fog = false;
+  float fogStart = 0, fogEnd = 0;
+  Vec3 fogColor;
+};
+
+struct Renderer::Impl {
+  Impl(Renderer& self, Log& log);
+
+  Renderer& self;
+  Log& log;
+  MeshCache meshes;
+  std::map<std::string, std::unique_ptr<Program>, std::less<>> programs;
+  StreamBuffer instanceBuffer{GL_ARRAY_BUFFER};
+  StreamBuffer lineBuffer{GL_ARRAY_BUFFER};
+  StreamBuffer particleBuffer{GL_ARRAY_BUFFER};
+  GLuint quadBuffer = 0, particleVao = 0, lineVao = 0, emptyVao = 0;
+  DrawListBuilder builder;
+  DrawList list;
+  std::vector<InstanceData> staged;
+  std::vector<float> lineVertices;
+  std::vector<Particle> particles;
+  bool instancing = true;
+
+  struct Temporary {
+    std::unique_ptr<GlImage> image;
+    bool inUse = false;
+    bool usedThisFrame = true;
+  };
+  std::vector<Temporary> temporaries;
+  int temporaryCount = 0;
+  std::map<std::string, std::unique_ptr<GlImage>, std::less<>> named;
+
+  // The frame being drawn.
+  Scene* scene = nullptr;
+  RenderSystem* render = nullptr;
+  FrameTarget target;
+  FrameStats stats;
+  LightSet lights;
+  Vec2 gameScreen{1080, 1920};
+  int depthOfRender = 0;
+
+  std::unique_ptr<UiLayer> ui;
+
+  Program& program(std::string_view shader);
+  Surface surfaceOf(const ViewCamera& camera);
+  GlImage* findImage(std::string_view name);
+  void gatherLights();
+  // Draws the camera onto the surface; `whole` draws over the whole surface area instead of
+  // the camera's viewport rect (an effect's source image).
+  void drawCamera(ViewCamera& camera, const Surface& surface, std::string_view replacement, bool whole);
+  void drawCameraWithEffects(ViewCamera& camera);
+  void drawList(const CameraLens& lens, const Rect& viewport, float pixelScale);
+  void drawBatch(const Batch& batch, std::size_t firstInstance, const CameraLens& lens, const Rect& viewport,
+                 float pixelScale);
+  void drawLines(const CameraLens& lens);
+  void drawParticles(const CameraLens& lens);
+  void blit(GLuint texture, GLuint framebuffer, const Rect& viewport);
+};
+
+}  // namespace eng::gl

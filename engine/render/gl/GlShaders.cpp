@@ -1,0 +1,278 @@
+#include "engine/render/gl/GlShaders.h"
+
+namespace eng::gl {
+namespace {
+
+// Mesh vertex stage: instance matrix and tint; normals turned by the matrix with its scale
+// divided out (exact for rotations and scales without shear).
+#define MESH_INPUTS                                    \
+  "#version 330 core\n"                                \
+  "layout(location = 0) in vec3 a_position;\n"         \
+  "layout(location = 1) in vec3 a_normal;\n"           \
+  "layout(location = 2) in vec3 a_uv0;\n"              \
+  "layout(location = 3) in vec3 a_smooth;\n"           \
+  "layout(location = 4) in vec4 i_model0;\n"           \
+  "layout(location = 5) in vec4 i_model1;\n"           \
+  "layout(location = 6) in vec4 i_model2;\n"           \
+  "layout(location = 7) in vec4 i_model3;\n"           \
+  "layout(location = 8) in vec4 i_tint;\n"             \
+  "uniform mat4 u_viewProj;\n"                         \
+  "mat4 instanceModel() { return mat4(i_model0, i_model1, i_model2, i_model3); }\n" \
+  "vec3 worldNormal(mat4 m, vec3 n) {\n"               \
+  "  vec3 s2 = vec3(dot(m[0].xyz, m[0].xyz), dot(m[1].xyz, m[1].xyz), dot(m[2].xyz, m[2].xyz));\n" \
+  "  return normalize(mat3(m) * (n / max(s2, vec3(1e-12))));\n" \
+  "}\n"
+
+const char* kLitVertex = MESH_INPUTS R"(
+uniform vec4 u_color;
+out vec3 v_world;
+flat out vec3 v_normal;
+out vec4 v_color;
+void main() {
+  mat4 m = instanceModel();
+  vec4 wp = m * vec4(a_position, 1.0);
+  v_world = wp.xyz;
+  v_normal = worldNormal(m, a_normal);
+  v_color = u_color * i_tint;
+  gl_Position = u_viewProj * wp;
+}
+)";
+
+const char* kLitFragment = R"(#version 330 core
+in vec3 v_world;
+flat in vec3 v_normal;
+in vec4 v_color;
+out vec4 o_color;
+uniform vec3 u_cameraPos;
+uniform vec3 u_ambient;
+uniform int u_dirCount;
+uniform vec4 u_dirDir[2];
+uniform vec4 u_dirColor[2];
+uniform int u_pointCount;
+uniform vec4 u_pointPos[8];     // xyz, range
+uniform vec4 u_pointColor[8];
+uniform int u_spotCount;
+uniform vec4 u_spotPos[4];      // xyz, range
+uniform vec4 u_spotDir[4];      // xyz, cosine of half the cone
+uniform vec4 u_spotColor[4];
+uniform vec4 u_fog;             // start, end, on
+uniform vec3 u_fogColor;
+void main() {
+  vec3 n = normalize(v_normal);
+  // Soft sky light from above, a little darker towards the ground.
+  vec3 light = u_ambient * (0.8 + 0.2 * n.y);
+  for (int i = 0; i < u_dirCount; ++i) light += u_dirColor[i].rgb * max(dot(n, -u_dirDir[i].xyz), 0.0);
+  for (int i = 0; i < u_pointCount; ++i) {
+    vec3 L = u_pointPos[i].xyz - v_world;
+    float d = length(L);
+    float a = clamp(1.0 - d / u_pointPos[i].w, 0.0, 1.0);
+    light += u_pointColor[i].rgb * max(dot(n, L / max(d, 1e-4)), 0.0) * a * a;
+  }
+  for (int i = 0; i < u_spotCount; ++i) {
+    vec3 L = u_spotPos[i].xyz - v_world;
+    float d = length(L);
+    vec3 l = L / max(d, 1e-4);
+    float a = clamp(1.0 - d / u_spotPos[i].w, 0.0, 1.0);
+    float c = dot(-l, u_spotDir[i].xyz);
+    float cone = smoothstep(u_spotDir[i].w, mix(u_spotDir[i].w, 1.0, 0.25), c);
+    light += u_spotColor[i].rgb * max(dot(n, l), 0.0) * a * a * cone;
+  }
+  vec3 c = v_color.rgb * light;
+  if (u_fog.z > 0.5) {
+    float dist = length(v_world - u_cameraPos);
+    float f = clamp((u_fog.y - dist) / max(u_fog.y - u_fog.x, 1e-4), 0.0, 1.0);
+    c = mix(u_fogColor, c, f);
+  }
+  o_color = vec4(c, v_color.a);
+}
+)";
+
+const char* kUnlitVertex = MESH_INPUTS R"(
+uniform vec4 u_color;
+out vec4 v_color;
+out vec2 v_uv;
+out vec3 v_world;
+void main() {
+  vec4 wp = instanceModel() * vec4(a_position, 1.0);
+  v_world = wp.xyz;
+  v_color = u_color * i_tint;
+  v_uv = a_uv0.xy;
+  gl_Position = u_viewProj * wp;
+}
+)";
+
+const char* kUnlitFragment = R"(#version 330 core
+in vec4 v_color;
+in vec2 v_uv;
+in vec3 v_world;
+out vec4 o_color;
+uniform int u_hasTexture;
+uniform sampler2D u_mainTex;
+uniform vec3 u_cameraPos;
+uniform vec4 u_fog;
+uniform vec3 u_fogColor;
+void main() {
+  vec4 c = v_color;
+  if (u_hasTexture != 0) c *= texture(u_mainTex, v_uv);
+  if (u_fog.z > 0.5) {
+    float dist = length(v_world - u_cameraPos);
+    c.rgb = mix(u_fogColor, c.rgb, clamp((u_fog.y - dist) / max(u_fog.y - u_fog.x, 1e-4), 0.0, 1.0));
+  }
+  o_color = c;
+}
+)";
+
+const char* kPlainVertex = MESH_INPUTS R"(
+void main() { gl_Position = u_viewProj * (instanceModel() * vec4(a_position, 1.0)); }
+)";
+
+const char* kMaskFragment = R"(#version 330 core
+out vec4 o_color;
+void main() { o_color = vec4(0.0); }
+)";
+
+const char* kSilhouetteFragment = R"(#version 330 core
+out vec4 o_color;
+void main() { o_color = vec4(1.0); }
+)";
+
+// The outline fill: each vertex pushed out along its smoothed normal, measured on the screen,
+// by _OutlineWidth pixels of the game's screen (u_pixelScale turns them into target pixels).
+const char* kOutlineFillVertex = MESH_INPUTS R"(
+uniform float u_outlineWidth;
+uniform float u_pixelScale;
+uniform vec2 u_targetSize;
+void main() {
+  mat4 m = instanceModel();
+  vec4 wp = m * vec4(a_position, 1.0);
+  vec4 clip = u_viewProj * wp;
+  vec3 n = a_smooth;
+  if (dot(n, n) < 1e-8) n = a_normal;
+  vec4 clipN = u_viewProj * vec4(worldNormal(m, n), 0.0);
+  // How the projected point moves on the screen as the point moves along the normal.
+  vec2 dir = (clipN.xy * clip.w - clip.xy * clipN.w) * u_targetSize;
+  float len = length(dir);
+  if (len > 1e-8 && clip.w > 0.0) {
+    vec2 offsetNdc = (dir / len) * (2.0 * u_outlineWidth * u_pixelScale) / u_targetSize;
+    clip.xy += offsetNdc * clip.w;
+  }
+  gl_Position = clip;
+}
+)";
+
+const char* kOutlineFillFragment = R"(#version 330 core
+uniform vec4 u_outlineColor;
+out vec4 o_color;
+void main() { o_color = u_outlineColor; }
+)";
+
+// Particles: camera-facing round sprites, one instance each.
+const char* kParticleVertex = R"(#version 330 core
+layout(location = 0) in vec2 a_corner;
+layout(location = 4) in vec4 i_posSize;
+layout(location = 8) in vec4 i_color;
+uniform mat4 u_viewProj;
+uniform vec3 u_cameraRight;
+uniform vec3 u_cameraUp;
+out vec2 v_corner;
+out vec4 v_color;
+void main() {
+  vec3 wp = i_posSize.xyz + (u_cameraRight * a_corner.x + u_cameraUp * a_corner.y) * i_posSize.w;
+  v_corner = a_corner * 2.0;
+  v_color = i_color;
+  gl_Position = u_viewProj * vec4(wp, 1.0);
+}
+)";
+
+const char* kParticleFragment = R"(#version 330 core
+in vec2 v_corner;
+in vec4 v_color;
+out vec4 o_color;
+void main() {
+  float d = length(v_corner);
+  if (d > 1.0) discard;
+  o_color = vec4(v_color.rgb, v_color.a * smoothstep(1.0, 0.6, d));
+}
+)";
+
+// Lines: ribbons built on the CPU, one colour per vertex.
+const char* kLineVertex = R"(#version 330 core
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec4 a_color;
+uniform mat4 u_viewProj;
+out vec4 v_color;
+void main() {
+  v_color = a_color;
+  gl_Position = u_viewProj * vec4(a_position, 1.0);
+}
+)";
+
+const char* kLineFragment = R"(#version 330 core
+in vec4 v_color;
+out vec4 o_color;
+void main() { o_color = v_color; }
+)";
+
+// Image effects draw one triangle over the whole destination.
+const char* kFullscreenVertex = R"(#version 330 core
+out vec2 v_uv;
+void main() {
+  vec2 p = vec2((gl_VertexID == 1) ? 3.0 : -1.0, (gl_VertexID == 2) ? 3.0 : -1.0);
+  v_uv = p * 0.5 + 0.5;
+  gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+const char* kCopyFragment = R"(#version 330 core
+in vec2 v_uv;
+uniform sampler2D u_mainTex;
+out vec4 o_color;
+void main() { o_color = texture(u_mainTex, v_uv); }
+)";
+
+// Over the scene image, the colour within _Width pixels outside the shapes of the silhouette
+// image (the image being copied).
+const char* kEdgeOutlineFragment = R"(#version 330 core
+in vec2 v_uv;
+uniform sampler2D u_mainTex;
+uniform sampler2D u_sceneTex;
+uniform int u_hasScene;
+uniform vec4 u_color;
+uniform float u_width;
+uniform vec2 u_texel;
+out vec4 o_color;
+float inside(vec2 uv) { return step(0.5, texture(u_mainTex, uv).r); }
+void main() {
+  vec4 scene = u_hasScene != 0 ? texture(u_sceneTex, v_uv) : vec4(0.0, 0.0, 0.0, 1.0);
+  if (inside(v_uv) > 0.5 || u_width <= 0.0) { o_color = scene; return; }
+  float hit = 0.0;
+  const int dirs = 16;
+  int steps = int(clamp(ceil(u_width), 1.0, 32.0));
+  for (int i = 0; i < dirs && hit < 0.5; ++i) {
+    float a = 6.2831853 * float(i) / float(dirs);
+    vec2 d = vec2(cos(a), sin(a)) * u_texel;
+    for (int s = 1; s <= steps; ++s) {
+      float r = u_width * float(s) / float(steps);
+      if (inside(v_uv + d * r) > 0.5) { hit = 1.0; break; }
+    }
+  }
+  o_color = vec4(mix(scene.rgb, u_color.rgb, hit * u_color.a), scene.a);
+}
+)";
+
+}  // namespace
+
+ShaderSource shaderSource(std::string_view name) {
+  if (name == "Lit" || name == "Transparent") return {kLitVertex, kLitFragment};
+  if (name == "Unlit") return {kUnlitVertex, kUnlitFragment};
+  if (name == "OutlineMask") return {kPlainVertex, kMaskFragment};
+  if (name == "Silhouette") return {kPlainVertex, kSilhouetteFragment};
+  if (name == "OutlineFill") return {kOutlineFillVertex, kOutlineFillFragment};
+  if (name == "Particle") return {kParticleVertex, kParticleFragment};
+  if (name == "Line") return {kLineVertex, kLineFragment};
+  if (name == "Copy") return {kFullscreenVertex, kCopyFragment};
+  if (name == "EdgeOutline") return {kFullscreenVertex, kEdgeOutlineFragment};
+  return {nullptr, nullptr};
+}
+
+}  // namespace eng::gl

@@ -1,0 +1,116 @@
+// What a camera draws: batches per mesh and material, culling by layer and view volume, extra
+// materials drawing the mesh again, outline passes after everything else.
+#include <gtest/gtest.h>
+
+#include "engine/core/Scene.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/RenderParts.h"
+#include "engine/render/RenderSystem.h"
+#include "support/TestWorld.h"
+
+namespace {
+using namespace eng;
+
+struct DrawListFixture : ::testing::Test {
+  test::TestWorld world;
+  DrawListBuilder builder;
+  DrawList list;
+  ViewCamera* camera = nullptr;
+
+  void load(const std::string& objects) {
+    world.loadText(R"({"objects": [
+      {"name": "Cam", "position": [0, 0, -10], "parts": [{"type": "ViewCamera", "fov": 60}]})" +
+                   objects + "]}");
+    camera = world.object("Cam").part<ViewCamera>();
+  }
+  void build(std::string_view replacement = {}) {
+    builder.build(world.scene(), *world.scene().system<RenderSystem>(), camera->lens(), camera->cullingMask,
+                  replacement, list);
+  }
+  std::size_t instances() const {
+    std::size_t n = 0;
+    for (auto& b : list.batches) n += b.instances.size();
+    return n;
+  }
+};
+
+TEST_F(DrawListFixture, ObjectsShareBatchesByMeshAndMaterial) {
+  load(R"(,
+    {"name": "A", "parts": [{"type": "MeshRenderer", "mesh": "box", "color": "#ff0000"}]},
+    {"name": "B", "position": [1, 0, 0], "parts": [{"type": "MeshRenderer", "mesh": "box"}]},
+    {"name": "C", "position": [0, 1, 0], "parts": [{"type": "MeshRenderer", "mesh": "sphere"}]},
+    {"name": "P", "position": [0, -1, 0], "children": [
+      {"name": "Child", "position": [0, 0, 1], "parts": [{"type": "MeshRenderer", "mesh": "sphere"}]}]},
+    {"name": "D", "position": [0, 2, 0], "parts": [{"type": "MeshRenderer", "mesh": "box",
+                                                    "materials": [{"shader": "Unlit"}]}]})");
+  build();
+  ASSERT_EQ(list.batches.size(), 3u);
+  EXPECT_EQ(instances(), 5u);
+  EXPECT_EQ(list.objectsDrawn, 5u);
+  // The tint travels with the instance; the child carries its parent's placement.
+  for (auto& b : list.batches)
+    for (auto& i : b.instances) {
+      if (i.model[12] == 0 && i.model[13] == 0 && i.model[14] == 0) {
+        EXPECT_EQ(i.tint, (ColorRGBA{1, 0, 0, 1}));
+      }
+      if (b.mesh->name == "sphere" && i.model[13] == -1) {
+        EXPECT_EQ(i.model[14], 1);
+      }
+    }
+}
+
+TEST_F(DrawListFixture, CullingMaskAndViewVolumeLeaveObjectsOut) {
+  load(R"(,
+    {"name": "Seen", "parts": [{"type": "MeshRenderer"}]},
+    {"name": "Water", "layer": "Water", "parts": [{"type": "MeshRenderer"}]},
+    {"name": "Behind", "position": [0, 0, -20], "parts": [{"type": "MeshRenderer"}]},
+    {"name": "Far left", "position": [-50, 0, 0], "parts": [{"type": "MeshRenderer"}]},
+    {"name": "Hidden", "active": false, "parts": [{"type": "MeshRenderer"}]},
+    {"name": "Invisible", "parts": [{"type": "MeshRenderer", "visible": false}]})");
+  camera->cullingMask = ~(1u << 4);
+  build();
+  EXPECT_EQ(instances(), 1u);
+  EXPECT_EQ(list.objectsCulled, 2u);
+  camera->cullingMask = ~0u;
+  build();
+  EXPECT_EQ(instances(), 2u);
+}
+
+TEST_F(DrawListFixture, ExtraMaterialsDrawAgainAndOutlinesComeLast) {
+  load(R"(,
+    {"name": "Outlined", "parts": [{"type": "MeshRenderer", "mesh": "sphere", "color": "#00ff00",
+      "materials": [{"shader": "Lit"}, {"shader": "OutlineMask"}, {"shader": "OutlineFill"}]}]},
+    {"name": "Glass", "position": [1, 0, 0], "parts": [{"type": "MeshRenderer",
+      "materials": [{"shader": "Transparent"}]}]},
+    {"name": "Plain", "position": [-1, 0, 0], "parts": [{"type": "MeshRenderer"}]})");
+  build();
+  ASSERT_EQ(list.batches.size(), 5u);
+  std::vector<std::string> order;
+  for (auto& b : list.batches) order.push_back(b.shader);
+  EXPECT_EQ(order, (std::vector<std::string>{"Lit", "Lit", "Transparent", "OutlineMask", "OutlineFill"}));
+  // Only the object's look takes its tint.
+  EXPECT_EQ(list.batches[3].instances[0].tint, ColorRGBA::white());
+  // A replacement shader draws each object once, with its look's material.
+  build("Silhouette");
+  EXPECT_EQ(instances(), 3u);
+  for (auto& b : list.batches) EXPECT_EQ(b.shader, "Silhouette");
+}
+
+TEST_F(DrawListFixture, BatchesFollowChangesFromFrameToFrame) {
+  load(R"(,
+    {"name": "A", "parts": [{"type": "MeshRenderer", "mesh": "box"}]},
+    {"name": "B", "parts": [{"type": "MeshRenderer", "mesh": "cone"}]})");
+  build();
+  EXPECT_EQ(list.batches.size(), 2u);
+  world.object("A").setActive(false);
+  build();
+  ASSERT_EQ(list.batches.size(), 1u);
+  EXPECT_EQ(list.batches[0].mesh->name, "cone");
+  world.object("A").setActive(true);
+  world.object("B").part<MeshRenderer>()->mesh = "box";
+  build();
+  ASSERT_EQ(list.batches.size(), 1u);
+  EXPECT_EQ(list.batches[0].instances.size(), 2u);
+}
+
+}  // namespace
