@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Scene.h"
+#include "engine/media/MediaSystem.h"
 #include "engine/media/ParticleEffect.h"
 #include "engine/render/RenderParts.h"
 #include "engine/render/RenderSystem.h"
@@ -46,38 +47,37 @@ void DrawListBuilder::build(Scene& scene, RenderSystem& render, const CameraLens
     return b;
   };
 
-  scene.forEachObject([&](SceneObject& o) {
-    if (!o.activeInHierarchy() || !((mask >> (o.layer() & 31)) & 1u)) return;
-    for (const auto& part : o.parts()) {
-      if (auto* r = dynamic_cast<MeshRenderer*>(part.get())) {
-        if (!r->visible) continue;
-        auto mesh = render.mesh(r->mesh);
-        if (!mesh || mesh->indices.empty()) continue;
-        Mat4 model = o.placement().localToWorld();
-        // Cull by the bounding sphere.
-        Bounds bounds = mesh->bounds();
-        Vec3 centre = model.transformPoint(bounds.center());
-        Vec3 s = o.placement().lossyScale();
-        float radius = bounds.extents().length() * std::max({std::abs(s.x), std::abs(s.y), std::abs(s.z)});
-        if (std::any_of(planes.begin(), planes.end(), [&](const Plane& p) { return p.signedDistance(centre) < -radius; })) {
-          ++out.objectsCulled;
-          continue;
-        }
-        ++out.objectsDrawn;
-        std::size_t n = std::max<std::size_t>(r->materials.size(), 1);
-        for (std::size_t i = 0; i < n; ++i) {
-          const Material* m = i < r->materials.size() && r->materials[i] ? r->materials[i].get() : fallback;
-          // A replacement pass draws each object once, in its look.
-          if (!replacement.empty() && i > 0) break;
-          batchFor(m, mesh).instances.push_back({model.m, i == 0 ? r->color : ColorRGBA::white()});
-        }
-      } else if (auto* l = dynamic_cast<LinePath*>(part.get())) {
-        if (l->visible && l->pointCount() >= 2 && replacement.empty()) out.lines.push_back(l);
-      } else if (auto* p = dynamic_cast<ParticleEffect*>(part.get())) {
-        if (p->isPlaying() && replacement.empty()) out.particles.push_back(p);
-      }
+  for (MeshRenderer* r : render.renderers()) {
+    SceneObject& o = r->object();
+    if (!r->visible || !((mask >> (o.layer() & 31)) & 1u)) continue;
+    auto mesh = render.mesh(r->mesh);
+    if (!mesh || mesh->indices.empty()) continue;
+    Mat4 model = o.placement().localToWorld();
+    // Cull by the bounding sphere.
+    Bounds bounds = mesh->bounds();
+    Vec3 centre = model.transformPoint(bounds.center());
+    Vec3 s = o.placement().lossyScale();
+    float radius = bounds.extents().length() * std::max({std::abs(s.x), std::abs(s.y), std::abs(s.z)});
+    if (std::any_of(planes.begin(), planes.end(), [&](const Plane& p) { return p.signedDistance(centre) < -radius; })) {
+      ++out.objectsCulled;
+      continue;
     }
-  });
+    ++out.objectsDrawn;
+    std::size_t n = replacement.empty() ? std::max<std::size_t>(r->materials.size(), 1) : 1;
+    for (std::size_t i = 0; i < n; ++i) {
+      // A replacement pass draws each object once, with its look's material.
+      const Material* m = i < r->materials.size() && r->materials[i] ? r->materials[i].get() : fallback;
+      batchFor(m, mesh).instances.push_back({model.m, i == 0 ? r->color : ColorRGBA::white()});
+    }
+  }
+  if (replacement.empty()) {
+    for (LinePath* l : render.lines())
+      if (l->visible && l->pointCount() >= 2 && ((mask >> (l->object().layer() & 31)) & 1u)) out.lines.push_back(l);
+    if (auto* media = scene.system<MediaSystem>())
+      for (const auto& e : media->effects())
+        if (const ParticleEffect* p = e.get(); p && p->isPlaying() && ((mask >> (p->object().layer() & 31)) & 1u))
+          out.particles.push_back(p);
+  }
 
   // Drop empty batches, forget their slots, and order the rest for drawing.
   std::erase_if(out.batches, [](const Batch& b) { return b.instances.empty(); });

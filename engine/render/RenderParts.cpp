@@ -2,9 +2,31 @@
 
 #include <algorithm>
 
+#include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/RenderSystem.h"
 
 namespace eng {
+
+std::unique_ptr<Part> MeshRenderer::clone(SceneObject& to) const {
+  auto p = clonePart(*this, to);
+  static_cast<MeshRenderer&>(*p).listSlot = kNotListed;
+  return p;
+}
+
+void MeshRenderer::activeChanged(bool active) {
+  if (auto* rs = scene().system<RenderSystem>()) rs->track(*this, active);
+}
+
+std::unique_ptr<Part> LinePath::clone(SceneObject& to) const {
+  auto p = clonePart(*this, to);
+  static_cast<LinePath&>(*p).listSlot = kNotListed;
+  return p;
+}
+
+void LinePath::activeChanged(bool active) {
+  if (auto* rs = scene().system<RenderSystem>()) rs->track(*this, active);
+}
 
 bool MeshRenderer::removeMaterial(const Material* m) {
   auto n = std::erase_if(materials, [&](const std::shared_ptr<Material>& p) { return p.get() == m; });

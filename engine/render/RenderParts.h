@@ -10,19 +10,24 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vec3.h"
 #include "engine/render/Material.h"
+#include "engine/render/PartList.h"
 
 namespace eng {
 
 // Draws a mesh of the scene's mesh library once per material: the first material is the
 // object's look, each further material draws the mesh again (the outline adds its mask and
 // fill). `color` tints the first material ("_Color" times `color`), so objects that differ only
-// in colour share one material. With no material the scene's default Lit material is used.
+// in colour share one material. A renderer loaded from a scene file without materials gets the
+// scene's default material (Lit, white) as its look; an empty list (or a null entry) draws
+// with that default too.
 class MeshRenderer : public Part {
  public:
   static constexpr const char* kTypeName = "MeshRenderer";
   using Part::Part;
   const char* typeName() const override { return kTypeName; }
-  std::unique_ptr<Part> clone(SceneObject& to) const override { return clonePart(*this, to); }
+  std::unique_ptr<Part> clone(SceneObject& to) const override;
+  void activeChanged(bool active) override;
+  void removed() override { activeChanged(false); }
 
   std::string mesh = "box";
   std::vector<std::shared_ptr<Material>> materials;
@@ -35,6 +40,8 @@ class MeshRenderer : public Part {
   // Removes every use of this material; false if it was not there.
   bool removeMaterial(const Material* m);
   bool hasMaterial(const Material* m) const;
+
+  std::size_t listSlot = kNotListed;  // its place among the scene's active renderers
 };
 
 // A line through points, drawn as a ribbon facing the camera. The width runs from startWidth
@@ -46,7 +53,9 @@ class LinePath : public Part {
   static constexpr const char* kTypeName = "LinePath";
   using Part::Part;
   const char* typeName() const override { return kTypeName; }
-  std::unique_ptr<Part> clone(SceneObject& to) const override { return clonePart(*this, to); }
+  std::unique_ptr<Part> clone(SceneObject& to) const override;
+  void activeChanged(bool active) override;
+  void removed() override { activeChanged(false); }
 
   float startWidth = 0.1f;
   float endWidth = 0.1f;
@@ -66,6 +75,8 @@ class LinePath : public Part {
   const std::vector<Vec3>& points() const { return points_; }
   // The drawn points in world space.
   std::vector<Vec3> worldPoints() const;
+
+  std::size_t listSlot = kNotListed;  // its place among the scene's active lines
 
  private:
   std::vector<Vec3> points_;

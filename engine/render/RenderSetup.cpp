@@ -66,6 +66,9 @@ void registerRenderParts(Registry& r) {
       for (std::size_t i = 0; i < it->size(); ++i)
         if (auto m = loadMaterialValue((*it)[i], c.at("materials").at(i))) p.materials.push_back(std::move(m));
     }
+    // The look is always the first material, so materials added later draw the mesh again.
+    if (p.materials.empty())
+      if (auto* rs = c.scene().system<RenderSystem>()) p.materials.push_back(rs->defaultMaterial());
     opt(j, "color", p.color, c);
     opt(j, "visible", p.visible, c);
   });

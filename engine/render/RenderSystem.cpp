@@ -6,6 +6,8 @@
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/render/RenderParts.h"
+#include "engine/render/ViewCamera.h"
 
 namespace eng {
 
@@ -47,6 +49,14 @@ void RenderSystem::prepare() {
       settings_.images[name] = {size[0].get<int>(), size[1].get<int>()};
     }
   }
+}
+
+void RenderSystem::track(MeshRenderer& r, bool active) { renderers_.set(r, active); }
+void RenderSystem::track(LinePath& l, bool active) { lines_.set(l, active); }
+
+void RenderSystem::track(ViewCamera& c, bool active) {
+  std::erase(cameras_, &c);
+  if (active) cameras_.push_back(&c);
 }
 
 std::shared_ptr<Mesh> RenderSystem::mesh(std::string_view name) {

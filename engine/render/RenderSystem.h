@@ -20,10 +20,14 @@
 #include "engine/math/Vec3.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/PartList.h"
 
 namespace eng {
 
 class Graphics;
+class MeshRenderer;
+class LinePath;
+class ViewCamera;
 
 struct RenderSettings {
   ColorRGBA ambient{0.55f, 0.58f, 0.64f, 1};
@@ -54,6 +58,16 @@ class RenderSystem : public SceneSystem {
   // What renderers without materials draw with: Lit, white.
   const std::shared_ptr<Material>& defaultMaterial();
 
+  // The active renderers, lines and cameras (parts report when their object becomes active or
+  // inactive, or goes), in no particular order.
+  void track(MeshRenderer& r, bool active);
+  void track(LinePath& l, bool active);
+  void track(ViewCamera& c, bool active);
+  const std::vector<MeshRenderer*>& renderers() const { return renderers_.items(); }
+  const std::vector<LinePath*>& lines() const { return lines_.items(); }
+  // In the order they became active.
+  const std::vector<ViewCamera*>& cameras() const { return cameras_; }
+
   // Set by the window front end while it draws this scene.
   Graphics* graphics() const { return graphics_; }
   void setGraphics(Graphics* g) { graphics_ = g; }
@@ -64,6 +78,9 @@ class RenderSystem : public SceneSystem {
   std::map<std::string, std::shared_ptr<Material>, std::less<>> materials_;
   std::shared_ptr<Material> default_;
   Graphics* graphics_ = nullptr;
+  PartList<MeshRenderer> renderers_;
+  PartList<LinePath> lines_;
+  std::vector<ViewCamera*> cameras_;
 };
 
 // Loads a material resource for a scene without caching (used when a scene has no render

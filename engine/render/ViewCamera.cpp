@@ -58,6 +58,10 @@ std::array<Plane, 6> CameraLens::planes() const {
   return {make(row(0), 1), make(row(0), -1), make(row(1), 1), make(row(1), -1), make(row(2), 1), make(row(2), -1)};
 }
 
+void ViewCamera::activeChanged(bool active) {
+  if (auto* rs = scene().system<RenderSystem>()) rs->track(*this, active);
+}
+
 void ViewCamera::copySettings(const ViewCamera& o) {
   orthographic = o.orthographic;
   fieldOfView = o.fieldOfView;
@@ -99,20 +103,15 @@ bool ViewCamera::render(std::string_view replacementShader) {
 }
 
 ViewCamera* mainCamera(const Scene& scene) {
-  ViewCamera* tagged = nullptr;
+  auto* rs = scene.system<RenderSystem>();
+  if (!rs) return nullptr;
   ViewCamera* any = nullptr;
-  scene.forEachObject([&](SceneObject& o) {
-    if (tagged || !o.activeInHierarchy()) return;
-    for (ViewCamera* c : o.partsOf<ViewCamera>()) {
-      if (!c->enabled) continue;
-      if (!any) any = c;
-      if (o.compareTag("MainCamera")) {
-        tagged = c;
-        return;
-      }
-    }
-  });
-  return tagged ? tagged : any;
+  for (ViewCamera* c : rs->cameras()) {
+    if (!c->enabled) continue;
+    if (c->object().compareTag("MainCamera")) return c;
+    if (!any) any = c;
+  }
+  return any;
 }
 
 }  // namespace eng

@@ -62,6 +62,8 @@ class ViewCamera : public Part {
   using Part::Part;
   const char* typeName() const override { return kTypeName; }
   std::unique_ptr<Part> clone(SceneObject& to) const override { return clonePart(*this, to); }
+  void activeChanged(bool active) override;
+  void removed() override { activeChanged(false); }
 
   bool enabled = true;
   bool orthographic = false;

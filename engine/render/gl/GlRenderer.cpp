@@ -89,11 +89,8 @@ void Renderer::drawFrame(Scene& scene, const FrameTarget& t) {
   if (I.render) {
     I.gatherLights();
     std::vector<ViewCamera*> cameras;
-    scene.forEachObject([&](SceneObject& o) {
-      if (!o.activeInHierarchy()) return;
-      for (ViewCamera* c : o.partsOf<ViewCamera>())
-        if (c->enabled) cameras.push_back(c);
-    });
+    for (ViewCamera* c : I.render->cameras())
+      if (c->enabled) cameras.push_back(c);
     std::stable_sort(cameras.begin(), cameras.end(), [](ViewCamera* a, ViewCamera* b) { return a->depth < b->depth; });
     for (ViewCamera* c : cameras) I.drawCameraWithEffects(*c);
   }

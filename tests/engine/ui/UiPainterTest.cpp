@@ -1,0 +1,154 @@
+// The UI as drawn: fonts with Latin and Cyrillic letters, element quads that match where
+// buttons are hit (rotations and scales of nested rects), labels by depth, the letterbox.
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include <memory>
+
+#include "engine/core/Scene.h"
+#include "engine/render/Letterbox.h"
+#include "engine/ui/UiFonts.h"
+#include "engine/ui/UiPainter.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiSystem.h"
+#include "support/TestWorld.h"
+
+namespace {
+using namespace eng;
+
+// Dear ImGui without a GPU: the font atlas is built in memory.
+struct ImGuiFixture : ::testing::Test {
+  test::TestWorld world;
+  ImGuiContext* context = ImGui::CreateContext();
+  std::unique_ptr<UiFonts> fonts;
+  ImDrawList* dl = nullptr;
+  ScreenMapping map;
+
+  void SetUp() override {
+    ImGui::SetCurrentContext(context);
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    io.DisplaySize = {540, 960};
+    fonts = std::make_unique<UiFonts>(*io.Fonts, world.log());
+    unsigned char* pixels;
+    int w, h;
+    io.Fonts->GetTexDataAsAlpha8(&pixels, &w, &h);
+    ImGui::NewFrame();
+    dl = ImGui::GetBackgroundDrawList();
+    map.screenSize = {1080, 1920};
+    map.scale = 0.5f;
+  }
+  void TearDown() override {
+    ImGui::EndFrame();
+    ImGui::DestroyContext(context);
+  }
+};
+
+TEST_F(ImGuiFixture, FontsHaveLatinAndCyrillicLettersAtEverySize) {
+  ASSERT_TRUE(fonts->hasCyrillic());
+  for (float px : {12.0f, 30.0f, 64.0f, 120.0f})
+    for (bool bold : {false, true}) {
+      ImFont* f = fonts->pick(px, bold);
+      ASSERT_TRUE(f);
+      for (ImWchar c : {ImWchar('A'), ImWchar('z'), ImWchar(0x041F), ImWchar(0x0451), ImWchar(0x2014)})
+        EXPECT_TRUE(f->FindGlyphNoFallback(c)) << "glyph " << c << " at " << px;
+    }
+  // Bigger text is drawn from a bigger bake.
+  EXPECT_GT(fonts->pick(100, false)->FontSize, fonts->pick(15, false)->FontSize);
+}
+
+TEST_F(ImGuiFixture, ElementsAreDrawnWhereTheirButtonsAreHit) {
+  world.loadText(R"({"objects": [{"name": "Counter"},
+    {"name": "Canvas", "parts": [{"type": "Canvas"}], "children": [
+      {"name": "Panel", "position": [0, 0, 0], "parts": [{"type": "UiRect", "anchor": "center", "size": [600, 600]}],
+       "children": [
+        {"name": "B", "parts": [{"type": "UiRect", "anchor": "center", "pos": [100, 50], "size": [200, 80]},
+                                {"type": "Image", "shape": "rect"}, {"type": "Button"}]}]}]}]})");
+  world.frame();
+  auto* ui = world.scene().system<UiSystem>();
+  SceneObject& panel = world.object("Canvas/Panel");
+  SceneObject& b = world.object("Canvas/Panel/B");
+  struct Case {
+    float panelTurn, turn;
+    Vec3 scale;
+  };
+  for (Case k : {Case{0, 0, {1, 1, 1}}, Case{0, 90, {1, 1, 1}}, Case{30, -45, {1.5f, 0.5f, 1}}, Case{180, 10, {0.7f, 0.7f, 1}}}) {
+    panel.placement().setLocalEulerAngles({0, 0, k.panelTurn});
+    b.placement().setLocalEulerAngles({0, 0, k.turn});
+    b.placement().setLocalScale(k.scale);
+    ui->layout();
+    UiRect& rect = *b.part<UiRect>();
+    auto corners = rect.screenCorners();
+    // A plain rect is one quad: its four corners are the element's corners on the framebuffer.
+    int start = dl->VtxBuffer.Size;
+    UiPainter(*fonts).paintElement(rect, nullptr, *dl, map);
+    ASSERT_EQ(dl->VtxBuffer.Size - start, 4);
+    for (Vec2 c : corners) {
+      Vec2 fb = map.fromScreen(c);
+      bool found = false;
+      for (int i = start; i < dl->VtxBuffer.Size; ++i)
+        found |= std::abs(dl->VtxBuffer[i].pos.x - fb.x) < 0.01f && std::abs(dl->VtxBuffer[i].pos.y - fb.y) < 0.01f;
+      EXPECT_TRUE(found) << "turn " << k.turn;
+    }
+    // Hits inside the drawn quad press the button, hits just outside its edges do not.
+    Vec2 centre = (corners[0] + corners[2]) * 0.5f;
+    EXPECT_EQ(ui->buttonAt(centre), b.part<Button>()) << "turn " << k.turn;
+    for (int e = 0; e < 4; ++e) {
+      Vec2 mid = (corners[e] + corners[(e + 1) % 4]) * 0.5f;
+      Vec2 out = mid + (mid - centre) * 0.05f;
+      Vec2 in = mid - (mid - centre) * 0.05f;
+      EXPECT_EQ(ui->buttonAt(out), nullptr) << "edge " << e << " turn " << k.turn;
+      EXPECT_EQ(ui->buttonAt(in), b.part<Button>()) << "edge " << e << " turn " << k.turn;
+    }
+  }
+}
+
+TEST_F(ImGuiFixture, LowerGuiDepthsAreDrawnLast) {
+  // Each label alone, to know what it draws.
+  auto alone = [&](const char* text) {
+    Gui one;
+    one.label({0, 0, 300, 50}, text);
+    int start = dl->VtxBuffer.Size;
+    UiPainter(*fonts).paintGui(one, *dl, map);
+    std::vector<ImVec2> v;
+    for (int i = start; i < dl->VtxBuffer.Size; ++i) v.push_back(dl->VtxBuffer[i].pos);
+    return v;
+  };
+  auto top = alone("top"), deep = alone("deep");
+  Gui gui;
+  gui.depth = -1;
+  gui.label({0, 0, 300, 50}, "top");
+  gui.depth = 5;
+  gui.label({0, 0, 300, 50}, "deep");
+  int start = dl->VtxBuffer.Size;
+  UiPainter(*fonts).paintGui(gui, *dl, map);
+  ASSERT_EQ(static_cast<std::size_t>(dl->VtxBuffer.Size - start), deep.size() + top.size());
+  // "deep" first, "top" last (on top), though "top" was asked for first.
+  for (std::size_t i = 0; i < top.size(); ++i) {
+    ImVec2 p = dl->VtxBuffer[start + static_cast<int>(deep.size() + i)].pos;
+    EXPECT_EQ(p.x, top[i].x);
+    EXPECT_EQ(p.y, top[i].y);
+  }
+}
+
+TEST(Letterbox, TheScreenFitsCentredWithBars) {
+  Rect r = letterbox({1000, 1000}, {1080, 1920});
+  EXPECT_EQ(r.h, 1000);
+  EXPECT_EQ(r.w, 563);
+  EXPECT_EQ(r.x, 218);
+  EXPECT_EQ(r.y, 0);
+  Rect wide = letterbox({540, 2000}, {1080, 1920});
+  EXPECT_EQ(wide.w, 540);
+  EXPECT_EQ(wide.y, 520);
+  // A click in the window's top-left corner of the screen is the screen's (0, 1).
+  Vec2 n = normalisedScreenPoint({218, 0}, {1000, 1000}, r);
+  EXPECT_NEAR(n.x, 0, 1e-6f);
+  EXPECT_NEAR(n.y, 1, 1e-6f);
+  n = normalisedScreenPoint({218 + 563 / 2.0f, 750}, {1000, 1000}, r);
+  EXPECT_NEAR(n.x, 0.5f, 1e-6f);
+  EXPECT_NEAR(n.y, 0.25f, 1e-6f);
+  // Clicks on the bars stay on the screen's edge.
+  EXPECT_EQ(normalisedScreenPoint({5, 500}, {1000, 1000}, r).x, 0);
+}
+
+}  // namespace
