@@ -42,8 +42,9 @@ ImU32 darker(ImU32 c, float f) {
 }  // namespace
 
 const std::vector<const char*>& shapeNames() {
-  static const std::vector<const char*> names = {"rect", "rounded", "circle", "ring",  "arrow", "triangle", "hand",
-                                                 "cross", "plus",   "heart",  "coin",  "star",  "play",     "pause"};
+  static const std::vector<const char*> names = {"rect", "rounded", "circle", "ring",  "frame", "arrow", "triangle",
+                                                 "hand", "cross",   "plus",   "heart", "coin",  "star",  "play",
+                                                 "pause"};
   return names;
 }
 
@@ -54,6 +55,9 @@ void drawShape(ImDrawList& dl, std::string_view shape, ImVec2 s, ImU32 col) {
     roundedBox(dl, {0, 0}, s, m * 0.3f, col);
   } else if (shape == "circle") {
     ellipse(dl, c, s.x * 0.5f, s.y * 0.5f, col);
+  } else if (shape == "frame") {
+    float t = std::max(1.0f, m * 0.04f);
+    dl.AddRect({t * 0.5f, t * 0.5f}, {s.x - t * 0.5f, s.y - t * 0.5f}, col, m * 0.04f, ImDrawFlags_RoundCornersAll, t);
   } else if (shape == "ring") {
     dl.AddCircle(c, m * 0.42f, col, 0, m * 0.12f);
   } else if (shape == "arrow") {

@@ -290,6 +290,8 @@ void Renderer::render(ViewCamera& camera, std::string_view replacement) {
   --I.depthOfRender;
 }
 
+void Renderer::finish() const { glFinish(); }
+
 std::vector<std::uint8_t> Renderer::readPixels(const Rect& area) const {
   int x = px(area.x), y = px(area.y), w = std::max(px(area.w), 0), h = std::max(px(area.h), 0);
   std::vector<std::uint8_t> rows(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);

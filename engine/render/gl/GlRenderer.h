@@ -45,6 +45,8 @@ class Renderer final : public Graphics {
   const FrameStats& stats() const;
   // Off: one draw per object instead of one per batch (the benchmarks' baseline).
   void setInstancing(bool on);
+  // Waits until the GPU has drawn everything asked of it (benchmarks).
+  void finish() const;
   // RGBA bytes of an area of the framebuffer (pixels from the bottom-left), rows from the top.
   std::vector<std::uint8_t> readPixels(const Rect& area) const;
 
