@@ -120,4 +120,29 @@ TEST_F(CameraDrawing, AnEffectThatWritesNothingPassesThePictureOn) {
   EXPECT_TRUE(at(100, 480).near(kBlack));  // left of the viewport nothing is drawn
 }
 
+TEST_F(CameraDrawing, LightsAmbientAndFog) {
+  auto scene = [](float sunIntensity, bool fog) {
+    return std::string(R"({"settings": {"render": {"ambient": [0.5, 0.5, 0.5])") +
+           (fog ? R"(, "fog": {"color": [0, 0, 1], "start": 12, "end": 15})" : "") + R"(}}, "objects": [
+      {"name": "Cam", "parts": [{"type": "ViewCamera", "projection": "orthographic", "size": 5, "background": [0, 0, 0, 1]}]},
+      {"name": "Sun", "parts": [{"type": "Light", "kind": "directional", "intensity": )" +
+           std::to_string(sunIntensity) + R"(}]},
+      {"name": "Near", "position": [-1.3, 0, 10], "scale": 1.6, "parts": [{"type": "MeshRenderer", "mesh": "sphere"}]},
+      {"name": "Far", "position": [1.3, 0, 30], "scale": 1.6, "parts": [{"type": "MeshRenderer", "mesh": "sphere"}]}]})";
+  };
+  // Only the soft ambient light: four fifths of it on a face turned sideways to the sky.
+  load(scene(0, false));
+  draw();
+  EXPECT_TRUE(at(145, 480).near({102, 102, 102}, 6)) << at(145, 480);
+  // The sun shines along the camera's view onto the faces turned to it.
+  load(scene(0.4f, false));
+  draw();
+  EXPECT_TRUE(at(145, 480).near({204, 204, 204}, 6)) << at(145, 480);
+  // Fog hides what lies beyond its end in its colour; nearer than its start nothing changes.
+  load(scene(0.4f, true));
+  draw();
+  EXPECT_TRUE(at(145, 480).near({204, 204, 204}, 6)) << at(145, 480);
+  EXPECT_TRUE(at(395, 480).near(kBlue, 2)) << at(395, 480);
+}
+
 }  // namespace
