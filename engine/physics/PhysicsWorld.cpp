@@ -358,12 +358,9 @@ struct PhysicsWorld::Impl {
     b.rb->setWorldTransform(worldOf(pl) * b.frame);
     b.rb->setInterpolationWorldTransform(worldOf(pl) * b.frame);
     b.seenChange = pl.changeCount();
-    b.figure = figureOf(part, bi);
     b.rb->setUserIndex(bi);
     b.rb->setUserIndex2(kKindBody);
     b.rb->setUserIndex3(b.figure);
-    for (int ci : b.triggers)
-      if (col(ci).own) col(ci).own->setUserIndex3(b.figure);
 
     int flags = b.rb->getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
     if (part.isKinematic()) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
@@ -425,6 +422,15 @@ struct PhysicsWorld::Impl {
     dirty = false;
     for (std::size_t i = 0; i < colliders.size(); ++i)
       if (colliders[i].part && colliders[i].needsResolve) resolve(static_cast<int>(i));
+    // Figures first: a trigger enters the broadphase knowing which figure it is part of.
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+      BodyRec& b = bodies[i];
+      if (!b.part || !b.dirtyShape) continue;
+      const int figure = figureOf(*b.part, static_cast<int>(i));
+      if (figure == b.figure) continue;
+      b.figure = figure;
+      for (int ci : b.triggers) col(ci).needsShape = true;
+    }
     for (std::size_t i = 0; i < colliders.size(); ++i)
       if (colliders[i].part && colliders[i].needsShape) buildCollider(static_cast<int>(i));
     for (std::size_t i = 0; i < bodies.size(); ++i) {
@@ -464,6 +470,7 @@ struct PhysicsWorld::Impl {
       if (r.own) {
         r.own->setWorldTransform(worldOf(pl) * r.built.offset);
         world.updateSingleAabb(r.own.get());
+        if (r.body < 0) wakeTouching(r.own.get());
         continue;
       }
       if (r.body < 0) continue;
@@ -477,6 +484,16 @@ struct PhysicsWorld::Impl {
       compound.updateChildTransform(static_cast<int>(at), rel * r.built.offset, true);
       b.rb->activate(true);
       world.updateSingleAabb(b.rb.get());
+    }
+  }
+
+  // Bodies asleep against a static collider that code moved look again.
+  void wakeTouching(const btCollisionObject* o) {
+    const int n = dispatcher.getNumManifolds();
+    for (int i = 0; i < n; ++i) {
+      btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+      if (m->getBody0() == o) const_cast<btCollisionObject*>(m->getBody1())->activate(true);
+      else if (m->getBody1() == o) const_cast<btCollisionObject*>(m->getBody0())->activate(true);
     }
   }
 
