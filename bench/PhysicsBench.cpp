@@ -46,21 +46,21 @@ constexpr float kAgentSpeed = 3.5f;
 constexpr float kAcceleration = 8.0f;
 constexpr float kTurnSpeed = 120.0f;
 
-struct Spec {
+struct WorldSize {
   int walkers;
   int boxes;
   float half;  // half the field's side
   int obstacleColumns, obstacleRows;
 };
-constexpr Spec kScale{1000, 2000, 50, 8, 6};
-constexpr Spec kBattle{50, 300, 20, 4, 2};
+constexpr WorldSize kScale{1000, 2000, 50, 8, 6};
+constexpr WorldSize kBattle{50, 300, 20, 4, 2};
 
 // Where everything starts: the same for both runs.
 // Where everything starts, the same for both runs: walkers cross the field in a band through
 // the obstacles; most boxes fall beside the band, one in ten into it, in the walkers' way.
 struct Layout {
   std::vector<eng::Vec3> obstacles, walkers, goals, boxes;
-  explicit Layout(const Spec& s) {
+  explicit Layout(const WorldSize& s) {
     const float band = 0.45f * s.half;  // half its width
     const float inner = s.half - 8;
     for (int r = 0; r < s.obstacleRows; ++r)
@@ -103,15 +103,15 @@ std::string vec(eng::Vec3 v) {
 
 class EngineWorld {
  public:
-  explicit EngineWorld(const Spec& spec) {
+  explicit EngineWorld(const WorldSize& size) {
     eng::registerEngineParts(registry_);
     runtime_ = std::make_unique<eng::Runtime>(registry_, prefs_, catalogue_);
     runtime_->log().setEcho(false);
     eng::installSceneSystems(*runtime_);
-    const Layout l(spec);
+    const Layout l(size);
     std::string s = R"({"settings":{"navigation":{"agentRadius":0.4,"cellSize":0.3}},"objects":[)";
-    s += R"({"name":"ground","parts":[{"type":"PlaneCollider","walkable":true,"size":[)" + std::to_string(2 * spec.half) +
-         "," + std::to_string(2 * spec.half) + "]}]}";
+    s += R"({"name":"ground","parts":[{"type":"PlaneCollider","walkable":true,"size":[)" + std::to_string(2 * size.half) +
+         "," + std::to_string(2 * size.half) + "]}]}";
     for (std::size_t i = 0; i < l.obstacles.size(); ++i)
       s += R"(,{"name":"rock","position":)" + vec(l.obstacles[i]) + R"(,"parts":[{"type":"BoxCollider","size":[2,2,2]}]})";
     for (std::size_t i = 0; i < l.walkers.size(); ++i)
@@ -141,9 +141,9 @@ class EngineWorld {
 
 class RawWorld {
  public:
-  explicit RawWorld(const Spec& spec) : layout_(spec) {
+  explicit RawWorld(const WorldSize& size) : layout_(size) {
     world_.setGravity(btVector3(0, -9.81f, 0));
-    const float h = spec.half;
+    const float h = size.half;
     addStatic(std::make_unique<btBoxShape>(btVector3(h, 0.5f, h)), {0, -0.5f, 0});
     for (auto o : layout_.obstacles) addStatic(std::make_unique<btBoxShape>(btVector3(1, 1, 1)), o);
 
@@ -309,8 +309,8 @@ struct Best {
 Best best;
 
 template <class World>
-void play(benchmark::State& state, const Spec& spec, double& slot) {
-  World world(spec);
+void play(benchmark::State& state, const WorldSize& size, double& slot) {
+  World world(size);
   double ms = 0;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
