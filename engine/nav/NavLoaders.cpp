@@ -8,9 +8,8 @@
 namespace eng {
 namespace {
 void number(const json& j, const char* key, float& v, float min, const LoadContext& c) {
-  auto it = j.find(key);
-  if (it == j.end()) return;
-  FieldCodec<float>::load(v, *it, c.at(key));
+  if (!j.contains(key)) return;
+  loadIfPresent(j, key, v, c);
   if (!(v >= min)) c.at(key).fail("a number of at least " + std::to_string(min));
 }
 }  // namespace

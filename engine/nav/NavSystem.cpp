@@ -300,8 +300,10 @@ void NavSystem::build(bool strict) {
   if (auto it = scene().settings().find("navigation"); it != scene().settings().end()) {
     try {
       s.read(*it, scene().name());
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
       if (strict) throw;
+      s = NavSettings{};
+      scene().runtime().log().error(std::string("navigation settings: ") + e.what());
     }
   }
   impl_->settings = s;

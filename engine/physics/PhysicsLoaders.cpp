@@ -13,23 +13,17 @@
 namespace eng {
 namespace {
 
-template <class T>
-bool opt(const json& j, const char* key, T& v, const LoadContext& c) {
-  auto it = j.find(key);
-  if (it == j.end()) return false;
-  FieldCodec<T>::load(v, *it, c.at(key));
-  return true;
-}
-
-// Applies an optional key through a setter.
+// Applies an optional key through a setter (the parts rebuild their library objects on change).
 template <class T, class Set>
 void optSet(const json& j, const char* key, const LoadContext& c, Set&& set) {
+  if (!j.contains(key)) return;
   T v{};
-  if (opt(j, key, v, c)) set(v);
+  loadIfPresent(j, key, v, c);
+  set(v);
 }
 
 float positive(const json& j, const char* key, const LoadContext& c, float v) {
-  opt(j, key, v, c);
+  loadIfPresent(j, key, v, c);
   if (!(v > 0)) c.at(key).fail("a number above 0");
   return v;
 }
@@ -88,7 +82,7 @@ void registerPhysicsParts(Registry& r) {
     colliderCommon(p, j, c);
     std::vector<Vec3> verts = p.vertices();
     std::vector<std::uint32_t> idx = p.indices();
-    opt(j, "vertices", verts, c);
+    loadIfPresent(j, "vertices", verts, c);
     if (auto it = j.find("indices"); it != j.end()) {
       const LoadContext ic = c.at("indices");
       if (!it->is_array() || it->size() % 3 != 0) ic.fail("a list of vertex indices, three per triangle");

@@ -14,9 +14,13 @@
 namespace eng {
 namespace {
 
-// Collision groups: static colliders meet only colliders of bodies; those meet everything.
-constexpr int kGroupStatic = 1;
-constexpr int kGroupMoving = 2;
+// What a Bullet object is, in its broadphase group bits; PairFilter decides from them.
+constexpr int kGroupStatic = 1;        // colliders of no body
+constexpr int kGroupMoving = 2;        // colliders of a body, dynamic or kinematic
+constexpr int kGroupSolid = 4;         // not a trigger
+constexpr int kGroupDynamicSolid = 8;  // a dynamic body's solid shape: it is pushed
+constexpr int kGroupListens = 16;      // someone hears its events
+constexpr int kAllGroups = -1;
 // What a Bullet object stands for (its user index 2); its user index is the record.
 constexpr int kKindCollider = 0;  // a static collider or a trigger: one collider
 constexpr int kKindBody = 1;      // a rigid body: its solid colliders
@@ -24,13 +28,16 @@ constexpr int kKindBody = 1;      // a rigid body: its solid colliders
 constexpr float kLongestRay = 1e5f;
 constexpr std::uint64_t kNever = ~std::uint64_t{0};
 
-// Two colliders of one figure never meet: user index 3 is the record of the topmost body of the
-// hierarchy they belong to, or -1 for static colliders.
+// The pairs Bullet tests: those with a body on at least one side, not of one figure (user
+// index 3 is the record of the topmost body of the hierarchy, or -1 for static colliders), that
+// either push (a dynamic body against something solid) or have someone to hear them.
 struct PairFilter : btOverlapFilterCallback {
   bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
-    if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
-        !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
-      return false;
+    const int g0 = p0->m_collisionFilterGroup;
+    const int g1 = p1->m_collisionFilterGroup;
+    if (!g0 || !g1 || !((g0 | g1) & kGroupMoving)) return false;
+    const bool pushes = ((g0 & kGroupDynamicSolid) && (g1 & kGroupSolid)) || ((g1 & kGroupDynamicSolid) && (g0 & kGroupSolid));
+    if (!pushes && !((g0 | g1) & kGroupListens)) return false;
     auto* o0 = static_cast<const btCollisionObject*>(p0->m_clientObject);
     auto* o1 = static_cast<const btCollisionObject*>(p1->m_clientObject);
     return o0->getUserIndex3() < 0 || o0->getUserIndex3() != o1->getUserIndex3();
@@ -83,6 +90,9 @@ struct PhysicsWorld::Impl {
     bool compound = false;
     std::uint64_t seenChange = kNever;
     int figure = -1;  // the topmost body up the hierarchy (itself when none is above)
+    // From the object's frame to the rigid body's: a lone collider's offset (its shape serves as
+    // the body's, centred on its centre of mass), else the identity.
+    btTransform frame = btTransform::getIdentity();
     std::optional<btVector3> movePosition;
     std::optional<btQuaternion> moveRotation;
     btVector3 force{0, 0, 0}, torque{0, 0, 0};
@@ -265,7 +275,12 @@ struct PhysicsWorld::Impl {
       r.needsShape = true;
     }
     const SceneObject& o = r.part->object();
-    r.listens = hears(o) || (r.body >= 0 && hears(bod(r.body).part->object()));
+    const bool listens = hears(o) || (r.body >= 0 && hears(bod(r.body).part->object()));
+    if (listens != r.listens) {
+      r.listens = listens;
+      r.needsShape = true;  // its broadphase group changes
+      if (r.body >= 0) bod(r.body).dirtyShape = true;
+    }
   }
 
   void buildCollider(int ci) {
@@ -296,13 +311,10 @@ struct PhysicsWorld::Impl {
     int flags = btCollisionObject::CF_STATIC_OBJECT;
     if (r.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     o.setCollisionFlags(flags);
-    if (r.body >= 0) {
-      o.setActivationState(DISABLE_DEACTIVATION);
-      world.addCollisionObject(&o, kGroupMoving, kGroupStatic | kGroupMoving);
-    } else {
-      o.setActivationState(ISLAND_SLEEPING);
-      world.addCollisionObject(&o, kGroupStatic, kGroupMoving);
-    }
+    const int group = (r.body >= 0 ? kGroupMoving : kGroupStatic) | (r.trigger ? 0 : kGroupSolid) |
+                      (r.listens ? kGroupListens : 0);
+    o.setActivationState(r.body >= 0 ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+    world.addCollisionObject(&o, group, kAllGroups);
   }
 
   void buildBody(int bi) {
@@ -317,9 +329,10 @@ struct PhysicsWorld::Impl {
 
     btCollisionShape* shape = nullptr;
     b.compound = false;
-    if (b.solids.size() == 1 && &col(b.solids[0]).part->object() == &part.object() &&
-        col(b.solids[0]).built.offset.getOrigin().isZero()) {
+    b.frame = btTransform::getIdentity();
+    if (b.solids.size() == 1 && &col(b.solids[0]).part->object() == &part.object()) {
       shape = col(b.solids[0]).built.shape.get();
+      b.frame = col(b.solids[0]).built.offset;
     } else if (!b.solids.empty()) {
       auto compound = std::make_unique<btCompoundShape>(b.solids.size() > 4, static_cast<int>(b.solids.size()));
       for (int ci : b.solids) {
@@ -337,29 +350,29 @@ struct PhysicsWorld::Impl {
     if (!b.rb) {
       btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, shape);
       b.rb = std::make_unique<btRigidBody>(info);
-      b.rb->setWorldTransform(worldOf(pl));
-      b.rb->setInterpolationWorldTransform(worldOf(pl));
       b.rb->setLinearVelocity(toBt(part.storedVelocity()));
       b.rb->setAngularVelocity(toBt(part.storedAngularVelocity()));
-      b.seenChange = pl.changeCount();
     } else {
       b.rb->setCollisionShape(shape);
     }
-    b.figure = figureOf(part, bi);
+    b.rb->setWorldTransform(worldOf(pl) * b.frame);
+    b.rb->setInterpolationWorldTransform(worldOf(pl) * b.frame);
+    b.seenChange = pl.changeCount();
     b.rb->setUserIndex(bi);
     b.rb->setUserIndex2(kKindBody);
     b.rb->setUserIndex3(b.figure);
-    for (int ci : b.triggers)
-      if (col(ci).own) col(ci).own->setUserIndex3(b.figure);
 
     int flags = b.rb->getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
     if (part.isKinematic()) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
     b.rb->setCollisionFlags(flags);
     applyProps(b);
     // A body with no solid collider has nothing to touch.
-    const int group = b.solids.empty() ? 0 : kGroupMoving;
-    const int mask = b.solids.empty() ? 0 : kGroupStatic | kGroupMoving;
-    world.addRigidBody(b.rb.get(), group, mask);
+    bool listens = false;
+    for (int ci : b.solids) listens = listens || col(ci).listens;
+    const int group = b.solids.empty() ? 0
+                                       : kGroupMoving | kGroupSolid | (part.isKinematic() ? 0 : kGroupDynamicSolid) |
+                                             (listens ? kGroupListens : 0);
+    world.addRigidBody(b.rb.get(), group, kAllGroups);
     b.inWorld = true;
     applyGravity(b);  // adding a body gives it the world's gravity
   }
@@ -409,6 +422,15 @@ struct PhysicsWorld::Impl {
     dirty = false;
     for (std::size_t i = 0; i < colliders.size(); ++i)
       if (colliders[i].part && colliders[i].needsResolve) resolve(static_cast<int>(i));
+    // Figures first: a trigger enters the broadphase knowing which figure it is part of.
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+      BodyRec& b = bodies[i];
+      if (!b.part || !b.dirtyShape) continue;
+      const int figure = figureOf(*b.part, static_cast<int>(i));
+      if (figure == b.figure) continue;
+      b.figure = figure;
+      for (int ci : b.triggers) col(ci).needsShape = true;
+    }
     for (std::size_t i = 0; i < colliders.size(); ++i)
       if (colliders[i].part && colliders[i].needsShape) buildCollider(static_cast<int>(i));
     for (std::size_t i = 0; i < bodies.size(); ++i) {
@@ -448,6 +470,7 @@ struct PhysicsWorld::Impl {
       if (r.own) {
         r.own->setWorldTransform(worldOf(pl) * r.built.offset);
         world.updateSingleAabb(r.own.get());
+        if (r.body < 0) wakeTouching(r.own.get());
         continue;
       }
       if (r.body < 0) continue;
@@ -464,6 +487,16 @@ struct PhysicsWorld::Impl {
     }
   }
 
+  // Bodies asleep against a static collider that code moved look again.
+  void wakeTouching(const btCollisionObject* o) {
+    const int n = dispatcher.getNumManifolds();
+    for (int i = 0; i < n; ++i) {
+      btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+      if (m->getBody0() == o) const_cast<btCollisionObject*>(m->getBody1())->activate(true);
+      else if (m->getBody1() == o) const_cast<btCollisionObject*>(m->getBody0())->activate(true);
+    }
+  }
+
   void syncBodies(bool stepping) {
     for (auto& b : bodies) {
       if (!b.part || !b.inWorld) continue;
@@ -472,7 +505,7 @@ struct PhysicsWorld::Impl {
       const bool moved = pl.changeCount() != b.seenChange;
       if (moved) {
         b.seenChange = pl.changeCount();
-        const btTransform t = worldOf(pl);
+        const btTransform t = worldOf(pl) * b.frame;
         rb.setWorldTransform(t);
         if (!b.part->isKinematic()) {
           rb.setInterpolationWorldTransform(t);
@@ -482,9 +515,10 @@ struct PhysicsWorld::Impl {
       }
       if (!stepping) continue;
       if (b.movePosition || b.moveRotation) {
-        btTransform t = rb.getWorldTransform();
+        btTransform t = rb.getWorldTransform() * b.frame.inverse();
         if (b.movePosition) t.setOrigin(*b.movePosition);
         if (b.moveRotation) t.setRotation(*b.moveRotation);
+        t = t * b.frame;
         rb.setWorldTransform(t);
         if (!b.part->isKinematic()) {
           rb.setInterpolationWorldTransform(t);
@@ -519,7 +553,7 @@ struct PhysicsWorld::Impl {
       b.moveRotation.reset();
       if (!moves) continue;
       Placement& pl = b.part->object().placement();
-      const btTransform& t = rb.getWorldTransform();
+      const btTransform t = rb.getWorldTransform() * b.frame.inverse();
       pl.setPositionAndRotation(fromBt(t.getOrigin()), fromBt(t.getRotation()));
       b.seenChange = pl.changeCount();
       // What moved with the body is in sync already; its triggers follow it now.

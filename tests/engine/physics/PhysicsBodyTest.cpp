@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "engine/content/ContentError.h"
@@ -172,6 +173,33 @@ TEST_F(PhysicsBodies, CopiesHaveBodiesOfTheirOwn) {
   world.frame(0.02);
   EXPECT_EQ(physics->bodyCount(), 1u);
   EXPECT_EQ(physics->colliderCount(), 2u);
+}
+
+TEST_F(PhysicsBodies, TheSameSceneRunsTheSameWay) {
+  // A small pile: boxes dropped onto each other tumble the same way in every run.
+  std::string pile = R"({"objects":[{"name":"ground","parts":[{"type":"PlaneCollider","size":[40,40]}]})";
+  for (int i = 0; i < 12; ++i) {
+    char box[200];
+    std::snprintf(box, sizeof box,
+                  R"(,{"name":"b%d","position":[%g,%d,%g],"euler":[10,20,30],
+                      "parts":[{"type":"PhysicsBody"},{"type":"BoxCollider"}]})",
+                  i, 0.3 * (i % 3), 1 + i, 0.2 * (i % 4));
+    pile += box;
+  }
+  pile += "]}";
+  std::vector<Vec3> first;
+  for (int run = 0; run < 2; ++run) {
+    world.loadText(pile);
+    seconds(3);
+    int i = 0;
+    world.scene().forEachObject([&](eng::SceneObject& o) {
+      if (!o.part<PhysicsBody>()) return;
+      const Vec3 p = o.placement().position();
+      if (run == 0) first.push_back(p);
+      else EXPECT_EQ(p, first[static_cast<std::size_t>(i++)]) << o.name();
+    });
+    ASSERT_EQ(first.size(), 12u);
+  }
 }
 
 TEST_F(PhysicsBodies, GravityComesFromTheSceneSettings) {
