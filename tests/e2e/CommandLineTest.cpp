@@ -17,6 +17,21 @@ json lastJsonLine(const std::string& out) {
   return json::parse(out.substr(start == std::string::npos ? 0 : start + 1, end - (start == std::string::npos ? 0 : start + 1) + 1));
 }
 
+TEST(CommandLine, TheGameRunsTheEngineSandboxHeadless) {
+  e2e::TempDir dir;
+  auto r = e2e::run(e2e::kGame, {"--headless", "--scene", "Sandbox", "--save", dir.file("s.sqlite3"), "--seconds", "2",
+                                 "--report"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  json rep = lastJsonLine(r.out);
+  EXPECT_EQ(rep["scene"], "Sandbox");
+  EXPECT_EQ(rep["frames"], 120);
+  EXPECT_EQ(rep["errors"], 0);
+  // The report's keys come in their documented order.
+  std::string out = r.out;
+  EXPECT_LT(out.find("\"scene\""), out.find("\"frames\""));
+  EXPECT_LT(out.find("\"prefs\""), out.find("\"objects\""));
+}
+
 TEST(CommandLine, HeadlessRunPrintsTheReport) {
   e2e::TempDir dir;
   auto r = e2e::run(kTestHost, {"--headless", "--scene", "EngineSmoke", "--save", dir.file("s.sqlite3"), "--seconds", "2",
