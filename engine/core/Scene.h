@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -76,6 +77,15 @@ class Scene {
     return nullptr;
   }
   const std::vector<std::unique_ptr<SceneSystem>>& systems() const { return systems_; }
+
+  // A value of type T that everything in this scene shares (say, what all instances of a
+  // behaviour class have in common), made on first use and dropped with the scene.
+  template <class T>
+  T& shared() {
+    std::shared_ptr<void>& slot = shared_[std::type_index(typeid(T))];
+    if (!slot) slot = std::make_shared<T>();
+    return *static_cast<T*>(slot.get());
+  }
 
   // callLater and routines.
   void schedule(Behaviour& target, const OperationInfo& op, float delaySeconds);
@@ -151,6 +161,7 @@ class Scene {
   std::vector<std::unique_ptr<SceneSystem>> systems_;
   std::set<std::string> reportedErrors_;
   bool behavioursDirty_ = false;
+  std::map<std::type_index, std::shared_ptr<void>> shared_;
 };
 
 }  // namespace eng

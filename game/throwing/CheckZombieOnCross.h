@@ -1,0 +1,36 @@
+#pragma once
+// checkZombieOnCross: the targets seen through the carried object's trigger volume, whose
+// outlines are set back to normal when the object is released.
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/ViewCamera.h"
+
+namespace game {
+
+class checkZombieOnCross final : public eng::Behaviour {
+ public:
+  eng::Ref<eng::ViewCamera> cam;  // kept for the scene; nothing reads it
+
+  // 0 while the object is carried (the grab controller writes it), 1 after changeNumberTo1.
+  float checknumber = 0;
+
+  // Pirates come into the list through these two hooks; until the rescue missions give them
+  // their part they hear nothing and the list stays empty.
+  void zoneEnter(eng::Collider& other) override {}
+  void zoneExit(eng::Collider& other) override {}
+
+  // The release: every listed target that still exists gets its normal outline back.
+  void changeNumberTo1();
+  void changeNumberTo0() { checknumber = 0; }
+
+  const std::vector<eng::Ref<eng::SceneObject>>& targets() const { return GoinTrigger; }
+
+ private:
+  // Targets that entered the trigger volume; entries are never removed.
+  std::vector<eng::Ref<eng::SceneObject>> GoinTrigger;
+};
+
+}  // namespace game

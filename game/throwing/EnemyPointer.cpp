@@ -1,0 +1,50 @@
+#include "game/throwing/EnemyPointer.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/Placement.h"
+
+namespace game {
+
+void EnemyPointer::begin() { dist0 = eng::distance(placement().position(), _playerTransform->position()); }
+
+void EnemyPointer::tick() {
+  const eng::Vec3 self = placement().position();
+  const eng::Vec3 from = _playerTransform->position();
+  dist1 = eng::distance(self, from);
+  dist1devidedist0 = kFullSize - dist1 / dist0;
+
+  const float size = dist1devidedist0 >= kMinSize ? dist1devidedist0 : kFarSize;
+  _icon->placement().setLocalScale({size, size, size});
+
+  // Where the line from the player to the enemy leaves the view: the nearest of the side planes.
+  const eng::Vec3 toEnemy = self - from;
+  const eng::Ray ray(from, toEnemy);
+  const auto planes = _camera->planes();
+  float nearest = std::numeric_limits<float>::infinity();
+  int edge = 0;
+  for (int i = 0; i < 4; ++i)
+    if (auto d = planes[static_cast<std::size_t>(i)].raycast(ray); d && *d < nearest) {
+      nearest = *d;
+      edge = i;
+    }
+  const float length = toEnemy.length();
+  const eng::Vec3 arrowAt = ray.at(std::clamp(nearest, 0.0f, length));
+
+  _pointerIconTransform->setPosition(_camera->worldToScreen(arrowAt));
+  _pointerIconTransform->setRotation(GetIconRotation(edge));
+  _icon->setActive(length > nearest);
+}
+
+eng::Quat EnemyPointer::GetIconRotation(int planeIndex) {
+  switch (planeIndex) {
+    case 0: return eng::Quat::euler(0, 0, 90);
+    case 1: return eng::Quat::euler(0, 0, -90);
+    case 2: return eng::Quat::euler(0, 0, 180);
+    case 3: return eng::Quat::euler(0, 0, 0);
+    default: return eng::Quat::identity();
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#include "game/throwing/MoneyText.h"
+
+#include "game/state/FloatText.h"
+#include "game/state/Keys.h"
+
+namespace game {
+
+void moneyTextScript::begin() { moneySum = read(prefs(), key::money); }
+
+void moneyTextScript::tick() {
+  currentMoney = read(prefs(), key::money);
+  if (moneySum != currentMoney) {
+    MoneyPart->play();
+    moneySum = currentMoney;
+  }
+  const std::string text = "$ " + shortestText(currentMoney);
+  MainText->text = text;
+  BackText->text = text;
+}
+
+}  // namespace game

@@ -1,0 +1,178 @@
+#include "game/throwing/Outline.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/RenderSystem.h"
+
+namespace game {
+namespace {
+
+// The renderer's depth-compare codes.
+constexpr float kAlways = 8;
+constexpr float kLessEqual = 4;
+constexpr float kGreater = 5;
+
+// What each outline mode draws: the depth tests of the mask and of the fill, and whether the
+// look's width is used (a silhouette alone has no outline band).
+struct ModeSettings {
+  float maskZTest;
+  float fillZTest;
+  bool usesWidth;
+};
+constexpr std::array<ModeSettings, 5> kModes = {{
+    {kAlways, kAlways, true},        // OutlineAll
+    {kAlways, kLessEqual, true},     // OutlineVisible
+    {kAlways, kGreater, true},       // OutlineHidden
+    {kLessEqual, kAlways, true},     // OutlineAndSilhouette
+    {kLessEqual, kGreater, false},   // SilhouetteOnly
+}};
+
+std::shared_ptr<eng::Material> instanceOf(eng::RenderSystem& render, const char* path) {
+  std::shared_ptr<eng::Material> m = render.material(path);
+  if (!m) throw std::runtime_error(std::string("the outline needs the material ") + path);
+  return m->instance();
+}
+
+bool isOutlineCopy(const eng::Material& m) {
+  return m.name() == "OutlineMask (Instance)" || m.name() == "OutlineFill (Instance)";
+}
+
+}  // namespace
+
+void Outline::created() {
+  renderers_.clear();
+  for (eng::MeshRenderer* r : object().partsInChildren<eng::MeshRenderer>()) {
+    // A copy of an outlined object brings the original's outline materials along: they are not ours.
+    std::erase_if(r->materials, [](const std::shared_ptr<eng::Material>& m) { return m && isOutlineCopy(*m); });
+    renderers_.emplace_back(*r);
+  }
+  auto* render = scene().system<eng::RenderSystem>();
+  if (!render) throw std::runtime_error("the outline needs the scene's render system");
+  mask_ = instanceOf(*render, kMaskMaterial);
+  fill_ = instanceOf(*render, kFillMaterial);
+  loadSmoothNormals();
+  needsUpdate_ = true;
+}
+
+void Outline::enabled() {
+  if (!mask_ || !fill_) return;
+  for (const auto& r : renderers_)
+    if (eng::MeshRenderer* renderer = r.get()) {
+      renderer->addMaterial(mask_);
+      renderer->addMaterial(fill_);
+    }
+}
+
+void Outline::disabled() {
+  for (const auto& r : renderers_)
+    if (eng::MeshRenderer* renderer = r.get()) {
+      renderer->removeMaterial(mask_.get());
+      renderer->removeMaterial(fill_.get());
+    }
+}
+
+void Outline::destroyed() {
+  disabled();
+  mask_.reset();
+  fill_.reset();
+}
+
+void Outline::tick() {
+  if (!needsUpdate_) return;
+  needsUpdate_ = false;
+  if (grabnum == 0) UpdateMaterialProperties();
+  else if (grabnum == 1) OutUpdateMaterialProperties();
+  else if (grabnum == 2) TeacherOutUpdateMaterialProperties();
+}
+
+void Outline::changewidth() {
+  grabnum = changedgrabnum;
+  needsUpdate_ = true;
+}
+
+void Outline::backwidth() {
+  grabnum = 0;
+  needsUpdate_ = true;
+}
+
+void Outline::UpdateMaterialProperties() { apply(outlineColor, outlineWidth); }
+
+void Outline::OutUpdateMaterialProperties() {
+  apply(eng::ColorRGBA::white(), kGrabbedWidth);
+  log("changed");
+}
+
+void Outline::TeacherOutUpdateMaterialProperties() { apply(outlineChangedColor, kTargetWidth); }
+
+void Outline::apply(eng::ColorRGBA color, float width) {
+  // An outline whose object never became active has no materials to change.
+  if (!mask_ || !fill_) return;
+  fill_->setColor("_OutlineColor", color);
+  const ModeSettings& m = kModes.at(static_cast<std::size_t>(outlineMode));
+  mask_->setFloat("_ZTest", m.maskZTest);
+  fill_->setFloat("_ZTest", m.fillZTest);
+  fill_->setFloat("_OutlineWidth", m.usesWidth ? width : 0);
+}
+
+void Outline::OutlineMode(Mode m) {
+  outlineMode = m;
+  needsUpdate_ = true;
+}
+
+void Outline::OutlineColor(eng::ColorRGBA c) {
+  outlineColor = c;
+  needsUpdate_ = true;
+}
+
+void Outline::OutlineWidth(float w) {
+  outlineWidth = w;
+  needsUpdate_ = true;
+}
+
+std::vector<std::shared_ptr<eng::Mesh>> Outline::meshesOfRenderers() const {
+  std::vector<std::shared_ptr<eng::Mesh>> out;
+  auto* render = scene().system<eng::RenderSystem>();
+  if (!render) return out;
+  for (const auto& r : renderers_) {
+    const eng::MeshRenderer* renderer = r.get();
+    if (!renderer) continue;
+    std::shared_ptr<eng::Mesh> mesh = render->mesh(renderer->mesh);
+    if (mesh && std::find(out.begin(), out.end(), mesh) == out.end()) out.push_back(std::move(mesh));
+  }
+  return out;
+}
+
+void Outline::Bake() {
+  bakeKeys.clear();
+  bakeValues.clear();
+  for (auto& mesh : meshesOfRenderers()) {
+    bakeValues.push_back(eng::smoothedNormals(*mesh));
+    bakeKeys.push_back(std::move(mesh));
+  }
+}
+
+void Outline::loadSmoothNormals() {
+  if (precomputeOutline && bakeKeys.size() != bakeValues.size()) Bake();
+  // The engine's meshes are all plain meshes (there are no skinned ones whose channel would be
+  // cleared instead).
+  MeshSet& registered = scene().shared<MeshSet>();
+  for (const auto& mesh : meshesOfRenderers()) {
+    if (!registered.insert(mesh).second) continue;
+    auto key = std::find(bakeKeys.begin(), bakeKeys.end(), mesh);
+    const auto i = static_cast<std::size_t>(key - bakeKeys.begin());
+    if (precomputeOutline && key != bakeKeys.end() && i < bakeValues.size() &&
+        bakeValues[i].size() == mesh->vertexCount()) {
+      mesh->uv[eng::Mesh::kSmoothNormalChannel] = bakeValues[i];
+      mesh->markChanged();
+    } else {
+      eng::storeSmoothedNormals(*mesh);
+    }
+  }
+}
+
+}  // namespace game

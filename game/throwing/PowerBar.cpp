@@ -1,0 +1,31 @@
+#include "game/throwing/PowerBar.h"
+
+#include "engine/core/GameClock.h"
+#include "game/flow/TimeScale.h"
+
+namespace game {
+namespace {
+// The one piece of program-wide state of the battle: the power bar's level outlives the scenes
+// (a level that has no power bar leaves it as the last one left it).
+float gFill = 1;
+}  // namespace
+
+float& powerBar::Fill() { return gFill; }
+
+void powerBar::begin() { Fill() = 1; }
+
+void powerBar::tick() {
+  Bar->fillAmount = Fill();
+  if (Fill() > 0) return;
+  // Empty: joystick control, and the game keeps running even if something paused it.
+  handcam->setActive(false);
+  handcanv->setActive(false);
+  handbutton->setActive(false);
+  joycam->setActive(true);
+  joycanv->setActive(true);
+  player2->setActive(false);
+  player1->setActive(true);
+  clock().timeScale = timescale::kRunning;
+}
+
+}  // namespace game

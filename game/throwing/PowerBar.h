@@ -1,0 +1,31 @@
+#pragma once
+// powerBar: the bar that empties while the player carries objects by hand. Once it is empty the
+// level switches from hand control to joystick control, and stays switched while it is empty.
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/UiRect.h"
+
+namespace game {
+
+class powerBar final : public eng::Behaviour {
+ public:
+  eng::Ref<eng::SceneObject> handcam;     // camera of hand control
+  eng::Ref<eng::SceneObject> handcanv;    // interface of hand control
+  eng::Ref<eng::SceneObject> joycam;      // camera of joystick control
+  eng::Ref<eng::SceneObject> joycanv;     // interface of joystick control
+  eng::Ref<eng::SceneObject> handbutton;  // the button of hand control
+  eng::Ref<eng::FillImage> Bar;
+  eng::Ref<eng::SceneObject> player1;     // the player figure of joystick control
+  eng::Ref<eng::SceneObject> player2;     // the player figure of hand control
+
+  // The bar's level, 1 full, 0 empty: one value for the whole program, kept across scene loads.
+  // The grab controller lowers it for every frame it carries something; the begin of a power
+  // bar fills it again.
+  static float& Fill();
+
+  void begin() override;
+  void tick() override;
+};
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#pragma once
+// TargetAppear: the aim marker of a throwable (its children Cross and Sphere), shown from the
+// grab until 0.2 s after the release, and the memory of whether the object was ever grabbed.
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/media/ParticleEffect.h"
+
+namespace game {
+
+class TargetAppear final : public eng::Behaviour {
+ public:
+  static constexpr float kHideDelay = 0.2f;
+
+  eng::Ref<eng::SceneObject> Cross;
+  eng::Ref<eng::SceneObject> Sphere;
+  bool isItGrabbed = false;  // set at the first grab, never cleared
+  eng::Ref<eng::ParticleEffect> groundParticle;  // dust when it lands on a mission ground
+
+  // Shows the marker and frees the body of every constraint it lay under.
+  void Appear();
+  // Hides the marker 0.2 s from now.
+  void DisAp();
+  void Disap();
+  void ItIsGrabbedNow() { isItGrabbed = true; }
+  void GroundPartSystem();
+  void DeleteObject();
+};
+
+}  // namespace game

@@ -1,0 +1,28 @@
+#pragma once
+// weaponscript: a bomb. While it is carried its burst button shows; a press of the button sets
+// it off two seconds later, where it is by then: an explosion and a blast wave take its place.
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+
+namespace game {
+
+class weaponscript final : public eng::Behaviour {
+ public:
+  static constexpr float kFuse = 2;        // seconds from the press to the burst
+  static constexpr float kWaveGrowth = 1.5f;
+
+  eng::Ref<eng::SceneObject> burstbut;   // the burst button of the interface
+  eng::Ref<eng::SceneObject> burst;      // template of the explosion
+  eng::Ref<eng::SceneObject> burstwave;  // template of the blast wave
+  bool weapon = false;                   // a real bomb; otherwise the button is left alone
+
+  void BurstTrue();
+  void BurstFalse();
+  // The burst button: the bomb goes off in two seconds.
+  void Timer();
+  void Burst();
+  void wave();
+};
+
+}  // namespace game
