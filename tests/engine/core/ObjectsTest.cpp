@@ -135,3 +135,19 @@ TEST(Placement, LookAtPointsForwardAtTheTarget) {
 }
 
 }  // namespace
+
+namespace {
+struct Tally {
+  int count = 0;
+};
+
+TEST(Objects, ASharedValueIsOnePerSceneAndGoesWithIt) {
+  test::TestWorld w;
+  eng::Scene& first = w.emptyScene("First");
+  first.shared<Tally>().count = 3;
+  EXPECT_EQ(first.shared<Tally>().count, 3);
+  EXPECT_EQ(&first.shared<Tally>(), &first.shared<Tally>());
+  eng::Scene& second = w.emptyScene("Second");
+  EXPECT_EQ(second.shared<Tally>().count, 0);
+}
+}  // namespace

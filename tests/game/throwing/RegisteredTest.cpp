@@ -1,0 +1,63 @@
+// Scenes set these fields, and buttons, delayed calls and animation events call these operations,
+// by name: the names and the order of the fields are the behaviours' interface.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/content/Registry.h"
+#include "game/GameSetup.h"
+
+namespace {
+
+struct Registered {
+  const char* cls;
+  std::vector<std::string> fields;
+  std::vector<std::string> operations;
+};
+
+TEST(GrabAndAim, AreRegisteredWithTheirFieldsInOrderAndTheirOperations) {
+  eng::Registry r;
+  game::registerGame(r);
+  const std::vector<std::string> controller = {"tags", "_camera", "mode", "step"};
+  auto with = [&](std::vector<std::string> more) {
+    std::vector<std::string> all = controller;
+    all.insert(all.end(), more.begin(), more.end());
+    return all;
+  };
+  const Registered table[] = {
+      {"GrabUP", with({"height", "heaihgtForAim", "player", "boyAnim", "girlAnim", "handTraj", "handPart"}), {}},
+      {"earthLevels", with({"height"}), {}},
+      {"test", controller, {}},
+      {"thingScript", {}, {}},
+      {"TargetAppear",
+       {"Cross", "Sphere", "isItGrabbed", "groundParticle"},
+       {"Appear", "DisAp", "Disap", "ItIsGrabbedNow", "GroundPartSystem", "DeleteObject"}},
+      {"lineBetweenObjects", {"cube"}, {"DrawTrajectory", "ResetLine"}},
+      {"TrajectoryRenderer", {}, {}},
+      {"checkZombieOnCross", {"cam"}, {"changeNumberTo1", "changeNumberTo0"}},
+      {"Outline",
+       {"outlineMode", "outlineColor", "outlineChangedColor", "outlineWidth", "precomputeOutline", "bakeKeys",
+        "bakeValues", "grabnum", "changedgrabnum"},
+       {"changewidth", "backwidth", "UpdateMaterialProperties", "OutUpdateMaterialProperties",
+        "TeacherOutUpdateMaterialProperties"}},
+      {"moneyTextScript", {"MainText", "BackText", "MoneyPart"}, {}},
+      {"EnemyPointer", {"_playerTransform", "_camera", "_pointerIconTransform", "_icon"}, {}},
+      {"camStartScript", {}, {}},
+      {"TutorialScript1", {"Barrel", "hand", "Enemy", "EnemyIcon", "aim"}, {}},
+      {"powerBar", {"handcam", "handcanv", "joycam", "joycanv", "handbutton", "Bar", "player1", "player2"}, {}},
+      {"weaponscript", {"burstbut", "burst", "burstwave", "weapon"}, {"BurstTrue", "BurstFalse", "Timer", "Burst", "wave"}},
+      {"randomBangScript", {"Bangs"}, {}},
+  };
+  for (const Registered& row : table) {
+    const eng::BehaviourClass* c = r.find(row.cls);
+    ASSERT_NE(c, nullptr) << row.cls;
+    std::vector<std::string> fields, ops;
+    for (auto& f : c->fields) fields.emplace_back(f.name);
+    for (auto& o : c->operations) ops.emplace_back(o.name);
+    EXPECT_EQ(fields, row.fields) << row.cls;
+    EXPECT_EQ(ops, row.operations) << row.cls;
+  }
+}
+
+}  // namespace
