@@ -5,8 +5,9 @@
 
 namespace game {
 namespace {
-// The one piece of program-wide state of the battle: the power bar's level outlives the scenes
-// (a level that has no power bar leaves it as the last one left it).
+// Deliberately program-wide: the power bar's level outlives the scenes (a level without a power
+// bar leaves it as the last one left it). One of the game's two shared static values; nothing
+// else in the game is global.
 float gFill = 1;
 }  // namespace
 

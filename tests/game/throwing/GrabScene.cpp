@@ -20,6 +20,7 @@ std::string battleField(const std::string& barrelExtra, const std::string& contr
     {"name": "Boy", "parts": [{"type": "AnimController"}]},
     {"name": "Girl", "parts": [{"type": "AnimController"}]},
     {"name": "Hand", "position": [0.5, 1, 0], "parts": [{"type": "ParticleEffect", "loop": true}]}]},
+  {"name": "BurstButton", "active": false},
   {"name": "HandLine", "parts": [{"type": "LinePath"}], "behaviours": [{"class": "lineBetweenObjects", "cube": "Player/Hand"}]},
   {"name": "Grabber", "position": [0, 0, -6], "behaviours": [)" +
          (controller.empty() ? std::string(kGrabUP) : controller) + R"(]}

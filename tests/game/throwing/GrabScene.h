@@ -6,6 +6,7 @@
 // With this camera (fov 60, 1080 x 1920) a pointer at (0.5, 0.25) of the screen points at the
 // barrel; twice its y is the middle of the screen, straight below the camera (x = z = 0). A
 // pointer at (0.5, 0.5) points at the ground, one at (0.5, 0.95) past the ground's edge (no hit).
+// The inactive BurstButton serves a bomb.
 #include <string>
 #include <vector>
 

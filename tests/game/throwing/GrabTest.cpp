@@ -151,6 +151,15 @@ TEST_F(Grab, AThingIsLiftedByHeightForAimCarriedAtTheCamerasHeightAndRaisesPyram
   EXPECT_EQ(key("pyramidCheck"), 0);
 }
 
+TEST_F(Grab, ABombShowsItsBurstButtonWhileCarried) {
+  open(R"(, {"class": "weaponscript", "weapon": true, "burstbut": "BurstButton"})");
+  grabBarrel(1);
+  EXPECT_TRUE(w.object("BurstButton").activeSelf());
+  pointerUp(w);
+  w.frame();
+  EXPECT_FALSE(w.object("BurstButton").activeSelf());
+}
+
 TEST_F(Grab, TheScrollWheelChangesTheCarriedHeight) {
   open();
   grabBarrel();
