@@ -63,6 +63,8 @@ void Outline::enabled() {
   if (!mask_ || !fill_) return;
   for (const auto& r : renderers_)
     if (eng::MeshRenderer* renderer = r.get()) {
+      // A renderer without materials draws with the scene's default look; it keeps it.
+      if (renderer->materials.empty()) renderer->addMaterial(nullptr);
       renderer->addMaterial(mask_);
       renderer->addMaterial(fill_);
     }
