@@ -4,11 +4,13 @@
 #include "game/defence/Register.h"
 #include "game/flow/Register.h"
 #include "game/throwing/GrabRegister.h"
+#include "game/throwing/Register.h"
 
 namespace game {
 
 void registerGame(eng::Registry& registry) {
   registerFlow(registry);
+  registerThrowing(registry);
   registerDefence(registry);
   registerGrabAndAim(registry);
 }

@@ -5,6 +5,8 @@
 
 #include "engine/content/Registry.h"
 #include "game/defence/Directors.h"
+#include "game/defence/HitScript.h"
+#include "game/defence/TowerScript.h"
 
 namespace game {
 namespace {
@@ -50,6 +52,19 @@ void registerDefence(eng::Registry& r) {
   registerDirector<cityNightScript>(r);
   registerDirector<GraveDayScript>(r);
   registerDirector<GarveNightScript>(r);
+
+  r.add<TowerScript>("TowerScript")
+      .field("newhealth", &TowerScript::newhealth)
+      .field("tower", &TowerScript::tower)
+      .field("bar", &TowerScript::bar)
+      .field("EndCont", &TowerScript::EndCont)
+      .op("HealthMinus", &TowerScript::HealthMinus)
+      .op("massBack", &TowerScript::massBack);
+
+  r.add<hitScript>("hitScript")
+      .field("woodexpl", &hitScript::woodexpl)
+      .field("minus", &hitScript::minus)
+      .op("oncePerTime1", &hitScript::oncePerTime1);
 }
 
 }  // namespace game

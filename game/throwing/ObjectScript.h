@@ -1,0 +1,38 @@
+#pragma once
+// objectscript: the burst of a thrown or breakable object. A burst puts the burst effect where
+// the object is and, a moment later, replaces the object by its remains. The object bursts once:
+// the first Burst (or BurstRed) disarms it; BursTest arms it again.
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+
+namespace game {
+
+class objectscript final : public eng::Behaviour {
+ public:
+  eng::Ref<eng::SceneObject> burst;  // template of the burst effect
+  eng::Ref<eng::SceneObject> cube;   // kept for the scene; nothing reads it
+  eng::Ref<eng::SceneObject> what;   // template of the remains
+
+  // Bursts if armed: the effect now, the remains 0.1 s later.
+  void Burst();
+  // The red burst (the skeleton's): raises "axenum1" and sets "EnemySpeed" to 8; remains 0.5 s later.
+  void BurstRed();
+  // An effect now, then Burst 0.8 s later, armed or not.
+  void BurstMid();
+  // Burst 3 s from now.
+  void GBurst();
+  // Arms the object again.
+  void BursTest();
+  // Replaces the object by its remains.
+  void disap();
+
+  // 1 while the object may still burst.
+  float num() const { return num_; }
+
+ private:
+  void effectHere();
+  float num_ = 1;
+};
+
+}  // namespace game
