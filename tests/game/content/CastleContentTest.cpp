@@ -1,0 +1,73 @@
+// The castle of every battle location: it stands on the ground with its zone, its body, its
+// health bar in the HUD and the end panel; ten blows bring it down, the end panel shows, the
+// game freezes, and the panel's buttons lead back into the battle, to the shop and to the menu.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/GameClock.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/ui/UiRect.h"
+#include "game/defence/TowerScript.h"
+#include "support/Census.h"
+#include "support/GameWorld.h"
+
+namespace {
+
+struct Location {
+  const char* scene;
+  float wave;  // a wave of the location, stored before it is entered
+};
+void PrintTo(const Location& l, std::ostream* os) { *os << l.scene; }
+class CastleOf : public ::testing::TestWithParam<Location> {};
+
+TEST_P(CastleOf, FallsAfterTenBlowsAndItsEndPanelLeadsAway) {
+  const Location& at = GetParam();
+  test::GameWorld w;
+  w.prefs->setFloat("wave", at.wave);
+  w.open(at.scene);
+  w.frame();
+  eng::SceneObject& castle = w.object("castle");
+  EXPECT_EQ(test::countNamed(w.scene(), "castle"), 1u);
+  ASSERT_NE(castle.part<eng::PhysicsBody>(), nullptr);
+  EXPECT_TRUE(castle.part<eng::PhysicsBody>()->isKinematic());
+  ASSERT_NE(castle.part<eng::Collider>(), nullptr);
+  EXPECT_TRUE(castle.part<eng::Collider>()->isTrigger());
+  auto& tower = *castle.behaviour<game::TowerScript>();
+  EXPECT_EQ(tower.tower.get(), &castle.placement());
+  EXPECT_EQ(tower.newhealth, 2);
+  EXPECT_EQ(castle.placement().position().z, 0);
+
+  for (int blow = 0; blow < 9; ++blow) tower.HealthMinus(0.2f);
+  w.frame();
+  EXPECT_FALSE(w.object("HUD/EndCont").activeSelf());
+  EXPECT_GT(w.object("HUD/PlayingUI/HealthBar").part<eng::FillImage>()->fillAmount, 0);
+  tower.HealthMinus(0.2f);
+  w.frame();
+  EXPECT_TRUE(w.object("HUD/EndCont").activeSelf());
+  EXPECT_EQ(w.runtime->clock().timeScale, 0.000001f);
+
+  for (auto [button, opens] : {std::pair{"EndShopButton", "shop"}, {"EndMenuButton", "menu"}}) {
+    EXPECT_EQ(test::countNamed(w.scene(), button), 1u);
+    eng::Button* b = w.scene().findByName(button)->part<eng::Button>();
+    ASSERT_NE(b, nullptr);
+    ASSERT_EQ(b->onClick.size(), 1u);
+    EXPECT_EQ(b->onClick[0].className, "switcher");
+    EXPECT_EQ(b->onClick[0].operation, opens);
+  }
+  EXPECT_EQ(test::countNamed(w.scene(), "EndRestartButton"), 1u);
+  ASSERT_TRUE(w.scene().findByName("EndRestartButton")->part<eng::Button>()->press());
+  w.frames(2);
+  EXPECT_EQ(w.scene().name(), at.scene) << "the stored wave belongs to this location";
+  EXPECT_EQ(w.runtime->clock().timeScale, 1);
+  EXPECT_EQ(w.log().errorCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locations, CastleOf,
+                         ::testing::Values(Location{"FirstLocation", 1}, Location{"SecondLocation", 9},
+                                           Location{"cityDay", 12}, Location{"cityNight", 16},
+                                           Location{"GraveDay", 20}, Location{"GraveNight", 24}),
+                         [](const ::testing::TestParamInfo<Location>& p) { return std::string(p.param.scene); });
+
+}  // namespace
