@@ -7,6 +7,7 @@
 #include "game/defence/Directors.h"
 #include "game/defence/HitScript.h"
 #include "game/defence/TowerScript.h"
+#include "game/defence/Zombie.h"
 
 namespace game {
 namespace {
@@ -43,6 +44,28 @@ void registerDirector(eng::Registry& r) {
   addOperations(b, t.operations, std::make_index_sequence<WaveDirector::kMaxOperations>{});
 }
 
+// A zombie class: the fields and operations both kinds share, in their order.
+template <class Z>
+void registerZombie(eng::Registry& r, const char* name) {
+  r.add<Z>(name)
+      .field("health", static_cast<float Z::*>(&Zombie::health))
+      .field("blood", static_cast<eng::Ref<eng::SceneObject> Z::*>(&Zombie::blood))
+      .field("Enemy", static_cast<eng::Ref<eng::NavAgent> Z::*>(&Zombie::Enemy))
+      .field("anim", static_cast<eng::Ref<eng::AnimController> Z::*>(&Zombie::anim))
+      .field("player", static_cast<eng::Ref<eng::Placement> Z::*>(&Zombie::player))
+      .field("speed", static_cast<float Z::*>(&Zombie::speed))
+      .field("newForm", static_cast<eng::Vec3 Z::*>(&Zombie::newForm))
+      .field("SizeMultiplicate", static_cast<float Z::*>(&Zombie::SizeMultiplicate))
+      .field("fire", static_cast<eng::Ref<eng::ParticleEffect> Z::*>(&Zombie::fire))
+      .field("ZombiePar", static_cast<eng::Ref<eng::SceneObject> Z::*>(&Zombie::ZombiePar))
+      .field("startMoveIn", static_cast<float Z::*>(&Zombie::startMoveIn))
+      .field("DieFromFire", static_cast<float Z::*>(&Zombie::DieFromFire))
+      .op("letsGo1", static_cast<void (Z::*)()>(&Zombie::letsGo1))
+      .op("deletezombie", static_cast<void (Z::*)()>(&Zombie::deletezombie))
+      .op("ZombieDie", static_cast<void (Z::*)()>(&Zombie::ZombieDie))
+      .op("walk", static_cast<void (Z::*)()>(&Zombie::walk));
+}
+
 }  // namespace
 
 void registerDefence(eng::Registry& r) {
@@ -52,6 +75,9 @@ void registerDefence(eng::Registry& r) {
   registerDirector<cityNightScript>(r);
   registerDirector<GraveDayScript>(r);
   registerDirector<GarveNightScript>(r);
+
+  registerZombie<ZombieScript>(r, "ZombieScript");
+  registerZombie<ZombieArrowScript>(r, "ZombieArrowScript");
 
   r.add<TowerScript>("TowerScript")
       .field("newhealth", &TowerScript::newhealth)

@@ -24,7 +24,7 @@ constexpr double kDt = 0.01;
 // to the left, and a placed barrier 10 m to the right.
 std::string battlefield(float h) {
   const json arm = {{"parts", json::array({{{"type", "PhysicsBody"}, {"isKinematic", true}},
-                                           {{"type", "SphereCollider"}, {"radius", 0.3}},
+                                           {{"type", "SphereCollider"}, {"radius", 0.3}, {"trigger", true}},
                                            {{"type", "ParticleEffect"}}})},
                     {"behaviours", json::array({{{"class", "hitScript"}, {"woodexpl", "."}}})}};
   json armA = arm, armB = arm;

@@ -1,0 +1,124 @@
+#include "game/defence/Zombie.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
+#include "engine/physics/Collider.h"
+#include "game/defence/BattleNames.h"
+#include "game/state/Keys.h"
+#include "game/throwing/ObjectScript.h"
+#include "game/throwing/ThrowableNames.h"
+
+namespace game {
+namespace {
+
+constexpr std::array<std::string_view, 2> kCastleAndBarrier{names::castle, names::barrierCopy};
+constexpr std::array<std::string_view, 1> kArrowArea{names::castleArrowArea};
+constexpr std::array<std::string_view, 1> kCastle{names::castle};
+
+bool among(std::span<const std::string_view> list, std::string_view name) {
+  return std::find(list.begin(), list.end(), name) != list.end();
+}
+
+}  // namespace
+
+const ZombieKind& ZombieScript::kind() const {
+  static const ZombieKind walker{kCastleAndBarrier, kCastleAndBarrier, 2};
+  return walker;
+}
+
+const ZombieKind& ZombieArrowScript::kind() const {
+  static const ZombieKind pitcher{kArrowArea, kCastle, 1};
+  return pitcher;
+}
+
+void Zombie::begin() {
+  anim->setBool("walk", true);
+  speed = Enemy->speed;
+  callLater("letsGo1", startMoveIn);
+}
+
+void Zombie::fixedTick() {
+  if (letsGo_ == 1) Enemy->setDestination(player->position());
+}
+
+void Zombie::tick() {
+  if (period_ != 1) return;
+  Enemy->speed = 0;
+  anim->setBool("walk", false);
+  anim->setBool("attack", false);
+}
+
+void Zombie::contactEnter(eng::Collider& other) {
+  eng::SceneObject& touching = other.object();
+  if (!isThrowableCopy(touching.name())) return;
+  objectscript* thrown = touching.behaviour<objectscript>();
+  if (!thrown) throw std::runtime_error("\"" + touching.name() + "\" has no objectscript");
+  if (health > 0) {
+    thrown->Burst();
+    health -= 1;
+    placement().setLocalScale(placement().localScale() * SizeMultiplicate);
+  }
+  if (health <= 0) dieByHit(*thrown);
+}
+
+void Zombie::dieByHit(objectscript& thrown) {
+  thrown.Burst();
+  const eng::Vec3 at = placement().position();
+  instantiate(*blood, {at.x, 1, at.z});
+  placement().setLocalScale(newForm);
+  Enemy->speed = 0;
+  anim->setBool("walk", false);
+  anim->setBool("attack", false);
+  callLater("deletezombie", 3);
+  period_ = 1;
+  countOff();
+}
+
+void Zombie::countOff() {
+  const float alive = read(prefs(), key::ZombieAlive);
+  if (alive > 0 && check_ == 1) {
+    write(prefs(), key::ZombieAlive, alive - 1);
+    check_ = 0;
+  }
+}
+
+void Zombie::stance(bool attacking, float agentSpeed) {
+  anim->setBool("walk", !attacking);
+  anim->setBool("attack", attacking);
+  Enemy->speed = agentSpeed;
+}
+
+void Zombie::zoneEnter(eng::Collider& other) {
+  const std::string& name = other.object().name();
+  if (among(kind().stanceZones, name)) {
+    stance(true, 0);
+    log("hit");
+  }
+  if (name == names::fireCopy) {
+    fire->play();
+    callLater("ZombieDie", DieFromFire);
+  }
+}
+
+void Zombie::zoneExit(eng::Collider& other) {
+  if (among(kind().resumeZones, other.object().name())) stance(false, speed);
+}
+
+void Zombie::letsGo1() { letsGo_ = 1; }
+
+void Zombie::deletezombie() { destroy(object()); }
+
+void Zombie::ZombieDie() {
+  countOff();
+  for (int i = 0; i < kind().bloodInFire; ++i) instantiate(*blood, placement().position());
+  ZombiePar->setActive(false);
+}
+
+void Zombie::walk() {
+  stance(false, speed);
+  period_ = 1;
+}
+
+}  // namespace game
