@@ -1,10 +1,9 @@
 #include "game/defence/HitScript.h"
 
-#include <stdexcept>
-
 #include "engine/physics/Collider.h"
 #include "game/defence/BattleNames.h"
 #include "game/defence/TowerScript.h"
+#include "game/throwing/Required.h"
 
 namespace game {
 
@@ -12,9 +11,7 @@ void hitScript::zoneEnter(eng::Collider& other) {
   eng::SceneObject& hit = other.object();
   if (hit.name() == names::castle && oncePerTime_ == 1) {
     woodexpl->play();
-    TowerScript* castle = hit.behaviour<TowerScript>();
-    if (!castle) throw std::runtime_error("the castle has no TowerScript");
-    castle->HealthMinus(minus);
+    required<TowerScript>(hit, "TowerScript").HealthMinus(minus);
     rest();
   }
   if (hit.name() == names::barrierCopy && oncePerTime_ == 1) {

@@ -1,17 +1,13 @@
 #include "game/defence/TowerScript.h"
 
-#include <stdexcept>
-
 #include "engine/core/GameClock.h"
 #include "engine/physics/PhysicsBody.h"
 #include "game/flow/TimeScale.h"
+#include "game/throwing/Required.h"
 
 namespace game {
 namespace {
-eng::PhysicsBody& bodyOf(eng::SceneObject& castle) {
-  if (auto* b = castle.part<eng::PhysicsBody>()) return *b;
-  throw std::runtime_error("the castle has no PhysicsBody");
-}
+eng::PhysicsBody& bodyOf(eng::SceneObject& castle) { return required<eng::PhysicsBody>(castle, "PhysicsBody"); }
 }  // namespace
 
 void TowerScript::begin() {

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <stdexcept>
 
 #include "engine/physics/Collider.h"
 #include "game/defence/BattleNames.h"
 #include "game/state/Keys.h"
 #include "game/throwing/ObjectScript.h"
+#include "game/throwing/Required.h"
 #include "game/throwing/ThrowableNames.h"
 
 namespace game {
@@ -53,14 +53,13 @@ void Zombie::tick() {
 void Zombie::contactEnter(eng::Collider& other) {
   eng::SceneObject& touching = other.object();
   if (!isThrowableCopy(touching.name())) return;
-  objectscript* thrown = touching.behaviour<objectscript>();
-  if (!thrown) throw std::runtime_error("\"" + touching.name() + "\" has no objectscript");
+  objectscript& thrown = required<objectscript>(touching, "objectscript");
   if (health > 0) {
-    thrown->Burst();
+    thrown.Burst();
     health -= 1;
     placement().setLocalScale(placement().localScale() * SizeMultiplicate);
   }
-  if (health <= 0) dieByHit(*thrown);
+  if (health <= 0) dieByHit(thrown);
 }
 
 void Zombie::dieByHit(objectscript& thrown) {
