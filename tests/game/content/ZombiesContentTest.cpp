@@ -114,3 +114,30 @@ INSTANTIATE_TEST_SUITE_P(Kinds, Kind,
                          [](const ::testing::TestParamInfo<Group>& p) { return std::string(p.param.group); });
 
 }  // namespace
+
+namespace {
+
+// The first wave of a fresh start, ended by a thing dropped on its walker: the director moves
+// on to wave 2 and releases it 7 s later.
+TEST(Battle, AWaveEndsWhenItsZombiesDie) {
+  test::GameWorld w;
+  w.open("FirstLocation");
+  w.runUntil(8);
+  eng::SceneObject& walker = w.object("Waves/wave1/Zombie");
+  ASSERT_TRUE(walker.activeInHierarchy());
+  EXPECT_EQ(w.prefs->getFloat("ZombieAlive"), 1);
+  const eng::SceneObject* cannonball = w.scene().templateNamed("hanger 11");
+  ASSERT_NE(cannonball, nullptr);
+  // Just ahead of it, as it walks on while the ball falls.
+  const eng::Vec3 above = walker.placement().position() + walker.placement().forward() * 0.6f + eng::Vec3{0, 2.6f, 0};
+  w.scene().instantiate(*cannonball, above, eng::Quat::identity());
+  w.runUntil(9.5);
+  EXPECT_EQ(zombieOf(walker)->period(), 1) << "it died";
+  EXPECT_EQ(w.prefs->getFloat("wave"), 2);
+  EXPECT_EQ(w.prefs->getFloat("ZombieAlive"), 2);
+  w.runUntil(17);
+  EXPECT_TRUE(w.object("Waves/wave2").activeSelf());
+  EXPECT_EQ(w.log().errorCount(), 0u);
+}
+
+}  // namespace
