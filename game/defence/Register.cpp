@@ -12,8 +12,9 @@
 namespace game {
 namespace {
 
-template <class D, class M>
-M D::*as(M WaveDirector::*member) {
+// A member of a shared base as a member of the registered class D (fields and operations).
+template <class D, class Base, class M>
+M D::*as(M Base::*member) {
   return static_cast<M D::*>(member);
 }
 
@@ -48,22 +49,22 @@ void registerDirector(eng::Registry& r) {
 template <class Z>
 void registerZombie(eng::Registry& r, const char* name) {
   r.add<Z>(name)
-      .field("health", static_cast<float Z::*>(&Zombie::health))
-      .field("blood", static_cast<eng::Ref<eng::SceneObject> Z::*>(&Zombie::blood))
-      .field("Enemy", static_cast<eng::Ref<eng::NavAgent> Z::*>(&Zombie::Enemy))
-      .field("anim", static_cast<eng::Ref<eng::AnimController> Z::*>(&Zombie::anim))
-      .field("player", static_cast<eng::Ref<eng::Placement> Z::*>(&Zombie::player))
-      .field("speed", static_cast<float Z::*>(&Zombie::speed))
-      .field("newForm", static_cast<eng::Vec3 Z::*>(&Zombie::newForm))
-      .field("SizeMultiplicate", static_cast<float Z::*>(&Zombie::SizeMultiplicate))
-      .field("fire", static_cast<eng::Ref<eng::ParticleEffect> Z::*>(&Zombie::fire))
-      .field("ZombiePar", static_cast<eng::Ref<eng::SceneObject> Z::*>(&Zombie::ZombiePar))
-      .field("startMoveIn", static_cast<float Z::*>(&Zombie::startMoveIn))
-      .field("DieFromFire", static_cast<float Z::*>(&Zombie::DieFromFire))
-      .op("letsGo1", static_cast<void (Z::*)()>(&Zombie::letsGo1))
-      .op("deletezombie", static_cast<void (Z::*)()>(&Zombie::deletezombie))
-      .op("ZombieDie", static_cast<void (Z::*)()>(&Zombie::ZombieDie))
-      .op("walk", static_cast<void (Z::*)()>(&Zombie::walk));
+      .field("health", as<Z>(&Zombie::health))
+      .field("blood", as<Z>(&Zombie::blood))
+      .field("Enemy", as<Z>(&Zombie::Enemy))
+      .field("anim", as<Z>(&Zombie::anim))
+      .field("player", as<Z>(&Zombie::player))
+      .field("speed", as<Z>(&Zombie::speed))
+      .field("newForm", as<Z>(&Zombie::newForm))
+      .field("SizeMultiplicate", as<Z>(&Zombie::SizeMultiplicate))
+      .field("fire", as<Z>(&Zombie::fire))
+      .field("ZombiePar", as<Z>(&Zombie::ZombiePar))
+      .field("startMoveIn", as<Z>(&Zombie::startMoveIn))
+      .field("DieFromFire", as<Z>(&Zombie::DieFromFire))
+      .op("letsGo1", as<Z>(&Zombie::letsGo1))
+      .op("deletezombie", as<Z>(&Zombie::deletezombie))
+      .op("ZombieDie", as<Z>(&Zombie::ZombieDie))
+      .op("walk", as<Z>(&Zombie::walk));
 }
 
 }  // namespace

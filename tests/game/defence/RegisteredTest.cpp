@@ -1,0 +1,52 @@
+// Scenes set these fields, and delayed calls call these operations, by name: the names and the
+// order of the fields of the supply, the bursts, the zombies and the castle are their interface.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/content/Registry.h"
+#include "game/GameSetup.h"
+
+namespace {
+
+struct Registered {
+  const char* cls;
+  std::vector<std::string> fields;
+  std::vector<std::string> operations;
+};
+
+TEST(Battle, BehavioursAreRegisteredWithTheirFieldsInOrderAndTheirOperations) {
+  eng::Registry r;
+  game::registerGame(r);
+  std::vector<std::string> supply = {"hanger", "timeBetween"};
+  for (int i = 0; i < 32; ++i) supply.push_back("hanger" + std::to_string(i));
+  const std::vector<std::string> zombieFields = {"health", "blood",   "Enemy",       "anim",
+                                                 "player", "speed",   "newForm",     "SizeMultiplicate",
+                                                 "fire",   "ZombiePar", "startMoveIn", "DieFromFire"};
+  const std::vector<std::string> zombieOps = {"letsGo1", "deletezombie", "ZombieDie", "walk"};
+  const Registered table[] = {
+      {"spawner", supply, {"spawnObj"}},
+      {"objectscript", {"burst", "cube", "what"}, {"Burst", "BurstRed", "BurstMid", "GBurst", "BursTest", "disap"}},
+      {"bursting",
+       {"ObjectForBurst", "RubbishfromTheObject", "timeUntilBurst", "plus", "explosion"},
+       {"burst", "delete"}},
+      {"burstdestroy", {"tim"}, {"del", "delete"}},
+      {"ZombieScript", zombieFields, zombieOps},
+      {"ZombieArrowScript", zombieFields, zombieOps},
+      {"TowerScript", {"newhealth", "tower", "bar", "EndCont"}, {"HealthMinus", "massBack"}},
+      {"hitScript", {"woodexpl", "minus"}, {"oncePerTime1"}},
+  };
+  for (const Registered& row : table) {
+    const eng::BehaviourClass* c = r.find(row.cls);
+    ASSERT_NE(c, nullptr) << row.cls;
+    std::vector<std::string> fields, ops;
+    for (auto& f : c->fields) fields.emplace_back(f.name);
+    for (auto& o : c->operations) ops.emplace_back(o.name);
+    EXPECT_EQ(fields, row.fields) << row.cls;
+    EXPECT_EQ(ops, row.operations) << row.cls;
+  }
+  EXPECT_EQ(r.find("TowerScript")->operation("HealthMinus")->arg, eng::ArgType::Float);
+}
+
+}  // namespace
