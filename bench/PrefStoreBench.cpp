@@ -1,4 +1,5 @@
-// The save store at the end of a frame: a busy frame that changed 1,000 keys, and a clean frame.
+// The save store at the end of a frame: a frame that changed 1,000 keys, a battle-like frame that
+// changed five, and a clean frame.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -40,10 +41,11 @@ std::vector<std::string> keys(int n) {
   return out;
 }
 
-void BM_ThousandFloatWritesThenCommit(benchmark::State& state) {
+// A frame that changed `range(0)` keys, then its commit.
+void BM_FloatWritesThenCommit(benchmark::State& state) {
   ScratchSave scratch;
   eng::PrefStore store(scratch.file());
-  const auto names = keys(1000);
+  const auto names = keys(static_cast<int>(state.range(0)));
   float frame = 0.0f;
   for (auto _ : state) {
     frame += 1.0f;  // new values every frame, so every key really changes
@@ -52,7 +54,8 @@ void BM_ThousandFloatWritesThenCommit(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(names.size()));
 }
-BENCHMARK(BM_ThousandFloatWritesThenCommit)->Unit(benchmark::kMicrosecond);
+// 1,000 keys is a stress case; a battle frame changes a handful ("wave", "ZombieAlive"...).
+BENCHMARK(BM_FloatWritesThenCommit)->Arg(1000)->Arg(5)->Unit(benchmark::kMicrosecond);
 
 void BM_CleanFrameCommit(benchmark::State& state) {
   ScratchSave scratch;
