@@ -14,13 +14,7 @@
 namespace {
 using nlohmann::json;
 
-std::vector<json> jsonLines(const std::string& text) {
-  std::vector<json> out;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);)
-    if (!line.empty()) out.push_back(json::parse(line));
-  return out;
-}
+using e2e::jsonLines;
 
 std::vector<std::string> battleArgs(const e2e::TempDir& dir, const char* seconds) {
   return {"--headless", "--scene", "FirstLocation", "--save", dir.file("new.sqlite3"), "--press", "StartButton@1",

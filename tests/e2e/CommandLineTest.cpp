@@ -11,11 +11,7 @@ namespace {
 using e2e::kTestHost;
 using nlohmann::json;
 
-json lastJsonLine(const std::string& out) {
-  auto end = out.find_last_not_of('\n');
-  auto start = out.rfind('\n', end);
-  return json::parse(out.substr(start == std::string::npos ? 0 : start + 1, end - (start == std::string::npos ? 0 : start + 1) + 1));
-}
+using e2e::lastJsonLine;
 
 TEST(CommandLine, TheGameRunsTheEngineSandboxHeadless) {
   e2e::TempDir dir;

@@ -42,6 +42,19 @@ void writeFile(const std::string& path, const std::string& text) {
   out << text;
 }
 
+std::vector<nlohmann::json> jsonLines(const std::string& text) {
+  std::vector<nlohmann::json> out;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty()) out.push_back(nlohmann::json::parse(line));
+  return out;
+}
+
+nlohmann::json lastJsonLine(const std::string& out) {
+  auto lines = jsonLines(out);
+  return lines.empty() ? nlohmann::json() : lines.back();
+}
+
 Result run(const std::string& binary, const std::vector<std::string>& args, const std::vector<std::string>& env) {
   TempDir scratch;
   std::string outFile = scratch.file("stdout"), errFile = scratch.file("stderr");

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 namespace e2e {
 
 struct Result {
@@ -22,6 +24,11 @@ struct TempDir {
 };
 std::string readFile(const std::string& path);
 void writeFile(const std::string& path, const std::string& text);
+
+// Every non-empty line of a JSON-lines text (a log, a record), parsed.
+std::vector<nlohmann::json> jsonLines(const std::string& text);
+// The last line of what a run printed, parsed (the --report line).
+nlohmann::json lastJsonLine(const std::string& out);
 
 inline const std::string kGame = CD_GAME_BINARY;
 inline const std::string kTestHost = CD_TESTHOST_BINARY;

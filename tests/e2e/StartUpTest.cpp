@@ -13,13 +13,7 @@
 namespace {
 using nlohmann::json;
 
-std::vector<json> jsonLines(const std::string& text) {
-  std::vector<json> out;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);)
-    if (!line.empty()) out.push_back(json::parse(line));
-  return out;
-}
+using e2e::jsonLines;
 
 TEST(StartUp, AFreshSaveGoesFromLoadingToTheFirstWave) {
   e2e::TempDir dir;
