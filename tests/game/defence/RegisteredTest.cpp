@@ -7,14 +7,11 @@
 
 #include "engine/content/Registry.h"
 #include "game/GameSetup.h"
+#include "support/Registered.h"
 
 namespace {
 
-struct Registered {
-  const char* cls;
-  std::vector<std::string> fields;
-  std::vector<std::string> operations;
-};
+using test::Registered;
 
 TEST(Battle, BehavioursAreRegisteredWithTheirFieldsInOrderAndTheirOperations) {
   eng::Registry r;
@@ -37,15 +34,7 @@ TEST(Battle, BehavioursAreRegisteredWithTheirFieldsInOrderAndTheirOperations) {
       {"TowerScript", {"newhealth", "tower", "bar", "EndCont"}, {"HealthMinus", "massBack"}},
       {"hitScript", {"woodexpl", "minus"}, {"oncePerTime1"}},
   };
-  for (const Registered& row : table) {
-    const eng::BehaviourClass* c = r.find(row.cls);
-    ASSERT_NE(c, nullptr) << row.cls;
-    std::vector<std::string> fields, ops;
-    for (auto& f : c->fields) fields.emplace_back(f.name);
-    for (auto& o : c->operations) ops.emplace_back(o.name);
-    EXPECT_EQ(fields, row.fields) << row.cls;
-    EXPECT_EQ(ops, row.operations) << row.cls;
-  }
+  test::expectRegistered(r, table);
   EXPECT_EQ(r.find("TowerScript")->operation("HealthMinus")->arg, eng::ArgType::Float);
 }
 
