@@ -11,6 +11,7 @@ Scene::Scene(Runtime& runtime, std::string name) : runtime_(&runtime), name_(std
 
 Scene::~Scene() {
   // The scene ends: every behaviour hears `destroyed`, every part `removed`, then all goes.
+  ending_ = true;
   if (running_) {
     for (Behaviour* b : behaviours_)
       if (b) dispatch(*b, "destroyed", [&] { b->destroyed(); });

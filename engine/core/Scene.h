@@ -38,6 +38,9 @@ class Scene {
   const std::string& name() const { return name_; }
   // Hooks fire only in a running scene; a scene being loaded is built silently.
   bool running() const { return running_; }
+  // True while the scene itself is being torn down (a scene switch, the end of the program):
+  // `destroyed` hooks then know their object goes with the whole scene, not by play.
+  bool ending() const { return ending_; }
 
   // Objects.
   SceneObject& createObject(std::string name, Placement* parent = nullptr);
@@ -148,6 +151,7 @@ class Scene {
   Runtime* runtime_;
   std::string name_;
   bool running_ = false;
+  bool ending_ = false;
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::vector<SceneObject*> roots_;
   std::map<std::string, SceneObject*, std::less<>> templates_;

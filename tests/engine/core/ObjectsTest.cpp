@@ -33,7 +33,14 @@ class Destroyer : public Behaviour {
   }
 };
 
+// Notes in the save, which outlives the scene, how its object went: 1 with its scene, 2 by play.
+class Farewell : public Behaviour {
+ public:
+  void destroyed() override { prefs().setFloat(object().name(), scene().ending() ? 1.0f : 2.0f); }
+};
+
 void registerAll(eng::Registry& r) {
+  r.add<Farewell>("Farewell");
   r.add<Holder>("Holder")
       .field("inside", &Holder::inside)
       .field("outside", &Holder::outside)
@@ -149,5 +156,17 @@ TEST(Objects, ASharedValueIsOnePerSceneAndGoesWithIt) {
   EXPECT_EQ(&first.shared<Tally>(), &first.shared<Tally>());
   eng::Scene& second = w.emptyScene("Second");
   EXPECT_EQ(second.shared<Tally>().count, 0);
+}
+TEST(Objects, ADestroyedHookTellsARemovalInPlayFromTheEndOfTheScene) {
+  test::TestWorld w(registerAll);
+  w.loadText(R"({"objects":[{"name":"Removed","behaviours":[{"class":"Farewell"}]},
+                            {"name":"Stays","behaviours":[{"class":"Farewell"}]}]})");
+  EXPECT_FALSE(w.scene().ending());
+  w.scene().destroy(w.object("Removed"));
+  w.frame();
+  EXPECT_EQ(w.prefs->getFloat("Removed"), 2);
+  EXPECT_EQ(w.prefs->getFloat("Stays"), 0);
+  w.emptyScene("Next");
+  EXPECT_EQ(w.prefs->getFloat("Stays"), 1);
 }
 }  // namespace
