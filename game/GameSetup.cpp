@@ -2,7 +2,9 @@
 
 #include "engine/content/Registry.h"
 #include "game/defence/Register.h"
+#include "game/defence/ToolsRegister.h"
 #include "game/flow/Register.h"
+#include "game/shop/Register.h"
 #include "game/throwing/GrabRegister.h"
 #include "game/throwing/Register.h"
 
@@ -13,6 +15,8 @@ void registerGame(eng::Registry& registry) {
   registerThrowing(registry);
   registerDefence(registry);
   registerGrabAndAim(registry);
+  registerIntroductionsAndTools(registry);
+  registerShop(registry);
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "engine/physics/Physics2DWorld.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/ui/UiSystem.h"
 #include "game/flow/Switcher.h"
 #include "game/state/Keys.h"
 #include "game/throwing/CheckZombieOnCross.h"
@@ -36,6 +37,11 @@ S& system(const eng::Scene& scene) {
 void raise(eng::Placement& p, float by) { p.setPosition(p.position() + eng::Vec3{0, by, 0}); }
 
 bool isThing(const eng::SceneObject& o) { return o.behaviour<thingScript>() != nullptr; }
+
+bool onButton(const eng::Scene& scene, eng::Vec2 pointer) {
+  const eng::UiSystem* ui = scene.system<eng::UiSystem>();
+  return ui && ui->buttonAt(pointer);
+}
 }  // namespace
 
 void GrabController::begin() {
@@ -55,6 +61,9 @@ void GrabController::tick() {
   if (v.gated && read(prefs(), key::GrabUpTrue) != 1) return;
   const eng::Input& in = input();
   const bool running = !v.runningOnly || clock().timeScale == 1.0f;
+  // A press that begins on a button of the interface is the button's (a tool dragged from its
+  // button may pass over throwables): it grabs nothing until the finger lifts.
+  if (v.usesPermission && in.mouseButtonDown(v.button) && onButton(scene(), in.mousePosition())) isit = 0;
   if (in.mouseButton(v.button) && running) {
     // A second finger holds everything as it is: no ray, and a carried object hangs in place.
     const bool secondFinger = v.runningOnly && in.touchCount() > 1;

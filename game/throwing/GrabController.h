@@ -10,7 +10,8 @@
 // GrabUP, every frame while "GrabUpTrue" is 1: while the pointer is held at a time scale of 1
 // with one finger, a ray from the camera finds the object under the finger. The grab permission
 // `isit` lets a press grab only if the first collider it met was a grabbable object: a press that
-// started on the ground (or on anything else) grabs nothing until the finger is lifted.
+// started on the ground (or on anything else) grabs nothing until the finger is lifted, nor does
+// a press that started on a button of the interface.
 #include <string>
 #include <vector>
 
