@@ -1,8 +1,10 @@
 #include "game/defence/ToolsRegister.h"
 
 #include "engine/content/Registry.h"
+#include "game/defence/Decoy.h"
 #include "game/defence/DestroyWithNewWave.h"
 #include "game/defence/Introduction.h"
+#include "game/defence/ZombieHsee.h"
 
 namespace game {
 namespace {
@@ -26,6 +28,11 @@ void registerIntroductionsAndTools(eng::Registry& r) {
   registerIntroduction<ZpmbieInteraction>(r, "ZpmbieInteraction");
   registerIntroduction<BigZpmbieInteraction>(r, "BigZpmbieInteraction");
   registerIntroduction<BrainPitcherZombieInteraction>(r, "BrainPitcherZombieInteraction");
+  r.add<ZombieHsee>("ZombieHsee").field("Enemy", &ZombieHsee::Enemy).field("anim", &ZombieHsee::anim);
+  r.add<whitemanscript>("whitemanscript")
+      .field("point", &whitemanscript::point)
+      .field("anim", &whitemanscript::anim)
+      .field("navMan", &whitemanscript::navMan);
   r.add<DestroyWithNewWave>("DestroyWithNewWave").field("what", &DestroyWithNewWave::what);
 }
 

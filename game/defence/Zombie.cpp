@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "game/defence/BattleNames.h"
 #include "game/state/Keys.h"
@@ -103,6 +104,10 @@ void Zombie::zoneEnter(eng::Collider& other) {
 
 void Zombie::zoneExit(eng::Collider& other) {
   if (among(kind().resumeZones, other.object().name())) stance(false, speed);
+}
+
+void Zombie::destroyed() {
+  if (!scene().ending()) countOff();
 }
 
 void Zombie::letsGo1() { letsGo_ = 1; }

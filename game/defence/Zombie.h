@@ -5,6 +5,9 @@
 // later) or `DieFromFire` seconds after entering a fire, and lowers "ZombieAlive" once. Its
 // striking parts (hitScript) do the damage.
 //
+// A zombie removed in play before it was counted off (the decoy bursts it away) counts itself
+// off as it goes, so its wave still ends; one that goes with its ending scene leaves the save be.
+//
 // One mechanism for two classes: ZombieScript, the walker that fights at the castle and at
 // barriers, and ZombieArrowScript, the brain-pitcher that takes its stance in a zone of its own
 // around the castle. They differ only by their ZombieKind.
@@ -50,6 +53,7 @@ class Zombie : public eng::Behaviour {
   void contactEnter(eng::Collider& other) override;
   void zoneEnter(eng::Collider& other) override;
   void zoneExit(eng::Collider& other) override;
+  void destroyed() override;
 
   void letsGo1();
   void deletezombie();

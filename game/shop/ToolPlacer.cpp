@@ -11,6 +11,7 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
 #include "game/state/Keys.h"
+#include "game/throwing/GrabController.h"
 #include "game/throwing/Required.h"
 
 namespace game {
@@ -18,6 +19,17 @@ namespace {
 // Zones the ray may pass on its way to the ground, and how far past each it starts again.
 constexpr int kMostZones = 8;
 constexpr float kPastZone = 0.001f;
+
+// Whether a grab controller holds something. A press that picked up a throwable is no tap on the
+// ground, though, once the throwable is lifted, the ground may be what lies under the finger.
+bool grabbing(const eng::Scene& scene) {
+  bool found = false;
+  scene.forEachObject([&](const eng::SceneObject& o) {
+    if (found || !o.activeInHierarchy()) return;
+    if (const auto* grab = o.behaviour<GrabController>(); grab && grab->carried()) found = true;
+  });
+  return found;
+}
 }  // namespace
 
 void ToolPlacer::begin() {
@@ -65,7 +77,7 @@ void ToolPlacer::tick() {
   if (in.mouseButtonDown(0)) {
     const eng::Vec2 at = in.mousePosition();
     if (onOwnButton(at)) press_ = Press::OnButton;
-    else if (!onInterface(at) && groundAt(at)) press_ = Press::OnGround;
+    else if (!onInterface(at) && !grabbing(scene()) && groundAt(at)) press_ = Press::OnGround;
     else press_ = Press::Elsewhere;
   }
   if (!in.mouseButtonUp(0)) return;

@@ -7,7 +7,8 @@
 //     ground. Any other tap while chosen lets go of the choice; a second tap on the button too.
 // The ray looks through zones (trigger volumes such as the castle's) to the ground; a solid
 // thing in the way (a zombie, a throwable, the castle), the interface under the pointer, or no
-// ground puts nothing down. Tools go down only while play runs ("GrabUpTrue" 1, time scale 1).
+// ground puts nothing down, and a tap that picks up a throwable is no tap on the ground. Tools go
+// down only while play runs ("GrabUpTrue" 1, time scale 1).
 //
 // One tool per wave: after a placement the button dims and takes no presses until the stored
 // "wave" changes, the moment the placed tool (a DestroyWithNewWave) vanishes.

@@ -1,0 +1,22 @@
+#pragma once
+// A plain walker's reaction to a placed barrier: it stands and attacks inside the barrier's zone
+// and walks on at speed 1 when it leaves it (a fixed 1, whatever its speed was before).
+#include "engine/anim/AnimController.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/nav/NavAgent.h"
+
+namespace game {
+
+class ZombieHsee final : public eng::Behaviour {
+ public:
+  static constexpr float kWalkOnSpeed = 1;
+
+  eng::Ref<eng::NavAgent> Enemy;       // the walker's agent
+  eng::Ref<eng::AnimController> anim;  // bool "attack"
+
+  void zoneEnter(eng::Collider& other) override;
+  void zoneExit(eng::Collider& other) override;
+};
+
+}  // namespace game
