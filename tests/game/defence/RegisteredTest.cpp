@@ -1,5 +1,6 @@
 // Scenes set these fields, and delayed calls call these operations, by name: the names and the
-// order of the fields of the supply, the bursts, the zombies and the castle are their interface.
+// order of the fields of the supply, the bursts, the zombies, the castle, the introduction panels
+// and the tools are their interface.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,6 +23,7 @@ TEST(Battle, BehavioursAreRegisteredWithTheirFieldsInOrderAndTheirOperations) {
                                                  "player", "speed",   "newForm",     "SizeMultiplicate",
                                                  "fire",   "ZombiePar", "startMoveIn", "DieFromFire"};
   const std::vector<std::string> zombieOps = {"letsGo1", "deletezombie", "ZombieDie", "walk"};
+  const std::vector<std::string> introduction = {"Cross", "fallings", "anim", "NightScript", "NumName"};
   const Registered table[] = {
       {"spawner", supply, {"spawnObj"}},
       {"objectscript", {"burst", "cube", "what"}, {"Burst", "BurstRed", "BurstMid", "GBurst", "BursTest", "disap"}},
@@ -33,6 +35,14 @@ TEST(Battle, BehavioursAreRegisteredWithTheirFieldsInOrderAndTheirOperations) {
       {"ZombieArrowScript", zombieFields, zombieOps},
       {"TowerScript", {"newhealth", "tower", "bar", "EndCont"}, {"HealthMinus", "massBack"}},
       {"hitScript", {"woodexpl", "minus"}, {"oncePerTime1"}},
+      {"ZpmbieInteraction", introduction, {"CrossAppear", "Close"}},
+      {"BigZpmbieInteraction", introduction, {"CrossAppear", "Close"}},
+      {"BrainPitcherZombieInteraction", introduction, {"CrossAppear", "Close"}},
+      {"ZombieHsee", {"Enemy", "anim"}, {}},
+      {"whitemanscript", {"point", "anim", "navMan"}, {}},
+      {"DestroyWithNewWave", {"what"}, {}},
+      {"thingButtonAppear", {"fireBut", "barrierBut", "whitemanBut", "toolsPanel"}, {}},
+      {"ToolPlacer", {"tool", "armedMark", "dimmedColor"}, {"Choose"}},
   };
   test::expectRegistered(r, table);
   EXPECT_EQ(r.find("TowerScript")->operation("HealthMinus")->arg, eng::ArgType::Float);

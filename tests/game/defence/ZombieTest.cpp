@@ -286,6 +286,40 @@ TEST_F(Zombies, WalkResumesAndThenHoldsStillFromTheNextTick) {
   EXPECT_FALSE(anim().getBool("walk"));
 }
 
+// A zombie removed from the field by something other than its own death (the decoy bursts it
+// away) counts itself off as it goes, as its death would; one that goes with its scene does not
+// touch the save.
+struct Removal {
+  const char* what;
+  float alive;      // "ZombieAlive" before
+  bool diedFirst;   // killed by a throwable before it went
+  bool sceneEnds;   // gone with its scene, not in play
+  float after;
+};
+void PrintTo(const Removal& r, std::ostream* os) { *os << r.what; }
+class Removed : public Zombies, public ::testing::WithParamInterface<Removal> {};
+
+TEST_P(Removed, CountsOffOnceWhileAliveAndNeverWithItsScene) {
+  const Removal& r = GetParam();
+  open("ZombieScript", json::object(), {"hanger 5(Clone)"}, json::array(), r.alive);
+  if (r.diedFirst) hitBy("hanger 5(Clone)");
+  if (r.sceneEnds) {
+    w.emptyScene("Next");
+  } else {
+    w.scene().destroy(w.object("Zombie"));
+    w.frame(kDt);
+    EXPECT_EQ(test::countNamed(w.scene(), "Zombie"), 0u);
+  }
+  EXPECT_EQ(alive(), r.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Zombie, Removed,
+                         ::testing::Values(Removal{"removed while alive", 5, false, false, 4},
+                                           Removal{"removed after its death", 5, true, false, 4},
+                                           Removal{"removed with nothing left to count", 0, false, false, 0},
+                                           Removal{"alive when its scene ends", 5, false, true, 5},
+                                           Removal{"dead when its scene ends", 5, true, true, 4}));
+
 // Real physics: a thrown thing falls on the zombie's head.
 TEST_F(Zombies, AThingDroppedOnItsHeadKillsIt) {
   const json dropped = {{"name", "hanger 12(Clone)"},
