@@ -1,0 +1,74 @@
+// The tools HUD in a battle location, wired as a location wires it, with a battle camera high
+// behind the castle: at wave 11 with the fire chosen, the fire's button shows; after the start
+// button a drag from it puts a fire on the field, and walkers that walk into it burn.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "support/Census.h"
+#include "support/GameWorld.h"
+
+namespace {
+using nlohmann::json;
+
+std::string secondLocationWithTools() {
+  std::ifstream in(std::string(CD_CONTENT_DIR) + "/scenes/SecondLocation.json");
+  std::stringstream text;
+  text << in.rdbuf();
+  json scene = json::parse(text.str(), nullptr, true, true);
+  scene["objects"].push_back({{"name", "Camera"},
+                              {"tag", "MainCamera"},
+                              {"position", {0, 24, -12}},
+                              {"euler", {55, 0, 0}},
+                              {"parts", {{{"type", "ViewCamera"}, {"fov", 60}}}}});
+  scene["objects"].push_back({{"prefab", "toolsHud"}});
+  return scene.dump();
+}
+
+void pointer(test::GameWorld& w, eng::InputEvent::Kind kind, float x, float y) {
+  eng::InputEvent e;
+  e.kind = kind;
+  e.pos = {x, y};
+  w.runtime->input().queue(e);
+  w.frames(3);
+}
+
+TEST(ToolsHud, AFireDraggedOntoTheFieldBurnsTheWalkersThatMeetIt) {
+  test::GameWorld w;
+  w.prefs->setFloat("wave", 11);
+  w.prefs->setFloat("ChooseToolNum", 1);
+  w.loadText(secondLocationWithTools(), "SecondLocation");
+  w.frame();
+  ASSERT_TRUE(w.object("Tools/toolsPanel/fireBut").activeInHierarchy());
+  eng::InputEvent start;
+  start.kind = eng::InputEvent::Kind::Press;
+  start.name = "StartButton";
+  w.runtime->input().queue(start);
+  w.frame();
+  ASSERT_EQ(w.prefs->getFloat("GrabUpTrue"), 1);
+  w.object("HUD/StartPanel/Panel").setActive(false);  // as the start panel's exit does
+  // From the button in the lower right corner (its middle at 900, 340 of 1080 x 1920) up the field.
+  pointer(w, eng::InputEvent::Kind::PointerDown, 900.0f / 1080, 340.0f / 1920);
+  pointer(w, eng::InputEvent::Kind::PointerMove, 0.7f, 0.5f);
+  pointer(w, eng::InputEvent::Kind::PointerMove, 0.5f, 0.62f);
+  pointer(w, eng::InputEvent::Kind::PointerUp, 0.5f, 0.62f);
+  const std::vector<eng::SceneObject*> fires = test::named(w.scene(), "6_FireOrig(Clone)");
+  ASSERT_EQ(fires.size(), 1u);
+  const eng::Vec3 at = fires[0]->placement().position();
+  EXPECT_NEAR(at.y, 0, 0.01f) << "on the ground";
+  EXPECT_GT(at.z, 8.0f) << "up the field: the ray passed the castle's zone";
+  // The walkers of wave 11 come down the field to the castle; those that cross the fire burn.
+  for (int guard = 0; w.prefs->getFloat("ZombieAlive") == 8 && guard < 30 * 60; ++guard) w.frame();
+  EXPECT_LT(w.prefs->getFloat("ZombieAlive"), 8);
+  EXPECT_EQ(w.runtime->clock().timeScale, 1) << "before the castle fell";
+  EXPECT_EQ(test::countNamed(w.scene(), "6_FireOrig(Clone)"), 1u) << "one a wave";
+  EXPECT_EQ(w.log().errorCount(), 0u);
+}
+
+}  // namespace
