@@ -14,7 +14,7 @@ Scene::~Scene() {
   ending_ = true;
   if (running_) {
     for (Behaviour* b : behaviours_)
-      if (b) dispatch(*b, "destroyed", [&] { b->destroyed(); });
+      if (b && b->wasCreated) dispatch(*b, "destroyed", [&] { b->destroyed(); });
   }
   for (auto& o : objects_) o->removeParts();
   routines_.clear();

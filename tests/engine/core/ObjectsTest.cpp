@@ -157,10 +157,12 @@ TEST(Objects, ASharedValueIsOnePerSceneAndGoesWithIt) {
   eng::Scene& second = w.emptyScene("Second");
   EXPECT_EQ(second.shared<Tally>().count, 0);
 }
+
 TEST(Objects, ADestroyedHookTellsARemovalInPlayFromTheEndOfTheScene) {
   test::TestWorld w(registerAll);
   w.loadText(R"({"objects":[{"name":"Removed","behaviours":[{"class":"Farewell"}]},
-                            {"name":"Stays","behaviours":[{"class":"Farewell"}]}]})");
+                            {"name":"Stays","behaviours":[{"class":"Farewell"}]},
+                            {"name":"NeverOn","active":false,"behaviours":[{"class":"Farewell"}]}]})");
   EXPECT_FALSE(w.scene().ending());
   w.scene().destroy(w.object("Removed"));
   w.frame();
@@ -168,5 +170,6 @@ TEST(Objects, ADestroyedHookTellsARemovalInPlayFromTheEndOfTheScene) {
   EXPECT_EQ(w.prefs->getFloat("Stays"), 0);
   w.emptyScene("Next");
   EXPECT_EQ(w.prefs->getFloat("Stays"), 1);
+  EXPECT_EQ(w.prefs->getFloat("NeverOn"), 0);  // never created, so it hears no end either
 }
 }  // namespace
