@@ -14,8 +14,12 @@ eng::Scene& GameWorld::open(std::string_view name) {
 }
 
 void GameWorld::runUntil(double sceneSeconds, double dt) {
-  // A frozen clock (a tiny time scale) would never get there: give up after a million frames.
-  for (int guard = 0; runtime->clock().time() < sceneSeconds - 1e-9 && guard < 1'000'000; ++guard) runtime->frame(dt);
+  // A frozen clock (a lost battle's tiny time scale) would never get there: stop once a frame
+  // moves the scene's time by less than a thousandth of its own length.
+  while (runtime->clock().time() < sceneSeconds - 1e-9) {
+    runtime->frame(dt);
+    if (runtime->clock().deltaTime() < dt * 1e-3) break;
+  }
 }
 
 }  // namespace test
