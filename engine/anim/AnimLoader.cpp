@@ -19,6 +19,7 @@
 #include "engine/anim/AnimController.h"
 #include "engine/anim/AnimSetup.h"
 #include "engine/anim/AnimSystem.h"
+#include "engine/anim/PoseLock.h"
 #include "engine/content/Registry.h"
 #include "engine/core/Runtime.h"
 
@@ -219,6 +220,16 @@ void registerAnimParts(Registry& r) {
   r.addPart<AnimController>([](AnimController& p, const json& j, const LoadContext& c) {
     expectKeys(j, c, {"parameters", "clips", "states", "initial", "transitions"});
     p.setGraph(readGraph(p.graph(), j, c));
+  });
+  // {"type": "PoseLock", "height": 0.05, "euler": [0, 0, 0]}
+  r.addPart<PoseLock>([](PoseLock& p, const json& j, const LoadContext& c) {
+    expectKeys(j, c, {"height", "euler"});
+    if (auto it = j.find("height"); it != j.end()) p.height = num(*it, c.at("height"));
+    if (auto it = j.find("euler"); it != j.end()) {
+      Vec3 e;
+      FieldCodec<Vec3>::load(e, *it, c.at("euler"));
+      p.euler = e;
+    }
   });
 }
 

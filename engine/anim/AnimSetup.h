@@ -3,7 +3,8 @@
 namespace eng {
 class Registry;
 class Runtime;
-// Registers the scene-file loader of AnimController (its parameters, clips and state machine).
+// Registers the scene-file loaders of AnimController (its parameters, clips and state machine) and
+// of PoseLock.
 void registerAnimParts(Registry& registry);
 // The system that steps the animators of every scene.
 void installAnimSystem(Runtime& runtime);

@@ -1,6 +1,7 @@
 #include "engine/anim/AnimSystem.h"
 
 #include "engine/anim/AnimController.h"
+#include "engine/anim/PoseLock.h"
 #include "engine/core/SceneObject.h"
 
 namespace eng {
@@ -20,6 +21,13 @@ void AnimSystem::update(float dt) {
     if (AnimController* c = controllers_[i].get(); c && c->object().activeInHierarchy()) c->step(dt);
   stepping_ = false;
   std::erase_if(controllers_, [](const Ref<AnimController>& r) { return !r; });
+  std::erase_if(locks_, [](const Ref<PoseLock>& r) { return !r; });
+  for (auto& r : locks_) r->apply();
+}
+
+void AnimSystem::lockActive(PoseLock& lock, bool active) {
+  std::erase_if(locks_, [&](const Ref<PoseLock>& r) { return !r || r.get() == &lock; });
+  if (active) locks_.emplace_back(lock);
 }
 
 std::size_t AnimSystem::activeCount() const {

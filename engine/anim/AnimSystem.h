@@ -1,6 +1,6 @@
 #pragma once
 // Steps the scene's active animators once per frame, in scaled time, in the order they became
-// active.
+// active; then applies the pose locks.
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -9,6 +9,7 @@
 namespace eng {
 
 class AnimController;
+class PoseLock;
 
 class AnimSystem : public SceneSystem {
  public:
@@ -17,9 +18,12 @@ class AnimSystem : public SceneSystem {
   // Animators tell the system when their object becomes active or inactive.
   void controllerActive(AnimController& c, bool active);
   std::size_t activeCount() const;
+  // Pose locks likewise.
+  void lockActive(PoseLock& lock, bool active);
 
  private:
   std::vector<Ref<AnimController>> controllers_;
+  std::vector<Ref<PoseLock>> locks_;
   bool stepping_ = false;
 };
 

@@ -16,12 +16,19 @@ Vec3 divide(Vec3 a, Vec3 b) {
 void Placement::markChanged() {
   ++changeCount_;
   worldValid_ = false;
-  for (Placement* c : children_) c->markChanged();
+  for (Placement* c : children_)
+    if (!c->ownSpace_) c->markChanged();
+}
+
+void Placement::setOwnSpace(bool own) {
+  if (ownSpace_ == own) return;
+  ownSpace_ = own;
+  markChanged();
 }
 
 void Placement::updateWorld() const {
   if (worldValid_) return;
-  if (parent_) {
+  if (parent_ && !ownSpace_) {
     Vec3 pp = parent_->position();
     Quat pr = parent_->rotation();
     Vec3 ps = parent_->lossyScale();
@@ -63,13 +70,13 @@ void Placement::setLocalScale(Vec3 s) {
 }
 
 void Placement::setPosition(Vec3 p) {
-  if (!parent_) return setLocalPosition(p);
+  if (!parent_ || ownSpace_) return setLocalPosition(p);
   Vec3 rel = parent_->rotation().inverse() * (p - parent_->position());
   setLocalPosition(divide(rel, parent_->lossyScale()));
 }
 
 void Placement::setRotation(Quat q) {
-  if (!parent_) return setLocalRotation(q);
+  if (!parent_ || ownSpace_) return setLocalRotation(q);
   setLocalRotation(parent_->rotation().inverse() * q);
 }
 
@@ -118,7 +125,7 @@ void Placement::setParent(Placement* parent, bool keepWorld) {
   if (parent_) parent_->children_.push_back(this);
   owner_->scene().rootsChanged(*owner_);
   if (keepWorld) {
-    if (parent_) {
+    if (parent_ && !ownSpace_) {
       localPosition_ = divide(parent_->rotation().inverse() * (wp - parent_->position()), parent_->lossyScale());
       localRotation_ = (parent_->rotation().inverse() * wr).normalized();
       localScale_ = divide(ws, parent_->lossyScale());

@@ -27,6 +27,10 @@ class Placement : public Object {
   Placement* child(std::size_t i) const { return i < children_.size() ? children_[i] : nullptr; }
   // Re-parents; with keepWorld the world position, rotation and (as far as it can) scale stay.
   void setParent(Placement* parent, bool keepWorld = true);
+  // A placement of its own space: its world values are its local values whatever its parent
+  // (a screen canvas under a 3D object stays on the screen). Its parent's moves do not reach it.
+  void setOwnSpace(bool own);
+  bool ownSpace() const { return ownSpace_; }
   // A descendant by a "/"-separated path of names; "" is this placement.
   Placement* find(std::string_view path) const;
   Placement* root();
@@ -86,6 +90,7 @@ class Placement : public Object {
   SceneObject* owner_;
   Placement* parent_ = nullptr;
   std::vector<Placement*> children_;
+  bool ownSpace_ = false;
   Vec3 localPosition_{};
   Quat localRotation_{};
   Vec3 localScale_{1, 1, 1};

@@ -18,6 +18,8 @@ std::unique_ptr<Part> FillImage::clone(SceneObject& to) const { return clonePart
 std::unique_ptr<Part> SliderBar::clone(SceneObject& to) const { return clonePart(*this, to); }
 std::unique_ptr<Part> Button::clone(SceneObject& to) const { return clonePart(*this, to); }
 
+void Canvas::attached() { object().placement().setOwnSpace(true); }
+
 void Canvas::activeChanged(bool active) {
   if (auto* ui = scene().system<UiSystem>()) ui->canvasActive(*this, active);
 }

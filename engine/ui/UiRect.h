@@ -54,12 +54,15 @@ class UiRect : public Part {
 };
 
 // The root of a screen-space UI tree; its rect is the whole screen. Higher sortOrder draws later.
+// Its placement is a space of its own: a canvas under a 3D object (a zombie's arrow, a bomb's
+// button) stays on the screen however the object moves.
 class Canvas : public Part {
  public:
   static constexpr const char* kTypeName = "Canvas";
   using Part::Part;
   const char* typeName() const override { return kTypeName; }
   std::unique_ptr<Part> clone(SceneObject& to) const override;
+  void attached() override;
   void activeChanged(bool active) override;
   int sortOrder = 0;
 };

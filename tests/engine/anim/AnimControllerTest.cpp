@@ -158,3 +158,32 @@ TEST_F(Animation, MistakesInTheMachineAreContentErrors) {
 }
 
 }  // namespace
+
+namespace {
+// A marker under a thing that is thrown about: its lock keeps it flat on the ground, while it
+// follows the thing across the field; a lock without a height leaves the height free.
+TEST(PoseLock, HoldsItsWorldHeightAndTurnWhateverTheParentDoes) {
+  test::TestWorld w;
+  w.loadText(R"({"objects":[{"name":"Thing","position":[2,4,6],"euler":[30,50,70],"children":[
+    {"name":"Cross","parts":[{"type":"PoseLock","height":0.05,"euler":[0,0,0]}]},
+    {"name":"Glow","position":[0,1,0],"parts":[{"type":"PoseLock","euler":[0,90,0]}]}]}]})");
+  auto& thing = w.object("Thing").placement();
+  auto& cross = w.object("Thing/Cross").placement();
+  auto& glow = w.object("Thing/Glow").placement();
+  for (int i = 0; i < 3; ++i) {
+    w.frame();
+    EXPECT_NEAR(cross.position().x, thing.position().x, 1e-4);
+    EXPECT_NEAR(cross.position().z, thing.position().z, 1e-4);
+    EXPECT_NEAR(cross.position().y, 0.05f, 1e-4);
+    EXPECT_GT(std::abs(eng::dot(cross.rotation(), eng::Quat::identity())), 0.99999f);
+    EXPECT_NEAR(glow.position().y, thing.transformPoint({0, 1, 0}).y, 1e-4);
+    EXPECT_GT(std::abs(eng::dot(glow.rotation(), eng::Quat::euler({0, 90, 0}))), 0.99999f);
+    thing.translate({1, 2, -3}, eng::Space::World);
+    thing.rotate({40, 10, 0});
+  }
+  w.object("Thing/Cross").setActive(false);
+  thing.translate({0, 5, 0}, eng::Space::World);
+  w.frame();
+  EXPECT_GT(cross.position().y, 1.0f) << "an inactive lock holds nothing";
+}
+}  // namespace

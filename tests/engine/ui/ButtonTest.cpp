@@ -77,3 +77,37 @@ TEST_F(Buttons, PressesByNameOnlyReachActiveButtons) {
 }
 
 }  // namespace
+
+// A canvas under a 3D object (a walker's arrow, a bomb's button) stays on the screen: wherever
+// the object goes, turns or grows, its elements are laid out and hit in screen pixels.
+TEST(CanvasUnderAnObject, StaysOnTheScreenHoweverTheObjectMoves) {
+  test::TestWorld world{test::registerTestBehaviours};
+  world.loadText(R"({"objects":[
+    {"name":"Counter","behaviours":[{"class":"PressCounter"}]},
+    {"name":"Walker","position":[40,5,12],"euler":[0,70,0],"scale":2,"children":[
+      {"name":"Canvas","parts":[{"type":"Canvas"}],"children":[
+        {"name":"Plus","parts":[{"type":"UiRect","anchor":"bottomLeft","pos":[200,200],"size":[200,100]},
+          {"type":"Image"},
+          {"type":"Button","onClick":[{"target":"Counter","class":"PressCounter","op":"add","arg":1}]}]}]}]}]})");
+  auto& walker = world.object("Walker").placement();
+  auto& plus = world.object("Walker/Canvas/Plus").placement();
+  for (int step = 0; step < 3; ++step) {
+    world.frame();
+    EXPECT_NEAR(plus.position().x, 200, 1e-3);
+    EXPECT_NEAR(plus.position().y, 200, 1e-3);
+    EXPECT_TRUE(plus.rotation() == eng::Quat::identity());
+    walker.translate({3, 0, -7});
+    walker.rotate({0, 35, 0});
+    walker.setLocalScale({0.5f, 0.1f, 0.5f});
+  }
+  const auto changes = plus.changeCount();
+  walker.translate({1, 1, 1});
+  EXPECT_EQ(plus.changeCount(), changes) << "the object's moves do not reach the screen";
+
+  plus.setPosition({640, 900, 0});  // moving an element by code still moves its anchored position
+  world.frame();
+  EXPECT_NEAR(plus.position().x, 640, 1e-3);
+  auto* ui = world.scene().system<eng::UiSystem>();
+  EXPECT_NE(ui->buttonAt({650, 905}), nullptr);
+  EXPECT_EQ(ui->buttonAt({210, 205}), nullptr);
+}
