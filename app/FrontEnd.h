@@ -1,12 +1,13 @@
 #pragma once
 // FrontEnd: drives the frame loop. Headless: fixed frame time, no window. Window: SDL2 and OpenGL.
-// Both feed scripted input and presses, record input when asked, and stop at --seconds or
-// --until-scene.
+// Both feed the autoplay bot's input, then scripted input and presses, record input when asked,
+// and stop at --seconds or --until-scene.
 #include <cstdint>
 #include <fstream>
 #include <memory>
 #include <vector>
 
+#include "app/Bot.h"
 #include "app/ScriptedInput.h"
 
 namespace app {
@@ -28,6 +29,7 @@ class FrontEnd {
 
   Program& program_;
   ScriptedInput script_;
+  std::unique_ptr<Bot> bot_;  // --autoplay
   std::ofstream record_;
   std::uint64_t frames_ = 0;
 };

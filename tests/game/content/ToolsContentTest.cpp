@@ -14,8 +14,10 @@ std::string fieldWith(const std::string& tool) {
   return R"js({"objects": [
     {"name": "Ground", "parts": [{"type": "PlaneCollider", "size": [20, 40], "walkable": true}]},
     {"name": "Target", "position": [0, 0, -15]},
+    {"name": "Camera", "position": [0, 20, -25], "euler": [40, 0, 0], "parts": [{"type": "ViewCamera"}]},
     {"prefab": ")js" + tool + R"js(", "name": ")js" + tool + R"js((Clone)", "position": [0, 0, 0]},
-    {"prefab": "zombie", "position": [0, 0, 12], "set": {":ZombieScript": {"player": "Target", "startMoveIn": 0}}}
+    {"prefab": "zombie", "position": [0, 0, 12], "set": {":ZombieScript": {"player": "Target", "startMoveIn": 0},
+     ":EnemyPointer": {"_camera": "Camera", "_playerTransform": "Target"}}}
   ]})js";
 }
 
