@@ -1,13 +1,9 @@
-// The tools HUD in a battle location, wired as a location wires it, with a battle camera high
-// behind the castle: at wave 11 with the fire chosen, the fire's button shows; after the start
+// The tools HUD in a battle location, looking through the location's camera high behind the
+// castle: at wave 11 with the fire chosen, the fire's button shows; after the start
 // button a drag from it puts a fire on the field, and walkers that walk into it burn.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
@@ -15,22 +11,6 @@
 #include "support/GameWorld.h"
 
 namespace {
-using nlohmann::json;
-
-std::string secondLocationWithTools() {
-  std::ifstream in(std::string(CD_CONTENT_DIR) + "/scenes/SecondLocation.json");
-  std::stringstream text;
-  text << in.rdbuf();
-  json scene = json::parse(text.str(), nullptr, true, true);
-  scene["objects"].push_back({{"name", "Camera"},
-                              {"tag", "MainCamera"},
-                              {"position", {0, 24, -12}},
-                              {"euler", {55, 0, 0}},
-                              {"parts", {{{"type", "ViewCamera"}, {"fov", 60}}}}});
-  scene["objects"].push_back({{"prefab", "toolsHud"}});
-  return scene.dump();
-}
-
 void pointer(test::GameWorld& w, eng::InputEvent::Kind kind, float x, float y) {
   eng::InputEvent e;
   e.kind = kind;
@@ -43,7 +23,7 @@ TEST(ToolsHud, AFireDraggedOntoTheFieldBurnsTheWalkersThatMeetIt) {
   test::GameWorld w;
   w.prefs->setFloat("wave", 11);
   w.prefs->setFloat("ChooseToolNum", 1);
-  w.loadText(secondLocationWithTools(), "SecondLocation");
+  w.open("SecondLocation");
   w.frame();
   ASSERT_TRUE(w.object("Tools/toolsPanel/fireBut").activeInHierarchy());
   eng::InputEvent start;
@@ -52,7 +32,7 @@ TEST(ToolsHud, AFireDraggedOntoTheFieldBurnsTheWalkersThatMeetIt) {
   w.runtime->input().queue(start);
   w.frame();
   ASSERT_EQ(w.prefs->getFloat("GrabUpTrue"), 1);
-  w.object("HUD/StartPanel/Panel").setActive(false);  // as the start panel's exit does
+  w.run(2);  // the start panel's exit and the camera's flight to the battle view
   // From the button in the lower right corner (its middle at 900, 340 of 1080 x 1920) up the field.
   pointer(w, eng::InputEvent::Kind::PointerDown, 900.0f / 1080, 340.0f / 1920);
   pointer(w, eng::InputEvent::Kind::PointerMove, 0.7f, 0.5f);
