@@ -38,7 +38,7 @@ constexpr int kMoveFrames = 5;        // frames the pointer takes from the thing
 constexpr int kLongestCarry = 45;     // frames before it lets go whatever
 constexpr float kOnTarget = 0.35f;    // metres between the thing and its aim that count as above it
 constexpr int kScanEvery = 6;         // frames between looks for something to do when idle
-constexpr int kSameTargetFrames = 75; // a walker just thrown at is left alone this long
+constexpr int kSameTargetFrames = 80; // a walker just thrown at is left alone this long
 
 eng::Vec2 screenOf(const eng::Runtime& rt) { return rt.screenSize(); }
 
@@ -87,6 +87,15 @@ std::optional<eng::Vec2> pressablePoint(const eng::SceneObject& o, const eng::Ui
   return c;
 }
 
+// Where the pointer may lift without pressing anything: a release over a button presses it.
+eng::Vec2 clearPoint(const eng::UiSystem* ui, eng::Vec2 at, eng::Vec2 screen) {
+  if (!ui || !ui->buttonAt(at)) return at;
+  for (float y : {0.5f, 0.3f, 0.7f, 0.1f, 0.9f})
+    for (float x : {0.03f, 0.97f, 0.5f})
+      if (eng::Vec2 p{x * screen.x, y * screen.y}; !ui->buttonAt(p)) return p;
+  return at;
+}
+
 }  // namespace
 
 Bot::Bot(std::uint64_t seed) : rng_(seed) {}
@@ -116,6 +125,7 @@ void Bot::reset() {
   settled_ = 0;
   carried_ = {};
   target_ = {};
+  recent_.clear();
 }
 
 void Bot::pointer(eng::Runtime& rt, int kind, eng::Vec2 pixels) {
@@ -148,7 +158,9 @@ void Bot::feed(eng::Runtime& rt) {
     return;
   }
   ++frames_;
-  ++sinceThrow_;
+  ++frame_;
+  // A walker just thrown at is left alone until the thing has had time to come down on it.
+  std::erase_if(recent_, [&](const Recent& r) { return !r.walker || frame_ - r.frame > kSameTargetFrames; });
   const eng::ViewCamera* camera = gameCamera(*scene);
   const bool settled = camera && cameraSettled(*camera);
 
@@ -216,7 +228,7 @@ bool Bot::startThrow(eng::Runtime& rt, eng::Scene& scene, const eng::ViewCamera&
                    [&](const eng::SceneObject* a, const eng::SceneObject* b) { return away(a) < away(b); });
 
   for (eng::SceneObject* walker : walkers) {
-    if (walker == target_.get() && sinceThrow_ < kSameTargetFrames) continue;
+    if (std::any_of(recent_.begin(), recent_.end(), [&](const Recent& r) { return r.walker.get() == walker; })) continue;
     const eng::Vec3 at = walker->placement().position();
     // Ahead of it by its speed over the fall (from about the height things are carried at) and the carry.
     const float lead = fallTime(4.5f) + kMoveFrames / 60.0f + uniform(-0.05f, 0.05f);
@@ -262,11 +274,14 @@ bool Bot::startThrow(eng::Runtime& rt, eng::Scene& scene, const eng::ViewCamera&
 }
 
 void Bot::carry(eng::Runtime& rt, eng::Scene& scene, const eng::ViewCamera& camera) {
-  auto letGo = [&](int rest) {
-    pointer(rt, static_cast<int>(InputEvent::Kind::PointerUp), rt.input().mousePosition());
+  const auto* ui = scene.system<eng::UiSystem>();
+  // Lets go at `at` and rests; a thing that was taken up counts as thrown.
+  auto letGo = [&](eng::Vec2 at, int rest) {
+    pointer(rt, static_cast<int>(InputEvent::Kind::PointerMove), at);
+    pointer(rt, static_cast<int>(InputEvent::Kind::PointerUp), at);
     if (lifted_) {
       ++throws_;
-      sinceThrow_ = 0;
+      if (target_) recent_.push_back({target_, frame_});
       rt.log().text("bot: throw " + std::to_string(throws_));
     }
     carried_ = {};
@@ -274,11 +289,14 @@ void Bot::carry(eng::Runtime& rt, eng::Scene& scene, const eng::ViewCamera& came
     restFrames_ = rest;
     frames_ = 0;
   };
+  // Stopped short (a panel came up, the game froze, the thing is gone): away from any button first.
+  auto giveUp = [&](int rest) { letGo(clearPoint(ui, rt.input().mousePosition(), screenOf(rt)), rest); };
+
   eng::SceneObject* thing = carried_.get();
-  if (!thing || thing->pendingDestroy() || rt.clock().timeScale != 1.0f) return letGo(10);
+  if (!thing || thing->pendingDestroy() || rt.clock().timeScale != 1.0f) return giveUp(10);
   const eng::Vec3 at = thing->placement().position();
   if (at.y > restY_ + 1) lifted_ = true;
-  if (!lifted_ && frames_ >= 3) return letGo(4);  // the grab did not take it: try again shortly
+  if (!lifted_ && frames_ >= 3) return giveUp(4);  // the grab did not take it: try again shortly
 
   // Follow the walker: where it will be when the thing comes down.
   if (eng::SceneObject* walker = target_.get(); walker && standing(*walker) && !walker->pendingDestroy()) {
@@ -288,15 +306,13 @@ void Bot::carry(eng::Runtime& rt, eng::Scene& scene, const eng::ViewCamera& came
   }
   const float t = std::min(1.0f, static_cast<float>(frames_) / kMoveFrames);
   const eng::Vec2 now = from_ + (to_ - from_) * t;
+  if (frames_ > kLongestCarry) return giveUp(10);
+  if (frames_ > kMoveFrames && horizontalDistance(at, aim_) < kOnTarget) {
+    // Above the aim: let go, unless that would press a button (a carried bomb's own excepted).
+    const eng::Button* under = ui ? ui->buttonAt(now) : nullptr;
+    if (!under || under->object().name() == kBurstButton) return letGo(now, static_cast<int>(uniform(10, 16)));
+  }
   pointer(rt, static_cast<int>(InputEvent::Kind::PointerMove), now);
-  if (frames_ <= kMoveFrames) return;
-
-  // Let go once it hangs above the aim, not over a button (a carried bomb's own button excepted).
-  const bool above = horizontalDistance(at, aim_) < kOnTarget;
-  const auto* ui = scene.system<eng::UiSystem>();
-  const eng::Button* under = ui ? ui->buttonAt(now) : nullptr;
-  const bool clear = !under || under->object().name() == kBurstButton;
-  if ((above && clear) || frames_ > kLongestCarry) letGo(static_cast<int>(uniform(10, 16)));
 }
 
 }  // namespace app

@@ -15,6 +15,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/math/Vec3.h"
@@ -68,7 +69,12 @@ class Bot {
   eng::Vec2 to_{};        // where it carries to
   eng::Vec3 aim_{};       // the field point the thing should fall on
   int throws_ = 0;
-  int sinceThrow_ = 0;    // frames since the last throw
+  std::uint64_t frame_ = 0;  // frames fed so far
+  struct Recent {
+    eng::Ref<eng::SceneObject> walker;
+    std::uint64_t frame;  // when it was thrown at
+  };
+  std::vector<Recent> recent_;
 };
 
 }  // namespace app
