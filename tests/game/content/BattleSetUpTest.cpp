@@ -200,3 +200,62 @@ TEST(BattleSetUp, TheFirstTutorialPointsAtABarrelOnTheFieldAndTheFirstWalker) {
 }
 
 }  // namespace
+
+namespace {
+// Hands tired: once the power bar is empty, the joystick's camera, canvas and player take over
+// from the hand's; the grab controller, which stays, still turns the finger into rays.
+TEST(BattleSetUp, AnEmptyPowerBarHandsOverToTheJoystickSet) {
+  test::GameWorld w;
+  w.open("FirstLocation");
+  w.frame();
+  const eng::ViewCamera* hand = eng::mainCamera(w.scene());
+  game::powerBar::Fill() = 0;
+  w.frame();
+  EXPECT_FALSE(w.object("Rig/Camera").activeSelf());
+  EXPECT_FALSE(w.object("Rig/HandCanvas").activeSelf());
+  EXPECT_FALSE(w.object("Rig/Player/Figure").activeSelf());
+  EXPECT_TRUE(w.object("Rig/JoyPlayer").activeInHierarchy());
+  EXPECT_TRUE(w.object("Rig/JoyCanvas").activeInHierarchy());
+  EXPECT_EQ(eng::mainCamera(w.scene()), w.object("Rig/JoyCamera").part<eng::ViewCamera>());
+  EXPECT_TRUE(w.object("Rig/Player").activeInHierarchy());
+  EXPECT_EQ(w.object("Rig/Player").behaviour<game::GrabUP>()->_camera.get(), hand);
+  game::powerBar::Fill() = 1;
+}
+}  // namespace
+
+namespace {
+// What the supplies make lands where a finger takes it: in the lower half of the battle view,
+// with nothing between the camera and it (the castle's zone and the brain-pitcher's lets rays by).
+class SuppliesOf : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(SuppliesOf, PutThingsWhereAFingerTakesThem) {
+  test::GameWorld w;
+  w.open(GetParam());
+  w.frame();
+  w.scene().findByName("StartButton")->part<eng::Button>()->press();
+  if (eng::SceneObject* extra = w.scene().find("spawner")) extra->setActive(true);
+  w.runUntil(10);
+  const eng::ViewCamera& camera = *eng::mainCamera(w.scene());
+  auto& physics = *w.scene().system<eng::PhysicsWorld>();
+  int things = 0;
+  w.scene().forEachObject([&](eng::SceneObject& o) {
+    if (o.tag() != "Throwable" || !o.activeInHierarchy()) return;
+    SCOPED_TRACE(o.name());
+    ++things;
+    const eng::Vec3 s = camera.worldToScreen(o.placement().position());
+    EXPECT_GT(s.x, 0);
+    EXPECT_LT(s.x, 1080);
+    EXPECT_GT(s.y, 0);
+    EXPECT_LT(s.y, 960) << "in the lower half";
+    const auto hit = physics.raycast(camera.screenPointToRay({s.x, s.y}));
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider->bodyObject().tag(), "Throwable") << hit->collider->object().path() << " is in the way";
+  });
+  EXPECT_GE(things, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locations, SuppliesOf,
+                         ::testing::Values("FirstLocation", "SecondLocation", "cityDay", "cityNight", "GraveDay",
+                                           "GraveNight"),
+                         [](const ::testing::TestParamInfo<const char*>& p) { return std::string(p.param); });
+}  // namespace
