@@ -22,15 +22,15 @@ struct Drop {
 };
 void PrintTo(const Drop& d, std::ostream* os) { *os << d.name; }
 
-// The barrel lies at (5.9, 0.5, 2.6), on the screen at (0.841, 0.322) through the battle camera;
+// The barrel lies at (6, 0.5, 6.5), on the screen at (0.823, 0.428) through the battle camera;
 // the walker of wave 1 stands at (-5.25, 0, 30) from 3 s to 5.5 s. A carried thing hangs at the
 // screen point (finger x, twice the finger y) at a depth of 1.5 times the camera's height, so a
 // finger at (0.280, 0.483) holds the barrel above the walker.
 std::string script(const Drop& d) {
   std::string s = R"({"t":1.0,"press":"StartButton"}
-{"t":3.0,"pointer":"down","x":0.841,"y":0.322}
-{"t":3.1,"pointer":"move","x":0.66,"y":0.375}
-{"t":3.2,"pointer":"move","x":0.47,"y":0.43}
+{"t":3.0,"pointer":"down","x":0.823,"y":0.428}
+{"t":3.1,"pointer":"move","x":0.64,"y":0.447}
+{"t":3.2,"pointer":"move","x":0.46,"y":0.465}
 )";
   s += R"({"t":3.3,"pointer":"move","x":)" + std::to_string(d.x) + R"(,"y":)" + std::to_string(d.y) + "}\n";
   s += R"({"t":3.7,"pointer":"up"})" "\n";
