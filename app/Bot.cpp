@@ -128,10 +128,10 @@ void Bot::reset() {
   recent_.clear();
 }
 
-void Bot::pointer(eng::Runtime& rt, int kind, eng::Vec2 pixels) {
+void Bot::pointer(eng::Runtime& rt, InputEvent::Kind kind, eng::Vec2 pixels) {
   const eng::Vec2 screen = screenOf(rt);
   InputEvent e;
-  e.kind = static_cast<InputEvent::Kind>(kind);
+  e.kind = kind;
   e.pos = {std::clamp(pixels.x / screen.x, 0.0f, 1.0f), std::clamp(pixels.y / screen.y, 0.0f, 1.0f)};
   rt.input().queue(e);
   if (e.kind == InputEvent::Kind::PointerDown) down_ = true;
@@ -153,7 +153,7 @@ void Bot::feed(eng::Runtime& rt) {
   if (scene != scene_ || scene->name() != sceneName_) {
     scene_ = scene;
     sceneName_ = scene->name();
-    if (down_) pointer(rt, static_cast<int>(InputEvent::Kind::PointerUp), rt.input().mousePosition());
+    if (down_) pointer(rt, InputEvent::Kind::PointerUp, rt.input().mousePosition());
     reset();
     return;
   }
@@ -166,7 +166,7 @@ void Bot::feed(eng::Runtime& rt) {
 
   switch (phase_) {
     case Phase::TapDown:
-      pointer(rt, static_cast<int>(InputEvent::Kind::PointerUp), from_);
+      pointer(rt, InputEvent::Kind::PointerUp, from_);
       phase_ = Phase::Rest;
       restFrames_ = 20;
       frames_ = 0;
@@ -199,7 +199,7 @@ bool Bot::tapPanelButton(eng::Runtime& rt, eng::Scene& scene) {
     });
     if (!at) continue;
     from_ = *at;
-    pointer(rt, static_cast<int>(InputEvent::Kind::PointerDown), *at);
+    pointer(rt, InputEvent::Kind::PointerDown, *at);
     phase_ = Phase::TapDown;
     frames_ = 0;
     return true;
@@ -265,7 +265,7 @@ bool Bot::startThrow(eng::Runtime& rt, eng::Scene& scene, const eng::ViewCamera&
     from_ = bestAt;
     to_ = *to;
     aim_ = aim;
-    pointer(rt, static_cast<int>(InputEvent::Kind::PointerDown), bestAt);
+    pointer(rt, InputEvent::Kind::PointerDown, bestAt);
     phase_ = Phase::Carry;
     frames_ = 0;
     return true;
@@ -277,8 +277,8 @@ void Bot::carry(eng::Runtime& rt, eng::Scene& scene, const eng::ViewCamera& came
   const auto* ui = scene.system<eng::UiSystem>();
   // Lets go at `at` and rests; a thing that was taken up counts as thrown.
   auto letGo = [&](eng::Vec2 at, int rest) {
-    pointer(rt, static_cast<int>(InputEvent::Kind::PointerMove), at);
-    pointer(rt, static_cast<int>(InputEvent::Kind::PointerUp), at);
+    pointer(rt, InputEvent::Kind::PointerMove, at);
+    pointer(rt, InputEvent::Kind::PointerUp, at);
     if (lifted_) {
       ++throws_;
       if (target_) recent_.push_back({target_, frame_});
@@ -312,7 +312,7 @@ void Bot::carry(eng::Runtime& rt, eng::Scene& scene, const eng::ViewCamera& came
     const eng::Button* under = ui ? ui->buttonAt(now) : nullptr;
     if (!under || under->object().name() == kBurstButton) return letGo(now, static_cast<int>(uniform(10, 16)));
   }
-  pointer(rt, static_cast<int>(InputEvent::Kind::PointerMove), now);
+  pointer(rt, InputEvent::Kind::PointerMove, now);
 }
 
 }  // namespace app

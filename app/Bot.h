@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/input/Input.h"
 #include "engine/math/Vec3.h"
 
 namespace eng {
@@ -47,7 +48,7 @@ class Bot {
   bool tapPanelButton(eng::Runtime& rt, eng::Scene& scene);
   bool startThrow(eng::Runtime& rt, eng::Scene& scene, const eng::ViewCamera& camera);
   void carry(eng::Runtime& rt, eng::Scene& scene, const eng::ViewCamera& camera);
-  void pointer(eng::Runtime& rt, int kind, eng::Vec2 pixels);
+  void pointer(eng::Runtime& rt, eng::InputEvent::Kind kind, eng::Vec2 pixels);
   bool cameraSettled(const eng::ViewCamera& camera);
   float uniform(float a, float b);
 
