@@ -23,7 +23,7 @@ namespace {
 using eng::InputEvent;
 
 // Buttons that start play or close a panel, in the order the bot looks for them.
-constexpr std::array<std::string_view, 5> kPanelButtons{"Cross", "PlayOnButton", "EndRestartButton", "ContinueButton",
+constexpr std::array<std::string_view, 5> kPanelButtons{"Cross", "PlayOnButton", "RestartButton", "ContinueButton",
                                                         "StartButton"};
 // The button a carried bomb shows: letting go over it is what sets the bomb off.
 constexpr std::string_view kBurstButton = "BurstButton";

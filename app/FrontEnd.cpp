@@ -1,5 +1,6 @@
 #include "app/FrontEnd.h"
 
+#include <cmath>
 #include <iostream>
 
 #include "app/Program.h"
@@ -22,7 +23,11 @@ FrontEnd::~FrontEnd() { program_.runtime->inputPhase = nullptr; }
 
 bool FrontEnd::timeIsUp() const {
   const auto& o = program_.options;
-  return o.seconds && program_.runtime->clock().realTime() >= *o.seconds - 1e-9;
+  if (!o.seconds) return false;
+  // Headless frames are all 1/fps long: count them, so a long run does not gain a frame from
+  // the sum's rounding.
+  if (o.headless) return frames_ >= static_cast<std::uint64_t>(std::llround(*o.seconds * o.fps));
+  return program_.runtime->clock().realTime() >= *o.seconds - 1e-9;
 }
 
 bool FrontEnd::step(double dt, int& code) {

@@ -48,7 +48,7 @@ TEST(Battle, AnUndefendedCastleFallsAndTheGameFreezes) {
 TEST(Battle, TheEndPanelsRestartButtonOpensTheBattleAgain) {
   e2e::TempDir dir;
   auto args = battleArgs(dir, "41");
-  args.insert(args.end(), {"--press", "EndRestartButton@40"});
+  args.insert(args.end(), {"--press", "RestartButton@40"});
   auto r = e2e::run(e2e::kGame, args);
   ASSERT_EQ(r.exitCode, 0) << r.err;
   json report = jsonLines(r.out).back();

@@ -48,16 +48,23 @@ TEST_P(CastleOf, FallsAfterTenBlowsAndItsEndPanelLeadsAway) {
   EXPECT_TRUE(w.object("HUD/EndCont").activeSelf());
   EXPECT_EQ(w.runtime->clock().timeScale, 0.000001f);
 
-  for (auto [button, opens] : {std::pair{"EndShopButton", "shop"}, {"EndMenuButton", "menu"}}) {
-    EXPECT_EQ(test::countNamed(w.scene(), button), 1u);
-    eng::Button* b = w.scene().findByName(button)->part<eng::Button>();
+  // The end panel's own buttons (the start and pause panels have buttons of the same names and
+  // the same calls).
+  auto endButton = [&](const char* name) -> eng::Button* {
+    for (eng::Button* b : w.object("HUD/EndCont").partsInChildren<eng::Button>())
+      if (b->object().name() == name) return b;
+    return nullptr;
+  };
+  for (auto [button, opens] : {std::pair{"ShopButton", "shop"}, {"MenuButton", "menu"}}) {
+    eng::Button* b = endButton(button);
     ASSERT_NE(b, nullptr);
     ASSERT_EQ(b->onClick.size(), 1u);
     EXPECT_EQ(b->onClick[0].className, "switcher");
     EXPECT_EQ(b->onClick[0].operation, opens);
   }
-  EXPECT_EQ(test::countNamed(w.scene(), "EndRestartButton"), 1u);
-  ASSERT_TRUE(w.scene().findByName("EndRestartButton")->part<eng::Button>()->press());
+  ASSERT_NE(endButton("RestartButton"), nullptr);
+  EXPECT_EQ(endButton("RestartButton")->onClick[0].operation, "backHome");
+  ASSERT_TRUE(endButton("RestartButton")->press());
   w.frames(2);
   EXPECT_EQ(w.scene().name(), at.scene) << "the stored wave belongs to this location";
   EXPECT_EQ(w.runtime->clock().timeScale, 1);
