@@ -5,15 +5,12 @@
 #include <cmath>
 #include <limits>
 #include <string_view>
-#include <vector>
 
 #include "engine/core/GameClock.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/nav/NavAgent.h"
-#include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsBody.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/ViewCamera.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
@@ -27,37 +24,28 @@ constexpr std::array<std::string_view, 5> kPanelButtons{"Cross", "PlayOnButton",
                                                         "StartButton"};
 // The button a carried bomb shows: letting go over it is what sets the bomb off.
 constexpr std::string_view kBurstButton = "BurstButton";
-constexpr std::string_view kThrowableTag = "Throwable";
-constexpr std::string_view kZombieName = "Zombie";
 
-constexpr float kDepthFactor = 1.5f;  // the carried point's depth per unit of the camera's height
-constexpr float kScreenYFactor = 2;   // and it lies at twice the pointer's screen y
-constexpr float kGravity = 9.81f;
-constexpr float kHitHeight = 2.1f;    // where a falling thing's middle meets a walker's head
+constexpr float kCarryHeight = 4.5f;  // about where a grabbed thing hangs
 constexpr int kMoveFrames = 5;        // frames the pointer takes from the thing to the aim
 constexpr int kLongestCarry = 45;     // frames before it lets go whatever
-constexpr float kOnTarget = 0.35f;    // metres between the thing and its aim that count as above it
-constexpr int kScanEvery = 6;         // frames between looks for something to do when idle
-constexpr int kSameTargetFrames = 80; // a walker just thrown at is left alone this long
+constexpr float kOnTarget = 0.2f;     // metres between the thing and its aim that count as above it
+constexpr int kScanEvery = 2;         // frames between looks for something to do when idle
+constexpr float kReachMargin = 0.12f; // how much closer than touching a walker must be to count as hit
+
+// A bomb: 2 s after its button is pressed a blast this wide sets the walkers it reaches on fire.
+constexpr float kFuse = 2.0f;
+constexpr float kBlastReach = 4.5f;
+constexpr int kCrowd = 3;             // walkers the blast should catch to be worth a bomb
+
+// A thrown thing that has lain still this long on the ground came down on nobody.
+constexpr int kSettleFrames = 24;
+constexpr int kLongestFlight = 180;
 
 eng::Vec2 screenOf(const eng::Runtime& rt) { return rt.screenSize(); }
 
 bool insideScreen(eng::Vec2 p, eng::Vec2 screen, float margin) {
   return p.x >= margin && p.y >= margin && p.x <= screen.x - margin && p.y <= screen.y - margin;
 }
-
-// A walker still standing: alive zombies keep their figure's proportions; a dead one is flattened.
-bool standing(const eng::SceneObject& o) {
-  const eng::Vec3 s = o.placement().localScale();
-  return s.y > 0.5f * std::abs(s.x);
-}
-
-eng::Vec3 velocityOf(const eng::SceneObject& o) {
-  if (const auto* agent = o.part<eng::NavAgent>(); agent && agent->isOnNavMesh()) return agent->velocity();
-  return {};
-}
-
-float fallTime(float fromHeight) { return std::sqrt(2 * std::max(0.05f, fromHeight - kHitHeight) / kGravity); }
 
 float horizontalDistance(eng::Vec3 a, eng::Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 float length(eng::Vec2 v) { return std::hypot(v.x, v.y); }
@@ -96,6 +84,8 @@ eng::Vec2 clearPoint(const eng::UiSystem* ui, eng::Vec2 at, eng::Vec2 screen) {
   return at;
 }
 
+float reachOf(float halfWidth, const Walker& w) { return halfWidth + w.radius - kReachMargin; }
+
 }  // namespace
 
 Bot::Bot(std::uint64_t seed) : rng_(seed) {}
@@ -105,27 +95,15 @@ float Bot::uniform(float a, float b) {
   return a + static_cast<float>(u) * (b - a);
 }
 
-std::optional<eng::Vec2> Bot::pointerFor(const eng::ViewCamera& camera, eng::Vec3 at) {
-  const eng::Placement& view = camera.object().placement();
-  const eng::Vec3 eye = view.position();
-  const eng::Vec3 forward = view.forward();
-  if (std::abs(forward.y) < 1e-3f) return std::nullopt;
-  // The point above or below `at` that lies at the carry depth along the view axis.
-  const float depth = kDepthFactor * eye.y;
-  const float y = eye.y + (depth - (at.x - eye.x) * forward.x - (at.z - eye.z) * forward.z) / forward.y;
-  const eng::Vec3 screen = camera.worldToScreen({at.x, y, at.z});
-  if (screen.z <= 0) return std::nullopt;
-  return eng::Vec2{screen.x, screen.y / kScreenYFactor};
-}
-
 void Bot::reset() {
   phase_ = Phase::Idle;
   frames_ = 0;
   restFrames_ = 0;
   settled_ = 0;
   carried_ = {};
-  target_ = {};
-  recent_.clear();
+  aimedAt_.clear();
+  flights_.clear();
+  tallies_.clear();
 }
 
 void Bot::pointer(eng::Runtime& rt, InputEvent::Kind kind, eng::Vec2 pixels) {
@@ -159,14 +137,13 @@ void Bot::feed(eng::Runtime& rt) {
   }
   ++frames_;
   ++frame_;
-  // A walker just thrown at is left alone until the thing has had time to come down on it.
-  std::erase_if(recent_, [&](const Recent& r) { return !r.walker || frame_ - r.frame > kSameTargetFrames; });
+  watchFlights(*scene);
   const eng::ViewCamera* camera = gameCamera(*scene);
   const bool settled = camera && cameraSettled(*camera);
 
   switch (phase_) {
     case Phase::TapDown:
-      pointer(rt, InputEvent::Kind::PointerUp, from_);
+      pointer(rt, InputEvent::Kind::PointerUp, plan_.from);
       phase_ = Phase::Rest;
       restFrames_ = 20;
       frames_ = 0;
@@ -179,13 +156,56 @@ void Bot::feed(eng::Runtime& rt) {
       phase_ = Phase::Idle;
       frames_ = 0;
       [[fallthrough]];
-    case Phase::Idle:
+    case Phase::Idle: {
       if (frames_ % kScanEvery != 0) return;
       if (tapPanelButton(rt, *scene)) return;
       if (!camera || !settled || rt.clock().timeScale != 1.0f) return;
-      startThrow(rt, *scene, *camera);
+      const eng::Vec2 screen = screenOf(rt);
+      const BotSight sight(*scene, *camera, screen);
+      if (auto plan = planThrow(sight, *camera, screen)) begin(rt, std::move(*plan));
       return;
+    }
   }
+}
+
+// Thrown things that vanished burst on walkers: the pitchers under them took a hit they do not
+// show. Things that came to rest on the ground fell on nobody.
+void Bot::watchFlights(const eng::Scene& scene) {
+  std::erase_if(tallies_, [](const Tally& t) { return !t.walker; });
+  std::vector<Flight> landed;
+  std::erase_if(flights_, [&](Flight& f) {
+    const eng::SceneObject* thing = f.thing.get();
+    if (!thing || thing->pendingDestroy()) {
+      landed.push_back(std::move(f));
+      return true;
+    }
+    f.last = thing->placement().position();
+    const auto* body = thing->part<eng::PhysicsBody>();
+    const bool resting = body && body->velocity().length() < 0.3f && f.last.y < 1.5f;
+    return frame_ - f.since > kLongestFlight || (resting && frame_ - f.since > kSettleFrames);
+  });
+  if (landed.empty()) return;
+  scene.forEachObject([&](eng::SceneObject& o) {
+    if (o.name() != "Zombie" || !BotSight::standing(o) || !o.placement().find("Figure/Brain")) return;
+    for (const Flight& f : landed) {
+      if (horizontalDistance(o.placement().position(), f.last) > f.reach + 0.3f) continue;
+      auto t = std::find_if(tallies_.begin(), tallies_.end(), [&](const Tally& x) { return x.walker.get() == &o; });
+      if (t == tallies_.end()) tallies_.push_back({eng::Ref<eng::SceneObject>(&o), 1});
+      else ++t->hits;
+    }
+  });
+}
+
+int Bot::hitsLeft(const Walker& w) const {
+  int left = w.hits;
+  if (w.pitcher)
+    for (const Tally& t : tallies_)
+      if (t.walker.get() == w.object) left -= t.hits;
+  left = std::max(1, left);  // still standing: one more at the least
+  for (const Flight& f : flights_)
+    for (const auto& r : f.walkers)
+      if (r.get() == w.object) --left;
+  return left;
 }
 
 bool Bot::tapPanelButton(eng::Runtime& rt, eng::Scene& scene) {
@@ -198,8 +218,10 @@ bool Bot::tapPanelButton(eng::Runtime& rt, eng::Scene& scene) {
       if (!at && o.name() == name) at = pressablePoint(o, *ui, screen);
     });
     if (!at) continue;
-    from_ = *at;
+    plan_ = {};
+    plan_.from = *at;
     pointer(rt, InputEvent::Kind::PointerDown, *at);
+    rt.log().text("bot: tap " + std::string(name));
     phase_ = Phase::TapDown;
     frames_ = 0;
     return true;
@@ -207,110 +229,158 @@ bool Bot::tapPanelButton(eng::Runtime& rt, eng::Scene& scene) {
   return false;
 }
 
-bool Bot::startThrow(eng::Runtime& rt, eng::Scene& scene, const eng::ViewCamera& camera) {
-  const eng::Vec2 screen = screenOf(rt);
-  auto* physics = scene.system<eng::PhysicsWorld>();
-  const auto* ui = scene.system<eng::UiSystem>();
-  if (!physics) return false;
-  const eng::SceneObject* castle = scene.find("castle");
-  const eng::Vec3 home = castle ? castle->placement().position() : camera.object().placement().position();
+std::optional<Bot::Plan> Bot::planThrow(const BotSight& sight, const eng::ViewCamera& camera, eng::Vec2 screen) {
+  const auto& things = sight.things();
+  const bool others = std::any_of(things.begin(), things.end(), [](const Thing& t) { return !t.bomb; });
+  if (auto bomb = planBomb(sight, camera, others)) return bomb;
+  if (things.empty()) return std::nullopt;
 
-  // The walkers, nearest the castle first.
-  std::vector<eng::SceneObject*> walkers;
-  std::vector<eng::SceneObject*> things;
-  scene.forEachObject([&](eng::SceneObject& o) {
-    if (!o.activeInHierarchy() || o.pendingDestroy()) return;
-    if (o.name() == kZombieName && standing(o)) walkers.push_back(&o);
-    else if (o.tag() == kThrowableTag && o.part<eng::PhysicsBody>()) things.push_back(&o);
-  });
-  auto away = [&](const eng::SceneObject* o) { return horizontalDistance(o->placement().position(), home); };
-  std::stable_sort(walkers.begin(), walkers.end(),
-                   [&](const eng::SceneObject* a, const eng::SceneObject* b) { return away(a) < away(b); });
-
-  for (eng::SceneObject* walker : walkers) {
-    if (std::any_of(recent_.begin(), recent_.end(), [&](const Recent& r) { return r.walker.get() == walker; })) continue;
-    const eng::Vec3 at = walker->placement().position();
-    // Ahead of it by its speed over the fall (from about the height things are carried at) and the carry.
-    const float lead = fallTime(4.5f) + kMoveFrames / 60.0f + uniform(-0.05f, 0.05f);
-    const eng::Vec3 aim = at + velocityOf(*walker) * lead + eng::Vec3{uniform(-0.12f, 0.12f), 0, uniform(-0.12f, 0.12f)};
-    const auto to = pointerFor(camera, aim);
+  const float lead = BotSight::fallTime(kCarryHeight) + (kMoveFrames + 2) / 60.0f;
+  for (const Walker& w : sight.walkers()) {
+    if (w.burning || hitsLeft(w) <= 0) continue;
+    const eng::Vec3 there = w.ahead(lead + uniform(-0.03f, 0.03f));
+    const auto to = BotSight::pointerFor(camera, there);
     if (!to || !insideScreen(*to, screen, 24)) continue;
 
-    // The thing nearest that pointer that lies still in view, and that a finger there would take.
-    eng::SceneObject* best = nullptr;
-    eng::Vec2 bestAt{};
+    // The thing nearest that pointer: the shortest carry. Bombs only when nothing else lies in reach.
+    const Thing* best = nullptr;
     float bestCost = std::numeric_limits<float>::infinity();
-    for (eng::SceneObject* thing : things) {
-      const eng::Placement& p = thing->placement();
-      if (p.position().y > 3 || p.position().y < -0.5f) continue;
-      if (thing->part<eng::PhysicsBody>()->velocity().length() > 1.5f) continue;
-      const eng::Vec3 s = camera.worldToScreen(p.position());
-      const eng::Vec2 down{s.x, s.y};
-      if (s.z <= 0 || !insideScreen(down, screen, 16)) continue;
-      if (ui && ui->buttonAt(down)) continue;
-      const auto hit = physics->raycast(camera.screenPointToRay(down));
-      if (!hit || &hit->collider->bodyObject() != thing) continue;
-      const float cost = length(down - *to) * uniform(0.9f, 1.1f);
+    for (const Thing& t : things) {
+      if (t.bomb && others) continue;
+      const float cost = length(t.screen - *to) * uniform(0.9f, 1.1f);
       if (cost < bestCost) {
         bestCost = cost;
-        best = thing;
-        bestAt = down;
+        best = &t;
       }
     }
-    if (!best) return false;
-    carried_ = eng::Ref<eng::SceneObject>(best);
-    target_ = eng::Ref<eng::SceneObject>(walker);
-    restY_ = best->placement().position().y;
-    lifted_ = false;
-    from_ = bestAt;
-    to_ = *to;
-    aim_ = aim;
-    pointer(rt, InputEvent::Kind::PointerDown, bestAt);
-    phase_ = Phase::Carry;
-    frames_ = 0;
-    return true;
+    if (!best) return std::nullopt;
+
+    // One falling thing hits every walker it touches: between this walker and a neighbour, if it
+    // reaches both (and any third there too).
+    Plan plan;
+    plan.thing = best->object;
+    plan.from = best->screen;
+    plan.reach = best->halfWidth;
+    plan.walkers = {w.object};
+    std::size_t bestCount = 1;
+    for (const Walker& n : sight.walkers()) {
+      if (n.object == w.object || n.burning || hitsLeft(n) <= 0) continue;
+      const eng::Vec3 near = n.ahead(lead);
+      if (horizontalDistance(near, there) > reachOf(best->halfWidth, w) + reachOf(best->halfWidth, n)) continue;
+      const eng::Vec3 middle = (there + near) * 0.5f;
+      std::vector<eng::SceneObject*> caught;
+      for (const Walker& c : sight.walkers())
+        if (!c.burning && hitsLeft(c) > 0 && horizontalDistance(c.ahead(lead), middle) < reachOf(best->halfWidth, c))
+          caught.push_back(c.object);
+      if (caught.size() <= bestCount || std::find(caught.begin(), caught.end(), w.object) == caught.end()) continue;
+      bestCount = caught.size();
+      std::stable_partition(caught.begin(), caught.end(), [&](const eng::SceneObject* o) { return o == w.object; });
+      plan.walkers = caught;
+      plan.offset = {middle.x - there.x, 0, middle.z - there.z};
+    }
+    return plan;
   }
-  return false;
+  return std::nullopt;
+}
+
+// A bomb is kept for a crowd at the gate: it falls where its button carries it, in front of the
+// castle, and goes off two seconds after the press. With nothing else to throw it is spent on
+// whoever is already there.
+std::optional<Bot::Plan> Bot::planBomb(const BotSight& sight, const eng::ViewCamera& camera, bool othersInReach) {
+  for (const Thing& t : sight.things()) {
+    if (!t.bomb || !t.burstButton) continue;
+    const eng::Vec3 blast = BotSight::fieldPointFor(camera, *t.burstButton);
+    const float when = kFuse + (kMoveFrames + 4) / 60.0f;
+    std::vector<eng::SceneObject*> caught;
+    bool anyAttacking = false;
+    for (const Walker& w : sight.walkers()) {
+      if (w.burning || horizontalDistance(w.ahead(when), blast) > kBlastReach - w.radius) continue;
+      caught.push_back(w.object);
+      anyAttacking = anyAttacking || w.attacking;
+    }
+    const int crowd = static_cast<int>(caught.size());
+    if (crowd >= kCrowd || (crowd >= 1 && anyAttacking && !othersInReach)) {
+      Plan plan;
+      plan.thing = t.object;
+      plan.from = t.screen;
+      plan.reach = kBlastReach;
+      plan.walkers = std::move(caught);
+      plan.bomb = true;
+      plan.button = *t.burstButton;
+      return plan;
+    }
+  }
+  return std::nullopt;
+}
+
+void Bot::begin(eng::Runtime& rt, Plan plan) {
+  plan_ = std::move(plan);
+  carried_ = eng::Ref<eng::SceneObject>(plan_.thing);
+  aimedAt_.clear();
+  for (eng::SceneObject* w : plan_.walkers) aimedAt_.emplace_back(w);
+  restY_ = plan_.thing->placement().position().y;
+  lifted_ = false;
+  to_ = plan_.from;
+  pointer(rt, InputEvent::Kind::PointerDown, plan_.from);
+  phase_ = Phase::Carry;
+  frames_ = 0;
+}
+
+// Lets go at `at` and rests; a thing that was taken up counts as thrown.
+void Bot::letGo(eng::Runtime& rt, eng::Vec2 at, int rest) {
+  pointer(rt, InputEvent::Kind::PointerMove, at);
+  pointer(rt, InputEvent::Kind::PointerUp, at);
+  if (lifted_) {
+    ++throws_;
+    if (eng::SceneObject* thing = carried_.get(); thing && !plan_.bomb) {
+      Flight f{carried_, aimedAt_, thing->placement().position(), plan_.reach + 0.35f, frame_};
+      flights_.push_back(std::move(f));
+    }
+    rt.log().text("bot: throw " + std::to_string(throws_));
+  }
+  carried_ = {};
+  aimedAt_.clear();
+  phase_ = Phase::Rest;
+  restFrames_ = rest;
+  frames_ = 0;
 }
 
 void Bot::carry(eng::Runtime& rt, eng::Scene& scene, const eng::ViewCamera& camera) {
   const auto* ui = scene.system<eng::UiSystem>();
-  // Lets go at `at` and rests; a thing that was taken up counts as thrown.
-  auto letGo = [&](eng::Vec2 at, int rest) {
-    pointer(rt, InputEvent::Kind::PointerMove, at);
-    pointer(rt, InputEvent::Kind::PointerUp, at);
-    if (lifted_) {
-      ++throws_;
-      if (target_) recent_.push_back({target_, frame_});
-      rt.log().text("bot: throw " + std::to_string(throws_));
-    }
-    carried_ = {};
-    phase_ = Phase::Rest;
-    restFrames_ = rest;
-    frames_ = 0;
-  };
   // Stopped short (a panel came up, the game froze, the thing is gone): away from any button first.
-  auto giveUp = [&](int rest) { letGo(clearPoint(ui, rt.input().mousePosition(), screenOf(rt)), rest); };
+  auto giveUp = [&](int rest) { letGo(rt, clearPoint(ui, rt.input().mousePosition(), screenOf(rt)), rest); };
 
   eng::SceneObject* thing = carried_.get();
   if (!thing || thing->pendingDestroy() || rt.clock().timeScale != 1.0f) return giveUp(10);
   const eng::Vec3 at = thing->placement().position();
   if (at.y > restY_ + 1) lifted_ = true;
   if (!lifted_ && frames_ >= 3) return giveUp(4);  // the grab did not take it: try again shortly
+  if (frames_ > kLongestCarry) return giveUp(10);
 
-  // Follow the walker: where it will be when the thing comes down.
-  if (eng::SceneObject* walker = target_.get(); walker && standing(*walker) && !walker->pendingDestroy()) {
+  if (plan_.bomb) {
+    // Onto its BOOM button: letting go there presses it.
+    const float t = std::min(1.0f, static_cast<float>(frames_) / kMoveFrames);
+    const eng::Vec2 now = plan_.from + (plan_.button - plan_.from) * t;
+    const eng::Button* under = ui ? ui->buttonAt(now) : nullptr;
+    if (frames_ >= kMoveFrames && under && under->object().name() == kBurstButton) return letGo(rt, now, 6);
+    pointer(rt, InputEvent::Kind::PointerMove, now);
+    return;
+  }
+
+  // Follow the first walker: where it will be when the thing comes down.
+  eng::SceneObject* first = aimedAt_.empty() ? nullptr : aimedAt_.front().get();
+  if (auto walker = first ? BotSight(scene).walker(*first) : std::nullopt) {
     const float left = std::max(0, kMoveFrames - frames_) / 60.0f;
-    aim_ = walker->placement().position() + velocityOf(*walker) * (fallTime(at.y) + left);
-    if (auto to = pointerFor(camera, aim_)) to_ = *to;
+    aim_ = walker->ahead(BotSight::fallTime(at.y) + left) + plan_.offset;
+    if (auto to = BotSight::pointerFor(camera, aim_)) to_ = *to;
+  } else if (frames_ == 0) {
+    aim_ = BotSight::fieldPointFor(camera, to_);
   }
   const float t = std::min(1.0f, static_cast<float>(frames_) / kMoveFrames);
-  const eng::Vec2 now = from_ + (to_ - from_) * t;
-  if (frames_ > kLongestCarry) return giveUp(10);
+  const eng::Vec2 now = plan_.from + (to_ - plan_.from) * t;
   if (frames_ > kMoveFrames && horizontalDistance(at, aim_) < kOnTarget) {
-    // Above the aim: let go, unless that would press a button (a carried bomb's own excepted).
-    const eng::Button* under = ui ? ui->buttonAt(now) : nullptr;
-    if (!under || under->object().name() == kBurstButton) return letGo(now, static_cast<int>(uniform(10, 16)));
+    // Above the aim: let go, unless that would press a button.
+    if (!ui || !ui->buttonAt(now)) return letGo(rt, now, static_cast<int>(uniform(4, 8)));
   }
   pointer(rt, InputEvent::Kind::PointerMove, now);
 }

@@ -1,13 +1,13 @@
 #pragma once
 // The autoplay bot (--autoplay): it plays the battle through input alone, as a player would. It
-// reads the scene (object positions, the camera, the interface's rects) and queues pointer events:
-// it taps the buttons that start play or close a panel, puts the pointer down on a throwable
-// lying in view, carries it over a few frames until it hangs above the walker nearest the castle
-// (ahead of it by the walker's speed times the fall), and lets go. It calls no behaviour.
-//
-// Carrying: the grab controller puts a carried thing at the camera's screen point (pointer x,
-// twice the pointer y) at a depth of 1.5 times the camera's height; the bot inverts that to find
-// the pointer for a spot on the field.
+// reads the scene (BotSight: the walkers, the throwables in reach, the camera, the interface's
+// rects) and queues pointer events: it taps the buttons that start play or close a panel; it takes
+// the walker that strikes the castle soonest, grabs the throwable nearest to it, carries it until
+// it hangs where the walker will be when it comes down (and, when a neighbour stands close
+// enough, between the two, since one falling thing hits every walker it touches), and lets go. A
+// bomb waits for a crowd at the gate: carried onto its BOOM button it falls in front of the gate
+// and goes off there. It leaves alone the walkers that burn, the dead, and those a thing already
+// falls on; it counts the hits it landed on walkers that do not show them. It calls no behaviour.
 //
 // Its choices are drawn from the run's seed, so a headless run is the same every time. Every
 // release of a grabbed thing is logged as "bot: throw N".
@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "app/BotSight.h"
 #include "engine/core/Ref.h"
 #include "engine/input/Input.h"
 #include "engine/math/Vec3.h"
@@ -37,17 +38,41 @@ class Bot {
   void feed(eng::Runtime& rt);
   int throws() const { return throws_; }
 
-  // The pointer (screen pixels) that carries a thing to the field point `at` with this camera:
-  // the inverse of the grab controller's carry. Nothing when the camera looks along the ground.
-  static std::optional<eng::Vec2> pointerFor(const eng::ViewCamera& camera, eng::Vec3 at);
-
  private:
   enum class Phase { Idle, TapDown, Carry, Rest };
 
+  // A throw on its way down, and the walkers it should hit.
+  struct Flight {
+    eng::Ref<eng::SceneObject> thing;
+    std::vector<eng::Ref<eng::SceneObject>> walkers;
+    eng::Vec3 last{};     // where the thing was last seen
+    float reach = 0;      // a walker this near its middle is hit
+    std::uint64_t since = 0;
+  };
+  // Hits landed on a walker whose look does not change with them.
+  struct Tally {
+    eng::Ref<eng::SceneObject> walker;
+    int hits = 0;
+  };
+  struct Plan {
+    eng::SceneObject* thing = nullptr;
+    eng::Vec2 from{};
+    float reach = 0;
+    std::vector<eng::SceneObject*> walkers;  // the first is the one it follows
+    eng::Vec3 offset{};                      // the aim's offset from where that one will be
+    bool bomb = false;
+    eng::Vec2 button{};                      // a bomb's BOOM button
+  };
+
   void reset();
+  void watchFlights(const eng::Scene& scene);
+  int hitsLeft(const Walker& w) const;
   bool tapPanelButton(eng::Runtime& rt, eng::Scene& scene);
-  bool startThrow(eng::Runtime& rt, eng::Scene& scene, const eng::ViewCamera& camera);
+  std::optional<Plan> planThrow(const BotSight& sight, const eng::ViewCamera& camera, eng::Vec2 screen);
+  std::optional<Plan> planBomb(const BotSight& sight, const eng::ViewCamera& camera, bool othersInReach);
+  void begin(eng::Runtime& rt, Plan plan);
   void carry(eng::Runtime& rt, eng::Scene& scene, const eng::ViewCamera& camera);
+  void letGo(eng::Runtime& rt, eng::Vec2 at, int rest);
   void pointer(eng::Runtime& rt, eng::InputEvent::Kind kind, eng::Vec2 pixels);
   bool cameraSettled(const eng::ViewCamera& camera);
   float uniform(float a, float b);
@@ -62,20 +87,20 @@ class Bot {
   int settled_ = 0;      // frames the camera has held still
   eng::Vec3 cameraAt_{};
   eng::Vec3 cameraLook_{};
+  std::uint64_t frame_ = 0;  // frames fed so far
+
+  // The throw in hand.
+  Plan plan_;
   eng::Ref<eng::SceneObject> carried_;
-  eng::Ref<eng::SceneObject> target_;
+  std::vector<eng::Ref<eng::SceneObject>> aimedAt_;
   float restY_ = 0;       // the carried thing's height before the grab
   bool lifted_ = false;   // the grab took it up
-  eng::Vec2 from_{};      // where the pointer went down
-  eng::Vec2 to_{};        // where it carries to
+  eng::Vec2 to_{};        // where the pointer carries to
   eng::Vec3 aim_{};       // the field point the thing should fall on
+
+  std::vector<Flight> flights_;
+  std::vector<Tally> tallies_;
   int throws_ = 0;
-  std::uint64_t frame_ = 0;  // frames fed so far
-  struct Recent {
-    eng::Ref<eng::SceneObject> walker;
-    std::uint64_t frame;  // when it was thrown at
-  };
-  std::vector<Recent> recent_;
 };
 
 }  // namespace app

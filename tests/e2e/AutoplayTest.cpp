@@ -1,8 +1,13 @@
-// The autoplay bot clears the first location through input alone: from a fresh save it starts
-// play, grabs the things the supply makes and drops them on the walkers of waves 1 to 7, until
-// the director hands over to the second location with wave 8 stored. The same seed plays the
-// same game.
+// The autoplay bot clears every battle location through input alone. Each case starts from a save
+// holding the location's first wave (the first location from a fresh one) with the introduction
+// keys 0, opens the loading scene, and lets the bot play: it starts play, closes the introduction
+// panels, grabs the things the supplies make and drops them on the walkers until the director
+// hands over to the next location with its first wave stored. After wave 27 the grave night shows
+// the campaign-complete panel; its PLAY ON opens the grave night again from wave 24. The same seed
+// plays the same game.
 #include <gtest/gtest.h>
+
+#include <sqlite3.h>
 
 #include <string>
 #include <vector>
@@ -15,19 +20,48 @@ namespace {
 using nlohmann::json;
 
 struct Played {
+  int exitCode = -1;
   json report;
   int throws = 0;
-  std::string log;
+  std::vector<json> log;
 };
 
-Played autoplay(const e2e::TempDir& dir, const std::string& name) {
-  auto r = e2e::run(e2e::kGame, {"--headless", "--save", dir.file(name + ".sqlite3"), "--autoplay", "--until-scene",
-                                 "SecondLocation", "--seconds", "1800", "--log", dir.file(name + ".jsonl"), "--report"});
-  EXPECT_EQ(r.exitCode, 0) << r.err;
+// A save as the game writes it (a run of no frames makes the file), holding these floats.
+std::string saveWith(const e2e::TempDir& dir, const std::string& name, const std::vector<std::pair<std::string, float>>& keys) {
+  const std::string save = dir.file(name + ".sqlite3");
+  auto made = e2e::run(e2e::kGame, {"--headless", "--save", save, "--seconds", "0"});
+  EXPECT_EQ(made.exitCode, 0) << made.err;
+  sqlite3* db = nullptr;
+  EXPECT_EQ(sqlite3_open(save.c_str(), &db), SQLITE_OK);
+  sqlite3_stmt* put = nullptr;
+  EXPECT_EQ(sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?, 'float', ?)", -1, &put, nullptr),
+            SQLITE_OK);
+  for (const auto& [key, value] : keys) {
+    sqlite3_bind_text(put, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_double(put, 2, value);
+    EXPECT_EQ(sqlite3_step(put), SQLITE_DONE) << sqlite3_errmsg(db);
+    sqlite3_reset(put);
+  }
+  sqlite3_finalize(put);
+  sqlite3_close(db);
+  return save;
+}
+
+std::string saveAtWave(const e2e::TempDir& dir, const std::string& name, float wave) {
+  std::vector<std::pair<std::string, float>> keys{{"CreepNum", 0}, {"BigZombieNum", 0}, {"BrainPitcherZombieNum", 0}};
+  if (wave > 0) keys.emplace_back("wave", wave);
+  return saveWith(dir, name, keys);
+}
+
+Played autoplay(const std::string& save, const std::string& log, std::vector<std::string> extra) {
+  std::vector<std::string> args{"--headless", "--save", save, "--scene", "Loading", "--autoplay", "--log", log, "--report"};
+  args.insert(args.end(), extra.begin(), extra.end());
+  auto r = e2e::run(e2e::kGame, args);
   Played p;
+  p.exitCode = r.exitCode;
   p.report = e2e::lastJsonLine(r.out);
-  p.log = e2e::readFile(dir.file(name + ".jsonl"));
-  for (const json& line : e2e::jsonLines(p.log)) {
+  p.log = e2e::jsonLines(e2e::readFile(log));
+  for (const json& line : p.log) {
     const std::string text = line.value("text", "");
     if (text.rfind("bot: throw ", 0) == 0) p.throws = std::stoi(text.substr(11));
     EXPECT_NE(line.value("event", ""), "error") << line.dump();
@@ -35,18 +69,87 @@ Played autoplay(const e2e::TempDir& dir, const std::string& name) {
   return p;
 }
 
-TEST(Autoplay, TheBotClearsTheFirstLocationByGrabbingAndDropping) {
-  e2e::TempDir dir;
-  const Played p = autoplay(dir, "first");
-  EXPECT_EQ(p.report["scene"], "SecondLocation");
-  EXPECT_EQ(p.report["prefs"]["wave"], (json{{"float", 8}}));
-  EXPECT_EQ(p.report["errors"], 0);
-  EXPECT_GE(p.throws, 28) << "one thrown thing a walker at the least";
-  EXPECT_LT(p.report["gameTime"].get<double>(), 600);
+// The scenes loaded, in order.
+std::vector<std::string> scenesLoaded(const Played& p) {
+  std::vector<std::string> out;
+  for (const json& line : p.log)
+    if (line.value("event", "") == "scene-loaded") out.push_back(line["scene"]);
+  return out;
+}
 
-  const Played again = autoplay(dir, "again");
+struct Location {
+  const char* scene;
+  float wave;         // its first wave, stored before the run (0: a fresh save)
+  const char* next;
+  float nextWave;     // stored when it hands over
+  const char* seconds;
+};
+void PrintTo(const Location& l, std::ostream* os) { *os << l.scene; }
+
+class Autoplay : public ::testing::TestWithParam<Location> {};
+
+TEST_P(Autoplay, ClearsTheLocationAndHandsOverToTheNext) {
+  const Location& at = GetParam();
+  e2e::TempDir dir;
+  const Played p = autoplay(saveAtWave(dir, "save", at.wave), dir.file("log.jsonl"),
+                            {"--until-scene", at.next, "--seconds", at.seconds});
+  EXPECT_EQ(p.exitCode, 0) << "the next location did not come in time";
+  EXPECT_EQ(p.report["scene"], at.next);
+  EXPECT_EQ(p.report["prefs"]["wave"], (json{{"float", at.nextWave}}));
+  EXPECT_EQ(p.report["errors"], 0);
+  const auto scenes = scenesLoaded(p);
+  ASSERT_GE(scenes.size(), 2u);
+  EXPECT_EQ(scenes[1], at.scene) << "the loading scene opens the location of the stored wave";
+  EXPECT_GT(p.throws, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locations, Autoplay,
+                         ::testing::Values(Location{"FirstLocation", 0, "SecondLocation", 8, "900"},
+                                           Location{"SecondLocation", 8, "cityDay", 12, "900"},
+                                           Location{"cityDay", 12, "cityNight", 16, "900"},
+                                           Location{"cityNight", 16, "GraveDay", 20, "1200"},
+                                           Location{"GraveDay", 20, "GraveNight", 24, "1200"}),
+                         [](const ::testing::TestParamInfo<Location>& p) { return std::string(p.param.scene); });
+
+TEST(Autoplay, TheSameSeedPlaysTheSameGame) {
+  e2e::TempDir dir;
+  const std::vector<std::string> until{"--until-scene", "SecondLocation", "--seconds", "900"};
+  const Played p = autoplay(saveAtWave(dir, "first", 0), dir.file("first.jsonl"), until);
+  const Played again = autoplay(saveAtWave(dir, "again", 0), dir.file("again.jsonl"), until);
+  EXPECT_GE(p.throws, 20) << "about a thing a walker (one may fall on two)";
   EXPECT_EQ(again.throws, p.throws);
   EXPECT_EQ(again.report["frames"], p.report["frames"]);
+}
+
+// The grave night's last wave ends the campaign: the panel's PLAY ON opens the grave night again,
+// which begins at wave 24. A second run of the same game stops just after that.
+TEST(Autoplay, AfterWave27PlayOnOpensTheGraveNightAgainFromWave24) {
+  e2e::TempDir dir;
+  const Played p = autoplay(saveAtWave(dir, "save", 24), dir.file("log.jsonl"), {"--seconds", "420"});
+  double playOn = -1, reopened = -1;
+  int graveNights = 0;  // grave nights opened up to the one PLAY ON opened
+  for (const json& line : p.log) {
+    if (reopened >= 0) break;
+    if (line.value("text", "") == "bot: tap PlayOnButton" && playOn < 0) playOn = line["time"];
+    if (line.value("event", "") == "scene-loaded" && line["scene"] == "GraveNight") {
+      ++graveNights;
+      if (playOn >= 0) reopened = line["time"];
+    }
+  }
+  ASSERT_GT(playOn, 0) << "the campaign-complete panel never came";
+  ASSERT_GT(reopened, playOn) << "PLAY ON opened nothing";
+  const auto scenes = scenesLoaded(p);
+  ASSERT_GE(scenes.size(), 2u);
+  EXPECT_EQ(scenes[1], "GraveNight");
+
+  const Played replay = autoplay(saveAtWave(dir, "again", 24), dir.file("again.jsonl"),
+                                 {"--seconds", std::to_string(reopened + 1)});
+  EXPECT_EQ(replay.report["scene"], "GraveNight");
+  EXPECT_EQ(replay.report["prefs"]["wave"], (json{{"float", 24}}));
+  EXPECT_EQ(replay.report["errors"], 0);
+  int opened = 0;
+  for (const std::string& s : scenesLoaded(replay)) opened += s == "GraveNight";
+  EXPECT_EQ(opened, graveNights) << "it stopped in the grave night PLAY ON opened";
 }
 
 }  // namespace

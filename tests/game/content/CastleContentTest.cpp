@@ -1,9 +1,11 @@
 // The castle of every battle location: it stands on the ground with its zone, its body, its
-// health bar in the HUD and the end panel; ten blows bring it down, the end panel shows, the
-// game freezes, and the panel's buttons lead back into the battle, to the shop and to the menu.
+// health bar in the HUD and the end panel; ten blows bring it down (twelve in the graveyard, where
+// the brain-pitchers strike from afar), the end panel shows, the game freezes, and the panel's
+// buttons lead back into the battle, to the shop and to the menu.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "engine/core/GameClock.h"
 #include "engine/physics/Collider.h"
@@ -18,11 +20,12 @@ namespace {
 struct Location {
   const char* scene;
   float wave;  // a wave of the location, stored before it is entered
+  int blows;   // that bring its castle down
 };
 void PrintTo(const Location& l, std::ostream* os) { *os << l.scene; }
 class CastleOf : public ::testing::TestWithParam<Location> {};
 
-TEST_P(CastleOf, FallsAfterTenBlowsAndItsEndPanelLeadsAway) {
+TEST_P(CastleOf, FallsAfterItsBlowsAndItsEndPanelLeadsAway) {
   const Location& at = GetParam();
   test::GameWorld w;
   w.prefs->setFloat("wave", at.wave);
@@ -36,10 +39,15 @@ TEST_P(CastleOf, FallsAfterTenBlowsAndItsEndPanelLeadsAway) {
   EXPECT_TRUE(castle.part<eng::Collider>()->isTrigger());
   auto& tower = *castle.behaviour<game::TowerScript>();
   EXPECT_EQ(tower.tower.get(), &castle.placement());
-  EXPECT_EQ(tower.newhealth, 2);
+  EXPECT_EQ(tower.newhealth, castle.placement().position().y);
+  // Walls, towers and gate (unit boxes and cylinders of height 1 and 2, scaled) reach the ground.
+  for (auto [part, height] : {std::pair{"Walls/Front", 1.0f}, {"TowerFL/Body", 2.0f}, {"Gate", 1.0f}}) {
+    const eng::Placement& p = *castle.placement().find(part);
+    EXPECT_LE(p.position().y - 0.5f * height * p.lossyScale().y, 0.01f) << part << " stands on the ground";
+  }
   EXPECT_EQ(castle.placement().position().z, 0);
 
-  for (int blow = 0; blow < 9; ++blow) tower.HealthMinus(0.2f);
+  for (int blow = 0; blow < at.blows - 1; ++blow) tower.HealthMinus(0.2f);
   w.frame();
   EXPECT_FALSE(w.object("HUD/EndCont").activeSelf());
   EXPECT_GT(w.object("HUD/PlayingUI/HealthBar").part<eng::FillImage>()->fillAmount, 0);
@@ -72,9 +80,9 @@ TEST_P(CastleOf, FallsAfterTenBlowsAndItsEndPanelLeadsAway) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Locations, CastleOf,
-                         ::testing::Values(Location{"FirstLocation", 1}, Location{"SecondLocation", 9},
-                                           Location{"cityDay", 12}, Location{"cityNight", 16},
-                                           Location{"GraveDay", 20}, Location{"GraveNight", 24}),
+                         ::testing::Values(Location{"FirstLocation", 1, 10}, Location{"SecondLocation", 9, 10},
+                                           Location{"cityDay", 12, 10}, Location{"cityNight", 16, 10},
+                                           Location{"GraveDay", 20, 12}, Location{"GraveNight", 24, 12}),
                          [](const ::testing::TestParamInfo<Location>& p) { return std::string(p.param.scene); });
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The things to throw in the battle locations: every location has an active supply beside the
-// castle, whose 32 templates are the throwables "hanger", "hanger 1" ... "hanger 31", each
+// The things to throw in the battle locations: every location has an active supply (or two) beside
+// the castle, whose 32 templates are the throwables "hanger", "hanger 1" ... "hanger 31", each
 // grabbable (tag, body, a collider on the object that bursts), each with a burst effect and
 // remains that clear themselves away, and each a thing of its own look. Dropped, they land on
 // the ground.
@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/media/ParticleEffect.h"
 #include "engine/physics/Collider.h"
@@ -24,12 +25,17 @@ namespace {
 
 const char* const kLocations[] = {"FirstLocation", "SecondLocation", "cityDay", "cityNight", "GraveDay", "GraveNight"};
 
-game::spawner* activeSupply(const eng::Scene& scene) {
-  game::spawner* found = nullptr;
+std::vector<game::spawner*> activeSupplies(const eng::Scene& scene) {
+  std::vector<game::spawner*> found;
   scene.forEachObject([&](eng::SceneObject& o) {
-    if (auto* s = o.behaviour<game::spawner>(); s && o.activeInHierarchy()) found = s;
+    if (auto* s = o.behaviour<game::spawner>(); s && o.activeInHierarchy()) found.push_back(s);
   });
   return found;
+}
+
+game::spawner* activeSupply(const eng::Scene& scene) {
+  const auto all = activeSupplies(scene);
+  return all.empty() ? nullptr : all.front();
 }
 
 TEST(Throwables, EveryLocationSuppliesThemBesideTheCastleWhereAFingerReaches) {
@@ -37,13 +43,17 @@ TEST(Throwables, EveryLocationSuppliesThemBesideTheCastleWhereAFingerReaches) {
   for (const char* location : kLocations) {
     SCOPED_TRACE(location);
     w.open(location);
-    game::spawner* supply = activeSupply(w.scene());
-    ASSERT_NE(supply, nullptr);
-    const eng::Vec3 at = supply->placement().position();
+    const auto supplies = activeSupplies(w.scene());
+    ASSERT_FALSE(supplies.empty());
     const eng::Vec3 castle = w.object("castle").placement().position();
-    EXPECT_LT(std::abs(at.z - castle.z), 5.0f);
-    EXPECT_LT(std::abs(at.x - castle.x), 8.0f);
-    EXPECT_GT(std::abs(at.x - castle.x), 5.0f) << "outside the castle's zone";
+    for (const game::spawner* supply : supplies) {
+      SCOPED_TRACE(supply->object().name());
+      const eng::Vec3 at = supply->placement().position();
+      EXPECT_LT(std::abs(at.z - castle.z), 5.0f);
+      EXPECT_LT(std::abs(at.x - castle.x), 8.0f);
+      EXPECT_GT(std::abs(at.x - castle.x), 5.0f) << "outside the castle's zone";
+      EXPECT_GT(supply->timeBetween, 0);
+    }
     if (eng::SceneObject* extra = w.scene().find("spawner")) {
       EXPECT_FALSE(extra->activeSelf());
       EXPECT_NE(extra->behaviour<game::spawner>(), nullptr);

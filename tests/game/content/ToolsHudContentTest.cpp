@@ -1,12 +1,15 @@
 // The tools HUD in a battle location, looking through the location's camera high behind the
 // castle: at wave 11 with the fire chosen, the fire's button shows; after the start
-// button a drag from it puts a fire on the field, and walkers that walk into it burn.
+// button a drag from it puts a fire on the field, and walkers that walk into it burn. The panel
+// draws nothing but the chosen tool's button: with none chosen, nothing of it shows.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiSystem.h"
 #include "support/Census.h"
 #include "support/GameWorld.h"
 
@@ -50,5 +53,43 @@ TEST(ToolsHud, AFireDraggedOntoTheFieldBurnsTheWalkersThatMeetIt) {
   EXPECT_EQ(test::countNamed(w.scene(), "6_FireOrig(Clone)"), 1u) << "one a wave";
   EXPECT_EQ(w.log().errorCount(), 0u);
 }
+
+// What the tools canvas draws at wave 11 with this tool chosen ("" for none).
+struct Chosen {
+  float tool;
+  const char* button;
+};
+void PrintTo(const Chosen& c, std::ostream* os) { *os << c.tool; }
+class ToolsPanel : public ::testing::TestWithParam<Chosen> {};
+
+TEST_P(ToolsPanel, DrawsOnlyTheChosenButton) {
+  test::GameWorld w;
+  w.prefs->setFloat("wave", 11);
+  w.prefs->setFloat("ChooseToolNum", GetParam().tool);
+  w.open("SecondLocation");
+  w.frames(2);
+  ASSERT_TRUE(w.object("Tools/toolsPanel").activeInHierarchy());
+  const eng::SceneObject& tools = w.object("Tools");
+  int drawn = 0;
+  for (const auto& layer : w.scene().system<eng::UiSystem>()->drawOrder()) {
+    if (&layer.canvas->object() != &tools) continue;
+    for (const eng::UiRect* e : layer.elements) {
+      const eng::SceneObject& o = e->object();
+      if (!o.part<eng::Image>() && !o.part<eng::TextLabel>()) continue;
+      ++drawn;
+      const std::string path = o.path();
+      const std::string button = std::string("Tools/toolsPanel/") + GetParam().button;
+      EXPECT_TRUE(*GetParam().button && path.rfind(button, 0) == 0) << path << " draws";
+    }
+  }
+  EXPECT_EQ(drawn > 0, *GetParam().button != 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, ToolsPanel,
+                         ::testing::Values(Chosen{0, ""}, Chosen{1, "fireBut"}, Chosen{2, "barrierBut"},
+                                           Chosen{3, "whitemanBut"}),
+                         [](const ::testing::TestParamInfo<Chosen>& p) {
+                           return *p.param.button ? std::string(p.param.button) : std::string("none");
+                         });
 
 }  // namespace

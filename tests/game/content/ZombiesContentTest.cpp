@@ -97,7 +97,7 @@ TEST_P(Kind, WalksToTheCastleAndStrikesOnceASwing) {
   constexpr double kWatch = 5;
   w.runUntil(stance + kWatch);
   ASSERT_FALSE(castle.lost());
-  const float blows = std::round((2 - castle.ypos()) / part->minus);
+  const float blows = std::round((castle.newhealth - castle.ypos()) / part->minus);
   // A blow a swing (swings last 1.1 to 1.6 s), and one on arrival from the walking pose; a
   // striking part rests a second after each.
   EXPECT_GE(blows, 3);
