@@ -1,8 +1,8 @@
 // The introduction panels in their locations, wired as a location wires them: the variant of
 // the location's enemy under the director's field, with the location's supply and director.
 // Entered at the special wave with the enemy not yet introduced, the panel opens and hides the
-// supply; its cross comes 3 s later; pressing it records the key, plays the exit, which leaves
-// nothing on the screen to see or press, and the special group follows after its delay.
+// supply; its cross comes 3 s later; pressing it records the key, plays the exit, which takes the
+// cross away at once (a second tap closes nothing) and leaves nothing on the screen to see or press, and the special group follows after its delay.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -82,6 +82,18 @@ TEST_P(Panel, OpensClosesAndStartsTheSpecialWave) {
   EXPECT_TRUE(w.object("spawner").activeSelf());
   EXPECT_TRUE(w.object("Supply").activeSelf());
   EXPECT_EQ(w.object(panel).part<eng::AnimController>()->triggerCount("away"), 1u);
+  // A second tap on the cross as the card begins to shrink away closes nothing more.
+  w.runUntil(closed + 0.05);
+  eng::Vec2 cross{};
+  for (eng::Vec2 c : w.object(panel + "/Card/Cross").part<eng::UiRect>()->screenCorners()) cross = cross + c * 0.25f;
+  for (auto kind : {eng::InputEvent::Kind::PointerDown, eng::InputEvent::Kind::PointerUp}) {
+    eng::InputEvent tap;
+    tap.kind = kind;
+    tap.pos = {cross.x / 1080, cross.y / 1920};
+    w.runtime->input().queue(tap);
+    w.frame();
+  }
+  EXPECT_EQ(w.object(panel).part<eng::AnimController>()->triggerCount("away"), 1u) << "the panel closed twice";
   w.runUntil(closed + 1);
   EXPECT_EQ(w.object(panel).part<eng::AnimController>()->state(), "Away");
   EXPECT_FALSE(panelTakes(w, panel, {540, 960})) << "the card and its backdrop are gone";
