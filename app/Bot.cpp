@@ -43,10 +43,6 @@ constexpr int kLongestFlight = 180;
 
 eng::Vec2 screenOf(const eng::Runtime& rt) { return rt.screenSize(); }
 
-bool insideScreen(eng::Vec2 p, eng::Vec2 screen, float margin) {
-  return p.x >= margin && p.y >= margin && p.x <= screen.x - margin && p.y <= screen.y - margin;
-}
-
 float horizontalDistance(eng::Vec3 a, eng::Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 float length(eng::Vec2 v) { return std::hypot(v.x, v.y); }
 
@@ -67,8 +63,7 @@ std::optional<eng::Vec2> pressablePoint(const eng::SceneObject& o, const eng::Ui
   const auto* rect = o.part<eng::UiRect>();
   if (!button || !rect || !button->interactable || !o.activeInHierarchy()) return std::nullopt;
   const auto corners = rect->screenCorners();
-  eng::Vec2 c{};
-  for (eng::Vec2 p : corners) c = c + p * 0.25f;
+  const eng::Vec2 c = rect->screenCentre();
   const float area = std::abs((corners[2].x - corners[0].x) * (corners[2].y - corners[0].y));
   if (area < 100 || !insideScreen(c, screen, 1)) return std::nullopt;
   if (ui.buttonAt(c) != button) return std::nullopt;

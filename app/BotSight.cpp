@@ -31,10 +31,6 @@ constexpr float kGravity = 9.81f;
 constexpr float kHitHeight = 2.1f;    // where a falling thing's middle meets a walker's head
 constexpr float kStillSpeed = 1.5f;   // a thing slower than this lies still enough to take
 
-bool insideScreen(eng::Vec2 p, eng::Vec2 screen, float margin) {
-  return p.x >= margin && p.y >= margin && p.x <= screen.x - margin && p.y <= screen.y - margin;
-}
-
 // The footprint of an object's zone (its first trigger box), if it has one.
 std::optional<Footprint> zoneOf(const eng::SceneObject* o) {
   if (!o) return std::nullopt;
@@ -72,12 +68,14 @@ float halfWidthOf(const eng::SceneObject& o) {
 std::optional<eng::Vec2> centreOf(const eng::SceneObject& o) {
   const auto* rect = o.part<eng::UiRect>();
   if (!rect) return std::nullopt;
-  eng::Vec2 c{};
-  for (eng::Vec2 p : rect->screenCorners()) c = c + p * 0.25f;
-  return c;
+  return rect->screenCentre();
 }
 
 }  // namespace
+
+bool insideScreen(eng::Vec2 p, eng::Vec2 screen, float margin) {
+  return p.x >= margin && p.y >= margin && p.x <= screen.x - margin && p.y <= screen.y - margin;
+}
 
 float Footprint::distance(eng::Vec3 p) const {
   const float dx = std::max(0.0f, std::abs(p.x - centre.x) - halfX);

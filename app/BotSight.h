@@ -18,6 +18,9 @@ class ViewCamera;
 
 namespace app {
 
+// Whether a screen point lies at least `margin` pixels inside a screen of this size.
+bool insideScreen(eng::Vec2 p, eng::Vec2 screen, float margin);
+
 // A box on the ground (a zone's footprint): centre and half sizes in x and z.
 struct Footprint {
   eng::Vec3 centre{};

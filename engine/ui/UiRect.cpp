@@ -64,6 +64,12 @@ std::vector<Vec2> UiRect::screenCorners() const {
   return out;
 }
 
+Vec2 UiRect::screenCentre() const {
+  const Rect r = localRect();
+  const Vec3 w = object().placement().transformPoint({r.x + 0.5f * r.w, r.y + 0.5f * r.h, 0});
+  return {w.x, w.y};
+}
+
 bool UiRect::containsScreenPoint(Vec2 p) const {
   const Placement& pl = object().placement();
   Vec3 s = pl.lossyScale();

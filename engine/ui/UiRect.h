@@ -41,6 +41,8 @@ class UiRect : public Part {
   Rect localRect() const { return {-pivot.x * size_.x, -pivot.y * size_.y, size_.x, size_.y}; }
   // The four corners on the screen (after rotations and scales of the placements).
   std::vector<Vec2> screenCorners() const;
+  // The rect's middle on the screen.
+  Vec2 screenCentre() const;
   // Whether a screen point lies inside the rect as drawn.
   bool containsScreenPoint(Vec2 p) const;
 

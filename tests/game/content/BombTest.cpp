@@ -13,21 +13,13 @@
 #include "engine/ui/UiRect.h"
 #include "support/Census.h"
 #include "support/GameWorld.h"
+#include "support/Pointer.h"
 
 namespace {
 
 void pointer(test::GameWorld& w, eng::InputEvent::Kind kind, eng::Vec2 pixels) {
-  eng::InputEvent e;
-  e.kind = kind;
-  e.pos = {pixels.x / 1080, pixels.y / 1920};
-  w.runtime->input().queue(e);
+  test::queuePointer(w, kind, {pixels.x / 1080, pixels.y / 1920});
   w.frames(2);
-}
-
-eng::Vec2 centreOf(const eng::SceneObject& o) {
-  eng::Vec2 c{};
-  for (eng::Vec2 p : o.part<eng::UiRect>()->screenCorners()) c = c + p * 0.25f;
-  return c;
 }
 
 bool burning(const eng::SceneObject& walker) {
@@ -64,7 +56,7 @@ TEST_P(BombAtTheGate, LetGoOverItsButtonItSetsTheCrowdAtTheGateOnFire) {
   pointer(w, eng::InputEvent::Kind::PointerDown, {lying.x, lying.y});
   eng::SceneObject& button = bomb.placement().find("BombUI/BurstButton")->object();
   ASSERT_TRUE(button.activeInHierarchy()) << "its button shows while it is carried";
-  const eng::Vec2 boom = centreOf(button);
+  const eng::Vec2 boom = button.part<eng::UiRect>()->screenCentre();
   for (float t : {0.25f, 0.5f, 0.75f, 1.0f})
     pointer(w, eng::InputEvent::Kind::PointerMove, eng::Vec2{lying.x, lying.y} + (boom - eng::Vec2{lying.x, lying.y}) * t);
   pointer(w, eng::InputEvent::Kind::PointerUp, boom);

@@ -17,6 +17,7 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
 #include "support/GameWorld.h"
+#include "support/Pointer.h"
 
 namespace {
 using nlohmann::json;
@@ -84,13 +85,9 @@ TEST_P(Panel, OpensClosesAndStartsTheSpecialWave) {
   EXPECT_EQ(w.object(panel).part<eng::AnimController>()->triggerCount("away"), 1u);
   // A second tap on the cross as the card begins to shrink away closes nothing more.
   w.runUntil(closed + 0.05);
-  eng::Vec2 cross{};
-  for (eng::Vec2 c : w.object(panel + "/Card/Cross").part<eng::UiRect>()->screenCorners()) cross = cross + c * 0.25f;
+  const eng::Vec2 cross = w.object(panel + "/Card/Cross").part<eng::UiRect>()->screenCentre();
   for (auto kind : {eng::InputEvent::Kind::PointerDown, eng::InputEvent::Kind::PointerUp}) {
-    eng::InputEvent tap;
-    tap.kind = kind;
-    tap.pos = {cross.x / 1080, cross.y / 1920};
-    w.runtime->input().queue(tap);
+    test::queuePointer(w, kind, {cross.x / 1080, cross.y / 1920});
     w.frame();
   }
   EXPECT_EQ(w.object(panel).part<eng::AnimController>()->triggerCount("away"), 1u) << "the panel closed twice";

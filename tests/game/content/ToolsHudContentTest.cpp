@@ -12,13 +12,11 @@
 #include "engine/ui/UiSystem.h"
 #include "support/Census.h"
 #include "support/GameWorld.h"
+#include "support/Pointer.h"
 
 namespace {
 void pointer(test::GameWorld& w, eng::InputEvent::Kind kind, float x, float y) {
-  eng::InputEvent e;
-  e.kind = kind;
-  e.pos = {x, y};
-  w.runtime->input().queue(e);
+  test::queuePointer(w, kind, {x, y});
   w.frames(3);
 }
 

@@ -12,6 +12,7 @@
 
 #include "engine/input/Input.h"
 #include "support/GameWorld.h"
+#include "support/Pointer.h"
 
 namespace grabtest {
 
@@ -21,21 +22,16 @@ std::string battleField(const std::string& barrelExtra = "", const std::string& 
 // The GrabUP of the field, as the battle scenes set it up.
 extern const char* const kGrabUP;
 
-inline eng::InputEvent pointerEvent(eng::InputEvent::Kind kind, float x = 0, float y = 0) {
-  eng::InputEvent e;
-  e.kind = kind;
-  e.pos = {x, y};
-  return e;
-}
+using test::pointerEvent;
 inline void pointerDown(test::TestWorld& w, float x, float y) {
-  w.runtime->input().queue(pointerEvent(eng::InputEvent::Kind::PointerDown, x, y));
+  test::queuePointer(w, eng::InputEvent::Kind::PointerDown, {x, y});
 }
 inline void pointerMove(test::TestWorld& w, float x, float y) {
-  w.runtime->input().queue(pointerEvent(eng::InputEvent::Kind::PointerMove, x, y));
+  test::queuePointer(w, eng::InputEvent::Kind::PointerMove, {x, y});
 }
-inline void pointerUp(test::TestWorld& w) { w.runtime->input().queue(pointerEvent(eng::InputEvent::Kind::PointerUp)); }
+inline void pointerUp(test::TestWorld& w) { test::queuePointer(w, eng::InputEvent::Kind::PointerUp); }
 inline void mouseButton(test::TestWorld& w, int button, bool down, float x, float y) {
-  eng::InputEvent e = pointerEvent(eng::InputEvent::Kind::MouseButton, x, y);
+  eng::InputEvent e = pointerEvent(eng::InputEvent::Kind::MouseButton, {x, y});
   e.button = button;
   e.down = down;
   w.runtime->input().queue(e);
