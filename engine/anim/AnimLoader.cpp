@@ -217,20 +217,22 @@ std::shared_ptr<AnimGraph> readGraph(const AnimGraph* before, const json& j, con
 }  // namespace
 
 void registerAnimParts(Registry& r) {
-  r.addPart<AnimController>([](AnimController& p, const json& j, const LoadContext& c) {
-    expectKeys(j, c, {"parameters", "clips", "states", "initial", "transitions"});
-    p.setGraph(readGraph(p.graph(), j, c));
-  });
+  // The machine's keys are read together (a prefab override of only "parameters" keeps the
+  // machine), so each key only says it is one and `finish` reads the graph.
+  auto key = [](AnimController&, const json&, const LoadContext&) {};
+  r.addPart<AnimController>()
+      .custom("parameters", "name -> bool, number or \"trigger\"", key, nullptr)
+      .custom("clips", "clips by name", key, nullptr)
+      .custom("states", "list of states", key, nullptr)
+      .custom("initial", "state name", key, nullptr)
+      .custom("transitions", "list of transitions", key, nullptr)
+      .finish([](AnimController& p, const json& j, const LoadContext& c) { p.setGraph(readGraph(p.graph(), j, c)); });
   // {"type": "PoseLock", "height": 0.05, "euler": [0, 0, 0]}
-  r.addPart<PoseLock>([](PoseLock& p, const json& j, const LoadContext& c) {
-    expectKeys(j, c, {"height", "euler"});
-    if (auto it = j.find("height"); it != j.end()) p.height = num(*it, c.at("height"));
-    if (auto it = j.find("euler"); it != j.end()) {
-      Vec3 e;
-      FieldCodec<Vec3>::load(e, *it, c.at("euler"));
-      p.euler = e;
-    }
-  });
+  r.addPart<PoseLock>()
+      .field("height", &PoseLock::height)
+      .hint("the world height it holds; null leaves it free")
+      .field("euler", &PoseLock::euler)
+      .hint("the world rotation it holds; null leaves it free");
 }
 
 void installAnimSystem(Runtime& runtime) {

@@ -228,7 +228,7 @@ class Builder {
         if (!bj.is_object() || !bj.contains("class") || !bj["class"].is_string()) c.fail("a behaviour with a \"class\"");
         const BehaviourClass* cls = reg_.find(bj["class"].get<std::string>());
         if (!cls) c.at("class").fail("a behaviour class (\"" + bj["class"].get<std::string>() + "\" is not one)");
-        Behaviour& b = d.obj->adoptBehaviour(cls->make(), cls);
+        Behaviour& b = d.obj->adoptBehaviour(cls->make(), *cls);
         made.push_back({&b, cls, &bj, c});
       }
     }
