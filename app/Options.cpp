@@ -43,6 +43,7 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
   cli.add_flag("--report", o.report, "print a JSON report to stdout at exit");
   cli.add_option("--screenshot", shots, "window mode: save a PNG of the frame at real time T (FILE@T)");
   cli.add_flag("--list-scenes", o.listScenes, "list the scenes of the catalogue");
+  cli.add_option("--describe", o.describe, "print the fields a scene may set on a behaviour or part: name, type, default, hint");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {

@@ -31,6 +31,7 @@ struct Options {
   bool report = false;
   std::vector<TimedName> screenshots;
   bool listScenes = false;
+  std::string describe;  // a behaviour class or part type whose fields to print
 };
 
 // Exit statuses.

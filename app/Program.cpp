@@ -9,6 +9,7 @@
 #include "app/FrontEnd.h"
 #include "app/ScriptedInput.h"
 #include "engine/EngineSetup.h"
+#include "engine/content/Describe.h"
 #include "engine/content/SceneLoader.h"
 #include "game/GameSetup.h"
 
@@ -67,6 +68,23 @@ nlohmann::ordered_json makeReport(eng::Runtime& rt, std::uint64_t frames) {
   return r;
 }
 
+namespace {
+// --describe: the class or part's fields, read off fresh instances in a runtime of its own whose
+// save lives in memory (describing touches no save).
+int describe(Program& p, const std::string& name) {
+  eng::PrefStore scratch(":memory:");
+  eng::Runtime rt(p.registry, scratch, p.catalogue);
+  eng::installSceneSystems(rt);
+  auto d = eng::describe(rt, name);
+  if (!d) {
+    std::cerr << "castledrop: there is no behaviour class or part type named \"" << name << "\"\n";
+    return kExitBadArguments;
+  }
+  std::cout << eng::describeText(*d);
+  return kExitOk;
+}
+}  // namespace
+
 int runMain(int argc, char** argv, const ExtraRegistration& extra) {
   Program p;
   if (auto code = parseOptions(argc, argv, p.options)) return *code;
@@ -88,6 +106,7 @@ int runMain(int argc, char** argv, const ExtraRegistration& extra) {
     for (auto& n : p.catalogue.sceneNames()) std::cout << n << '\n';
     return kExitOk;
   }
+  if (!o.describe.empty()) return describe(p, o.describe);
   if (!p.catalogue.scene(o.scene)) {
     std::cerr << "castledrop: there is no scene named \"" << o.scene << "\" (--list-scenes lists them)\n";
     return kExitBadArguments;
@@ -133,6 +152,7 @@ int runMain(int argc, char** argv, const ExtraRegistration& extra) {
     return kExitBadArguments;
   }
   for (auto& w : earlyWarnings) rt.log().warning(w);
+
   std::string analytics = o.analytics.empty() ? (fs::path(save).parent_path() / "analytics.jsonl").string() : o.analytics;
   if (!rt.analytics().open(analytics)) rt.log().warning("cannot write the analytics file " + analytics);
 
