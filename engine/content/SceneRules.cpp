@@ -53,7 +53,7 @@ void ContentBuilder::applyRules(const Action& a, Batch& b) {
     expectKeys(rule, rc, {"under", "named", "match", "values"});
     if (!rule.contains("match") || !rule.contains("values")) rc.fail("a rule with \"match\" and \"values\"");
     if (applyRule(rule, a, rc, b) == 0) {
-      std::string where = rule.contains("under") ? " under \"" + rule["under"].dump() + "\"" : "";
+      std::string where = rule.contains("under") ? " under " + rule["under"].dump() : "";
       rc.fail("a rule that matches something (nothing" + where + " matches " + rule["match"].dump() + ")");
     }
   }
