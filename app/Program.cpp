@@ -1,6 +1,5 @@
 #include "app/Program.h"
 
-#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +8,7 @@
 #include "app/FrontEnd.h"
 #include "app/ScriptedInput.h"
 #include "engine/EngineSetup.h"
+#include "engine/content/JsonFloat.h"
 #include "engine/content/SceneLoader.h"
 #include "game/GameSetup.h"
 
@@ -34,22 +34,11 @@ std::vector<std::string> contentRoots() {
   return roots;
 }
 
-namespace {
-// The shortest text that reads back as the same float, as a JSON number (whole numbers
-// without a fraction).
-nlohmann::json floatJson(float f) {
-  if (f == static_cast<float>(static_cast<long long>(f)) && std::abs(f) < 1e15f) return static_cast<long long>(f);
-  char buf[32];
-  auto r = std::to_chars(buf, buf + sizeof buf, f);
-  return std::strtod(std::string(buf, r.ptr).c_str(), nullptr);
-}
-}  // namespace
-
 nlohmann::ordered_json makeReport(eng::Runtime& rt, std::uint64_t frames) {
   nlohmann::ordered_json prefs = nlohmann::ordered_json::object();
   for (auto& [key, v] : rt.prefs().all()) {
     switch (v.type) {
-      case eng::PrefStore::Type::Float: prefs[key] = {{"float", floatJson(std::get<float>(v.value))}}; break;
+      case eng::PrefStore::Type::Float: prefs[key] = {{"float", eng::jsonFloat(std::get<float>(v.value))}}; break;
       case eng::PrefStore::Type::Int: prefs[key] = {{"int", std::get<int>(v.value)}}; break;
       case eng::PrefStore::Type::String: prefs[key] = {{"string", std::get<std::string>(v.value)}}; break;
     }
@@ -60,7 +49,7 @@ nlohmann::ordered_json makeReport(eng::Runtime& rt, std::uint64_t frames) {
   r["frames"] = frames;
   r["realTime"] = round6(rt.clock().realTime());
   r["gameTime"] = round6(rt.clock().totalTime());
-  r["timeScale"] = floatJson(rt.clock().timeScale);
+  r["timeScale"] = eng::jsonFloat(rt.clock().timeScale);
   r["prefs"] = prefs;
   r["objects"] = rt.scene() ? rt.scene()->objectCount() : 0;
   r["errors"] = rt.log().errorCount();
