@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "app/FrontEnd.h"
+#include "app/OutputPaths.h"
 #include "app/ScriptedInput.h"
 #include "engine/EngineSetup.h"
 #include "engine/content/JsonFloat.h"
@@ -105,8 +106,15 @@ int runMain(int argc, char** argv, const ExtraRegistration& extra) {
   }
   std::stable_sort(script.begin(), script.end(), [](const ScriptLine& a, const ScriptLine& b) { return a.t < b.t; });
 
-  // The runtime's log: warnings of the save store land in it too.
+  // Nothing a run writes may take the place of the save or the script it reads.
   std::string save = savePath(o);
+  for (const DumpAt& d : o.dumps)
+    if (auto what = overwrites(d.file, save, o.inputFile)) {
+      std::cerr << "castledrop: --dump " << d.file << " would overwrite " << *what << '\n';
+      return kExitBadArguments;
+    }
+
+  // The runtime's log: warnings of the save store land in it too.
   std::vector<std::string> earlyWarnings;
   p.prefs = std::make_unique<eng::PrefStore>(save, [&](const std::string& w) { earlyWarnings.push_back(w); });
 
