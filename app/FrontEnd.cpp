@@ -13,7 +13,7 @@ FrontEnd::FrontEnd(Program& program, std::vector<ScriptLine> script)
     record_.open(program.options.recordFile, std::ios::out | std::ios::trunc);
     if (!record_) program.runtime->log().warning("cannot write the input record " + program.options.recordFile);
   }
-  if (program.options.autoplay) bot_ = std::make_unique<Bot>(program.runtime->config().seed);
+  if (program.options.autoplay) bot_ = std::make_unique<bot::Driver>(program.runtime->config().seed);
   program.runtime->inputPhase = [this](eng::Runtime& rt) {
     if (bot_) bot_->feed(rt);
     script_.feed(rt.clock().realTime(), rt.input());

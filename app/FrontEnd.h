@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/Bot.h"
 #include "app/Dumps.h"
+#include "app/bot/Driver.h"
 #include "app/ScriptedInput.h"
 
 namespace app {
@@ -30,7 +30,7 @@ class FrontEnd {
 
   Program& program_;
   ScriptedInput script_;
-  std::unique_ptr<Bot> bot_;  // --autoplay
+  std::unique_ptr<bot::Driver> bot_;  // --autoplay
   Dumps dumps_;
   std::ofstream record_;
   std::uint64_t frames_ = 0;
