@@ -15,6 +15,7 @@
 #include "game/flow/Switcher.h"
 #include "game/state/Keys.h"
 #include "game/throwing/CheckZombieOnCross.h"
+#include "game/throwing/GrabTuning.h"
 #include "game/throwing/Outline.h"
 #include "game/throwing/PowerBar.h"
 #include "game/throwing/Required.h"
@@ -149,8 +150,8 @@ void GrabController::carry3D(eng::Vec2 pointer) {
   write(prefs(), key::touchnum, 1);
   powerBar::Fill(runtime()) -= kFillPerFrame;
   // Twice the finger's screen y keeps the object well above the finger.
-  const float depth = thing ? cameraY : kDepthFactor * cameraY;
-  const eng::Vec3 at = _camera->screenToWorld(pointer.x, kScreenYFactor * pointer.y, depth);
+  const float depth = thing ? cameraY : grabTuning::kDepthFactor * cameraY;
+  const eng::Vec3 at = _camera->screenToWorld(pointer.x, grabTuning::kScreenYFactor * pointer.y, depth);
   body.movePosition({at.x, curObj->position().y + scroll, at.z});
 
   // The player turns towards the object, on the ground plane.

@@ -29,8 +29,6 @@ class GrabController final : public eng::Behaviour {
  public:
   static constexpr float kGrabbedMass = 0.000001f;
   static constexpr float kGrabbedMass2D = 0.0001f;
-  static constexpr float kDepthFactor = 1.5f;     // carried-point depth per unit of the camera's height
-  static constexpr float kScreenYFactor = 2;      // the carried point sits at twice the finger's screen y
   static constexpr float kTurnRate = 50;          // the player's turn, per second
   static constexpr float kFillPerFrame = 0.001f;  // the power bar's drain per carried frame
   static constexpr float kLift = 0.5f;            // the lift of the `test` grab and of a 2D grab
