@@ -10,7 +10,8 @@
 //     "transitions": [ { "from": "Idle", "to": "Attack", "when": [ { "bool": "attack", "is": true } ] },
 //                      { "from": "any", "to": "Idle", "when": [ { "trigger": "away" } ] },
 //                      { "from": "Jump", "to": "Idle", "exitTime": 1 } ] }
-// A prefab override with only "parameters" changes their first values and keeps the machine.
+// A prefab override without "states", "initial" or "transitions" keeps the machine: its
+// "parameters" change first values, its "clips" replace the clips of those names or add new ones.
 // Conditions: {"bool": p, "is": b}, {"float": p, "greater": x}, {"float": p, "less": x},
 // {"trigger": p}; they name declared parameters of their kind.
 #include <algorithm>
@@ -147,16 +148,30 @@ AnimCondition readCondition(const AnimGraph& g, const json& j, const LoadContext
 // Parameters merge into those declared before (a prefab override may change first values); the
 // clips, states and transitions are given whole or kept whole.
 std::shared_ptr<AnimGraph> readGraph(const AnimGraph* before, const json& j, const LoadContext& c) {
-  const bool machine = j.contains("clips") || j.contains("states") || j.contains("initial") || j.contains("transitions");
+  const bool machine = j.contains("states") || j.contains("initial") || j.contains("transitions");
   auto g = std::make_shared<AnimGraph>();
-  if (before && !machine) *g = *before;
+  // Without states, initial or transitions the machine stays; clips given alone replace the
+  // machine's clips of the same names (a variant that walks differently) or add new ones.
+  if (before && !machine) {
+    *g = *before;
+    if (auto it = j.find("parameters"); it != j.end()) readParameters(*g, *it, c.at("parameters"));
+    if (auto it = j.find("clips"); it != j.end()) {
+      if (!it->is_object()) c.at("clips").fail("an object of clips by name");
+      for (auto& [name, clip] : it->items()) {
+        AnimClip read = readClip(name, clip, c.at("clips").at(name));
+        const int at = indexByName(g->clips, name);
+        if (at >= 0) g->clips[static_cast<std::size_t>(at)] = std::move(read);
+        else g->clips.push_back(std::move(read));
+      }
+    }
+    return g;
+  }
   if (before && machine) {
     g->bools = before->bools;
     g->floats = before->floats;
     g->triggers = before->triggers;
   }
   if (auto it = j.find("parameters"); it != j.end()) readParameters(*g, *it, c.at("parameters"));
-  if (!machine) return g;
   if (auto it = j.find("clips"); it != j.end()) {
     if (!it->is_object()) c.at("clips").fail("an object of clips by name");
     for (auto& [name, clip] : it->items()) g->clips.push_back(readClip(name, clip, c.at("clips").at(name)));

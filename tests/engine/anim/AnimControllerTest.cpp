@@ -118,6 +118,16 @@ TEST_F(Animation, AClipMovesAChildAndItsEventsCallOperations) {
   world.runtime->clock().timeScale = 1;
 }
 
+// A variant that only gives clips keeps the machine and swaps the clips of those names.
+TEST_F(Animation, AnOverrideOfClipsAloneKeepsTheMachine) {
+  world.loadText(R"({"objects":[{"prefab":"swinger","name":"figure","set":{":AnimController":{"clips":{
+      "Swing":{"length":0.5,"tracks":[{"path":"Arm","euler":[[0,0,0,0],[0.5,40,0,0]]}],"events":[{"time":0.1,"op":"Hit"}]}}}}}]})");
+  anim().setBool("attack", true);
+  world.run(0.2);
+  EXPECT_EQ(anim().state(), "Attack");
+  EXPECT_EQ(world.object("figure").behaviour<Striker>()->hits, 1) << "the new clip's blow comes at 0.1 s";
+}
+
 TEST_F(Animation, ASwingingArmEntersAZoneOncePerSwing) {
   world.loadText(std::string(kFigure).insert(std::string(kFigure).size() - 2,
       R"(,{"name":"castle","position":[0,1,2],"parts":[{"type":"BoxCollider","size":[2,2,1],"trigger":true}]})"));
