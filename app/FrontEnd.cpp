@@ -7,12 +7,13 @@
 
 namespace app {
 
-FrontEnd::FrontEnd(Program& program, std::vector<ScriptLine> script) : program_(program), script_(std::move(script)) {
+FrontEnd::FrontEnd(Program& program, std::vector<ScriptLine> script)
+    : program_(program), script_(std::move(script)), dumps_(program.options.dumps, program.catalogue) {
   if (!program.options.recordFile.empty()) {
     record_.open(program.options.recordFile, std::ios::out | std::ios::trunc);
     if (!record_) program.runtime->log().warning("cannot write the input record " + program.options.recordFile);
   }
-  if (program.options.autoplay) bot_ = std::make_unique<Bot>(program.runtime->config().seed);
+  if (program.options.autoplay) bot_ = std::make_unique<bot::Driver>(program.runtime->config().seed);
   program.runtime->inputPhase = [this](eng::Runtime& rt) {
     if (bot_) bot_->feed(rt);
     script_.feed(rt.clock().realTime(), rt.input());
@@ -43,6 +44,7 @@ bool FrontEnd::step(double dt, int& code) {
   if (record_.is_open())
     for (const eng::InputEvent& e : rt.input().applied())
       record_ << scriptLine(rt.clock().realTime(), e).dump() << '\n';
+  dumps_.afterFrame(rt);
   if (!o.untilScene.empty() && sceneBefore == o.untilScene) {
     code = kExitOk;
     return true;
@@ -55,6 +57,7 @@ int FrontEnd::runHeadless() {
   int code = kExitOk;
   while (!step(dt, code)) {
   }
+  dumps_.atExit(*program_.runtime);
   return code;
 }
 

@@ -1,13 +1,14 @@
 #pragma once
 // FrontEnd: drives the frame loop. Headless: fixed frame time, no window. Window: SDL2 and OpenGL.
 // Both feed the autoplay bot's input, then scripted input and presses, record input when asked,
-// and stop at --seconds or --until-scene.
+// write the scene dumps, and stop at --seconds or --until-scene.
 #include <cstdint>
 #include <fstream>
 #include <memory>
 #include <vector>
 
-#include "app/Bot.h"
+#include "app/Dumps.h"
+#include "app/bot/Driver.h"
 #include "app/ScriptedInput.h"
 
 namespace app {
@@ -29,7 +30,8 @@ class FrontEnd {
 
   Program& program_;
   ScriptedInput script_;
-  std::unique_ptr<Bot> bot_;  // --autoplay
+  std::unique_ptr<bot::Driver> bot_;  // --autoplay
+  Dumps dumps_;
   std::ofstream record_;
   std::uint64_t frames_ = 0;
 };

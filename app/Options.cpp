@@ -18,13 +18,30 @@ bool parseTimed(const std::string& s, TimedName& out) {
   out = {s.substr(0, at), t};
   return true;
 }
+
+// "FILE@T" when what follows the last '@' reads as a number (which must not be negative), else
+// "FILE", dumped at exit.
+bool parseDump(const std::string& s, DumpAt& out) {
+  const auto at = s.rfind('@');
+  double t = 0;
+  if (at != std::string::npos) {
+    const char* e = s.data() + s.size();
+    auto r = std::from_chars(s.data() + at + 1, e, t);
+    if (r.ec == std::errc() && r.ptr == e) {
+      out = {s.substr(0, at), t};
+      return at > 0 && t >= 0;
+    }
+  }
+  out = {s, std::nullopt};
+  return !s.empty();
+}
 }  // namespace
 
 std::optional<int> parseOptions(int argc, char** argv, Options& o) {
   CLI::App cli{"castledrop: drop things on the zombies before they reach the castle"};
   cli.set_version_flag("--version", std::string("castledrop ") + CD_VERSION);
   std::string size, seedText;
-  std::vector<std::string> presses, shots;
+  std::vector<std::string> presses, shots, dumps;
   cli.add_flag("--headless", o.headless, "no window, no GL, no audio; fixed frame time; seed 1 by default");
   cli.add_option("--scene", o.scene, "start in this scene of the catalogue (default \"Loading\")");
   cli.add_option("--save", o.save, "the save file");
@@ -42,7 +59,9 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
   cli.add_option("--log", o.logFile, "the debug log and engine events as JSON lines");
   cli.add_flag("--report", o.report, "print a JSON report to stdout at exit");
   cli.add_option("--screenshot", shots, "window mode: save a PNG of the frame at real time T (FILE@T)");
+  cli.add_option("--dump", dumps, "write the scene as JSON at exit, or at real time T (FILE[@T])");
   cli.add_flag("--list-scenes", o.listScenes, "list the scenes of the catalogue");
+  cli.add_option("--describe", o.describe, "print the fields a scene may set on a behaviour or part: name, type, default, hint");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -79,6 +98,14 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
       return kExitBadArguments;
     }
     o.screenshots.push_back(t);
+  }
+  for (auto& d : dumps) {
+    DumpAt at;
+    if (!parseDump(d, at)) {
+      std::cerr << "castledrop: --dump wants FILE or FILE@T, such as scene.json@2.5 (got \"" << d << "\")\n";
+      return kExitBadArguments;
+    }
+    o.dumps.push_back(at);
   }
   return std::nullopt;
 }

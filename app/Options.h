@@ -12,6 +12,12 @@ struct TimedName {
   double time = 0;   // real seconds since start
 };
 
+// --dump FILE[@T]: the scene as JSON at real time T, or at exit.
+struct DumpAt {
+  std::string file;
+  std::optional<double> time;  // real seconds since start; none: at exit
+};
+
 struct Options {
   bool headless = false;
   std::string scene = "Loading";
@@ -30,7 +36,9 @@ struct Options {
   std::string logFile;
   bool report = false;
   std::vector<TimedName> screenshots;
+  std::vector<DumpAt> dumps;
   bool listScenes = false;
+  std::string describe;  // a behaviour class or part type whose fields to print
 };
 
 // Exit statuses.

@@ -1,14 +1,16 @@
 #include "app/Program.h"
 
-#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 
 #include "app/FrontEnd.h"
+#include "app/OutputPaths.h"
 #include "app/ScriptedInput.h"
 #include "engine/EngineSetup.h"
+#include "engine/content/Describe.h"
+#include "engine/content/JsonFloat.h"
 #include "engine/content/SceneLoader.h"
 #include "game/GameSetup.h"
 
@@ -30,22 +32,11 @@ fs::path contentRoot() {
   return CD_CONTENT_DIR;
 }
 
-namespace {
-// The shortest text that reads back as the same float, as a JSON number (whole numbers
-// without a fraction).
-nlohmann::json floatJson(float f) {
-  if (f == static_cast<float>(static_cast<long long>(f)) && std::abs(f) < 1e15f) return static_cast<long long>(f);
-  char buf[32];
-  auto r = std::to_chars(buf, buf + sizeof buf, f);
-  return std::strtod(std::string(buf, r.ptr).c_str(), nullptr);
-}
-}  // namespace
-
 nlohmann::ordered_json makeReport(eng::Runtime& rt, std::uint64_t frames) {
   nlohmann::ordered_json prefs = nlohmann::ordered_json::object();
   for (auto& [key, v] : rt.prefs().all()) {
     switch (v.type) {
-      case eng::PrefStore::Type::Float: prefs[key] = {{"float", floatJson(std::get<float>(v.value))}}; break;
+      case eng::PrefStore::Type::Float: prefs[key] = {{"float", eng::jsonFloat(std::get<float>(v.value))}}; break;
       case eng::PrefStore::Type::Int: prefs[key] = {{"int", std::get<int>(v.value)}}; break;
       case eng::PrefStore::Type::String: prefs[key] = {{"string", std::get<std::string>(v.value)}}; break;
     }
@@ -56,12 +47,29 @@ nlohmann::ordered_json makeReport(eng::Runtime& rt, std::uint64_t frames) {
   r["frames"] = frames;
   r["realTime"] = round6(rt.clock().realTime());
   r["gameTime"] = round6(rt.clock().totalTime());
-  r["timeScale"] = floatJson(rt.clock().timeScale);
+  r["timeScale"] = eng::jsonFloat(rt.clock().timeScale);
   r["prefs"] = prefs;
   r["objects"] = rt.scene() ? rt.scene()->objectCount() : 0;
   r["errors"] = rt.log().errorCount();
   return r;
 }
+
+namespace {
+// --describe: the class or part's fields, read off fresh instances in a runtime of its own whose
+// save lives in memory (describing touches no save).
+int describe(Program& p, const std::string& name) {
+  eng::PrefStore scratch(":memory:");
+  eng::Runtime rt(p.registry, scratch, p.catalogue);
+  eng::installSceneSystems(rt);
+  auto d = eng::describe(rt, name);
+  if (!d) {
+    std::cerr << "castledrop: there is no behaviour class or part type named \"" << name << "\"\n";
+    return kExitBadArguments;
+  }
+  std::cout << eng::describeText(*d);
+  return kExitOk;
+}
+}  // namespace
 
 int runMain(int argc, char** argv, const HostAdditions& host) {
   Program p;
@@ -84,6 +92,7 @@ int runMain(int argc, char** argv, const HostAdditions& host) {
     for (auto& n : p.catalogue.sceneNames()) std::cout << n << '\n';
     return kExitOk;
   }
+  if (!o.describe.empty()) return describe(p, o.describe);
   if (!p.catalogue.scene(o.scene)) {
     std::cerr << "castledrop: there is no scene named \"" << o.scene << "\" (--list-scenes lists them)\n";
     return kExitBadArguments;
@@ -112,8 +121,15 @@ int runMain(int argc, char** argv, const HostAdditions& host) {
   }
   std::stable_sort(script.begin(), script.end(), [](const ScriptLine& a, const ScriptLine& b) { return a.t < b.t; });
 
-  // The runtime's log: warnings of the save store land in it too.
+  // Nothing a run writes may take the place of the save or the script it reads.
   std::string save = savePath(o);
+  for (const DumpAt& d : o.dumps)
+    if (auto what = overwrites(d.file, save, o.inputFile)) {
+      std::cerr << "castledrop: --dump " << d.file << " would overwrite " << *what << '\n';
+      return kExitBadArguments;
+    }
+
+  // The runtime's log: warnings of the save store land in it too.
   std::vector<std::string> earlyWarnings;
   p.prefs = std::make_unique<eng::PrefStore>(save, [&](const std::string& w) { earlyWarnings.push_back(w); });
 
@@ -129,6 +145,7 @@ int runMain(int argc, char** argv, const HostAdditions& host) {
     return kExitBadArguments;
   }
   for (auto& w : earlyWarnings) rt.log().warning(w);
+
   std::string analytics = o.analytics.empty() ? (fs::path(save).parent_path() / "analytics.jsonl").string() : o.analytics;
   if (!rt.analytics().open(analytics)) rt.log().warning("cannot write the analytics file " + analytics);
 

@@ -100,6 +100,7 @@ int FrontEnd::runWindow() {
       if (spent < 1.0 / 60) std::this_thread::sleep_for(std::chrono::duration<double>(1.0 / 60 - spent));
     }
   }
+  dumps_.atExit(rt);
   for (; nextShot < shots.size(); ++nextShot)
     rt.log().warning("no screenshot " + shots[nextShot].name + ": the run ended before " +
                      std::to_string(shots[nextShot].time) + " s");

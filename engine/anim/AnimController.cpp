@@ -121,7 +121,7 @@ void AnimController::fireEvents(const AnimClip& clip, float from, float to, bool
       for (auto& b : object().behaviours()) list.emplace_back(b.get());
       for (auto& ref : list) {
         Behaviour* b = ref.get();
-        if (b && b->wasCreated && object().activeInHierarchy() && b->callOperation(e.op)) heard = true;
+        if (b && b->wasCreated() && object().activeInHierarchy() && b->callOperation(e.op)) heard = true;
       }
       if (!self || !object().activeInHierarchy()) return;
       if (!heard && std::find(warned_.begin(), warned_.end(), "op:" + e.op) == warned_.end()) {

@@ -214,23 +214,97 @@ std::shared_ptr<AnimGraph> readGraph(const AnimGraph* before, const json& j, con
   return g;
 }
 
+// The graph written back in the scene file's form, key by key (dumps and descriptions).
+json keysJson(const std::vector<AnimKey>& keys) {
+  json out = json::array();
+  for (auto& k : keys) out.push_back({k.time, k.value.x, k.value.y, k.value.z});
+  return out;
+}
+
+json parametersJson(const AnimGraph& g) {
+  json out = json::object();
+  for (auto& [n, v] : g.bools) out[n] = v;
+  for (auto& [n, v] : g.floats) out[n] = v;
+  for (auto& n : g.triggers) out[n] = "trigger";
+  return out;
+}
+
+json clipsJson(const AnimGraph& g) {
+  json out = json::object();
+  for (auto& c : g.clips) {
+    json tracks = json::array();
+    for (auto& t : c.tracks) {
+      json tj = {{"path", t.path}};
+      if (!t.position.empty()) tj["position"] = keysJson(t.position);
+      if (!t.euler.empty()) tj["euler"] = keysJson(t.euler);
+      if (!t.scale.empty()) tj["scale"] = keysJson(t.scale);
+      tracks.push_back(std::move(tj));
+    }
+    json events = json::array();
+    for (auto& e : c.events) events.push_back({{"time", e.time}, {"op", e.op}});
+    out[c.name] = {{"length", c.length}, {"tracks", std::move(tracks)}, {"events", std::move(events)}};
+  }
+  return out;
+}
+
+json statesJson(const AnimGraph& g) {
+  json out = json::array();
+  for (auto& s : g.states) {
+    json sj = {{"name", s.name}, {"loop", s.loop}, {"speed", s.speed}};
+    if (s.clip >= 0) sj["clip"] = g.clips[static_cast<std::size_t>(s.clip)].name;
+    out.push_back(std::move(sj));
+  }
+  return out;
+}
+
+json transitionsJson(const AnimGraph& g) {
+  json out = json::array();
+  auto stateName = [&](int i) { return i < 0 ? std::string("any") : g.states[static_cast<std::size_t>(i)].name; };
+  for (auto& t : g.transitions) {
+    json when = json::array();
+    for (auto& c : t.when) switch (c.kind) {
+        case AnimCondition::Kind::BoolIs: when.push_back({{"bool", c.parameter}, {"is", c.flag}}); break;
+        case AnimCondition::Kind::FloatGreater: when.push_back({{"float", c.parameter}, {"greater", c.value}}); break;
+        case AnimCondition::Kind::FloatLess: when.push_back({{"float", c.parameter}, {"less", c.value}}); break;
+        case AnimCondition::Kind::Trigger: when.push_back({{"trigger", c.parameter}}); break;
+      }
+    json tj = {{"from", stateName(t.from)}, {"to", stateName(t.to)}, {"when", std::move(when)}};
+    if (t.exitTime) tj["exitTime"] = *t.exitTime;
+    out.push_back(std::move(tj));
+  }
+  return out;
+}
+
+// A key of the machine: read with the others in `finish`, dumped from the graph.
+auto graphKey(json (*write)(const AnimGraph&)) {
+  return [write](const AnimController& p) { return p.graph() ? write(*p.graph()) : json(nullptr); };
+}
+
 }  // namespace
 
 void registerAnimParts(Registry& r) {
-  r.addPart<AnimController>([](AnimController& p, const json& j, const LoadContext& c) {
-    expectKeys(j, c, {"parameters", "clips", "states", "initial", "transitions"});
-    p.setGraph(readGraph(p.graph(), j, c));
-  });
+  // The machine's keys are read together (a prefab override of only "parameters" keeps the
+  // machine), so each key only says it is one and `finish` reads the graph.
+  auto key = [](AnimController&, const json&, const LoadContext&) {};
+  r.addPart<AnimController>()
+      .custom("parameters", "name -> bool, number or \"trigger\"", key, graphKey(parametersJson))
+      .custom("clips", "clips by name", key, graphKey(clipsJson))
+      .custom("states", "list of states", key, graphKey(statesJson))
+      .custom("initial", "state name", key,
+              [](const AnimController& p) {
+                const AnimGraph* g = p.graph();
+                return g && g->initial >= 0 && static_cast<std::size_t>(g->initial) < g->states.size()
+                           ? json(g->states[static_cast<std::size_t>(g->initial)].name)
+                           : json(nullptr);
+              })
+      .custom("transitions", "list of transitions", key, graphKey(transitionsJson))
+      .finish([](AnimController& p, const json& j, const LoadContext& c) { p.setGraph(readGraph(p.graph(), j, c)); });
   // {"type": "PoseLock", "height": 0.05, "euler": [0, 0, 0]}
-  r.addPart<PoseLock>([](PoseLock& p, const json& j, const LoadContext& c) {
-    expectKeys(j, c, {"height", "euler"});
-    if (auto it = j.find("height"); it != j.end()) p.height = num(*it, c.at("height"));
-    if (auto it = j.find("euler"); it != j.end()) {
-      Vec3 e;
-      FieldCodec<Vec3>::load(e, *it, c.at("euler"));
-      p.euler = e;
-    }
-  });
+  r.addPart<PoseLock>()
+      .field("height", &PoseLock::height)
+      .hint("the world height it holds; null leaves it free")
+      .field("euler", &PoseLock::euler)
+      .hint("the world rotation it holds; null leaves it free");
 }
 
 void installAnimSystem(Runtime& runtime) {

@@ -2,6 +2,7 @@
 // FieldCodec<T>: how a field type of a behaviour is read from scene data, written to a state dump
 // and copied (with references remapped) when an object is copied. Specialise it next to a new
 // field type to make that type usable in scene files.
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -179,6 +180,22 @@ struct FieldCodec<std::vector<T>> {
   static void bind(std::vector<T>& v, const char* name) {
     for (auto& e : v) FieldCodec<T>::bind(e, name);
   }
+};
+
+// A value that may be left out: null in data.
+template <class T>
+struct FieldCodec<std::optional<T>> : ValueCodec<std::optional<T>> {
+  static std::string typeName() { return FieldCodec<T>::typeName() + " or null"; }
+  static void load(std::optional<T>& v, const json& j, const LoadContext& c) {
+    if (j.is_null()) {
+      v.reset();
+      return;
+    }
+    T inner = v.value_or(T{});
+    FieldCodec<T>::load(inner, j, c);
+    v = inner;
+  }
+  static json dump(const std::optional<T>& v) { return v ? FieldCodec<T>::dump(*v) : json(nullptr); }
 };
 
 // Reads `key` of a JSON object into v when it is there (part loaders' optional properties).

@@ -1,5 +1,9 @@
 #include "engine/content/Registry.h"
 
+#include <stdexcept>
+
+#include "engine/content/LoadContext.h"
+
 namespace eng {
 
 const char* argTypeName(ArgType t) {
@@ -13,6 +17,25 @@ const char* argTypeName(ArgType t) {
   return "none";
 }
 
+namespace {
+std::string joined(const std::vector<FieldInfo>& fields) {
+  std::string s;
+  for (auto& f : fields) s += (s.empty() ? "" : ", ") + std::string(f.name);
+  return s;
+}
+}  // namespace
+
+std::size_t enumIndex(const std::vector<std::string>& valueNames, const json& j, const LoadContext& c) {
+  if (j.is_number_integer() && j.get<long long>() >= 0 && j.get<unsigned long long>() < valueNames.size())
+    return j.get<std::size_t>();
+  if (j.is_string())
+    for (std::size_t i = 0; i < valueNames.size(); ++i)
+      if (valueNames[i] == j.get<std::string>()) return i;
+  std::string all;
+  for (auto& n : valueNames) all += (all.empty() ? "" : ", ") + n;
+  c.fail("one of " + all);
+}
+
 const FieldInfo* BehaviourClass::field(std::string_view n) const {
   for (auto& f : fields)
     if (n == f.name) return &f;
@@ -23,6 +46,51 @@ const OperationInfo* BehaviourClass::operation(std::string_view n) const {
   for (auto& o : operations)
     if (n == o.name) return &o;
   return nullptr;
+}
+
+const FieldInfo* PartType::field(std::string_view n) const {
+  for (auto& f : fields)
+    if (n == f.name) return &f;
+  return nullptr;
+}
+
+void PartType::apply(Part& part, const json& j, const LoadContext& c) const {
+  if (!j.is_object()) c.fail("an object");
+  for (auto& [k, v] : j.items())
+    if (!field(k)) c.at(k).fail("one of the keys " + (fields.empty() ? std::string("(none)") : joined(fields)));
+  for (auto& f : fields)
+    if (auto it = j.find(f.name); it != j.end()) f.load(part, *it, c.at(f.name));
+  if (finish) finish(part, j, c);
+}
+
+json PartType::dump(const Part& part) const {
+  json out = json::object();
+  for (auto& f : fields) out[f.name] = f.dump(part);
+  return out;
+}
+
+const char* Registry::intern(std::string_view name) { return names_.emplace(name).first->c_str(); }
+
+BehaviourClass& Registry::insertClass(std::string_view name, std::type_index type,
+                                      std::function<std::unique_ptr<Behaviour>()> make) {
+  if (classes_.count(name)) throw std::logic_error("the behaviour class " + std::string(name) + " is registered twice");
+  auto c = std::make_unique<BehaviourClass>(BehaviourClass{std::string(name), type, std::move(make), {}, {}, kAllHooks, {}});
+  BehaviourClass& ref = *c;
+  byType_.emplace(type, &ref);  // the first name of a type stays its name for code
+  classes_.emplace(std::string(name), std::move(c));
+  return ref;
+}
+
+BehaviourClass& Registry::insertBase(std::string_view name, std::type_index type) {
+  auto& slot = bases_[type];
+  if (slot) throw std::logic_error("the base class " + std::string(name) + " is registered twice");
+  slot = std::make_unique<BehaviourClass>(BehaviourClass{std::string(name), type, {}, {}, {}, kAllHooks, {}});
+  return *slot;
+}
+
+const BehaviourClass* findClassForInheritance(const Registry& r, std::type_index type) {
+  if (auto it = r.bases_.find(type); it != r.bases_.end()) return it->second.get();
+  return r.find(type);
 }
 
 const BehaviourClass* Registry::find(std::string_view name) const {

@@ -9,10 +9,7 @@ namespace eng {
 
 Behaviour::~Behaviour() = default;
 
-// The empty base hooks mark themselves unused, so the frame loop stops calling them.
-void Behaviour::tick() { unusedHooks |= kTickUnused; }
-void Behaviour::fixedTick() { unusedHooks |= kFixedUnused; }
-void Behaviour::lateTick() { unusedHooks |= kLateUnused; }
+const std::any* Behaviour::classConfig() const { return class_ ? &class_->config : nullptr; }
 
 Placement& Behaviour::placement() const { return owner_->placement(); }
 Scene& Behaviour::scene() const { return owner_->scene(); }

@@ -2,8 +2,11 @@
 // Behaviour: the base of every game behaviour. Public fields are scene data (listed in the
 // reflection registry), operations are callable by name (callLater, buttons, animation events),
 // and the hooks below are called by the frame loop while the object is active in the hierarchy.
+#include <any>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/core/Object.h"
 #include "engine/core/StepRoutine.h"
@@ -25,6 +28,20 @@ class Random;
 class SceneLoader;
 struct BehaviourClass;
 
+// The hooks a behaviour class may override. The frame loop, the physics events and the renderer
+// skip behaviours whose class does not override a hook; which ones it does is worked out from the
+// class itself when it is registered (see hooksOf).
+enum HookBits : unsigned {
+  kHookTick = 1u << 0,
+  kHookFixedTick = 1u << 1,
+  kHookLateTick = 1u << 2,
+  kHookContact = 1u << 3,  // contactEnter or contactExit
+  kHookZone = 1u << 4,     // zoneEnter, zoneStay or zoneExit
+  kHookDrawGui = 1u << 5,
+  kHookPostRender = 1u << 6,
+  kAllHooks = (1u << 7) - 1,
+};
+
 class Behaviour : public Object {
  public:
   Behaviour() = default;
@@ -37,6 +54,15 @@ class Behaviour : public Object {
   // Its entry in the reflection registry (class name, fields, operations); null when unregistered.
   const BehaviourClass* behaviourClass() const { return class_; }
   std::string className() const;
+  // The configuration row its class was registered with under this name (one C++ class serving
+  // several names, each with its own row); throws std::logic_error if it has none of type T.
+  template <class T>
+  const T& config() const {
+    if (const T* row = std::any_cast<T>(classConfig())) return *row;
+    throw std::logic_error(className() + " has no configuration row of the type asked for");
+  }
+  // Whether its class overrides one of the hooks (HookBits).
+  bool overrides(unsigned hook) const { return (hooks_ & hook) != 0; }
 
   // Hooks. `created` once when the object is first active in the hierarchy; `enabled` and
   // `disabled` whenever it becomes active or inactive; `begin` once just before the first tick.
@@ -44,9 +70,9 @@ class Behaviour : public Object {
   virtual void enabled() {}
   virtual void disabled() {}
   virtual void begin() {}
-  virtual void tick();
-  virtual void fixedTick();
-  virtual void lateTick();
+  virtual void tick() {}
+  virtual void fixedTick() {}
+  virtual void lateTick() {}
   virtual void contactEnter(Collider& other) {}
   virtual void contactExit(Collider& other) {}
   virtual void zoneEnter(Collider& other) {}
@@ -75,20 +101,43 @@ class Behaviour : public Object {
   SceneObject& instantiate(const SceneObject& original, Vec3 position, Quat rotation = Quat::identity()) const;
   void destroy(SceneObject& target) const;
 
-  // Internal state the scene keeps on each behaviour.
-  void attachTo(SceneObject& owner, const BehaviourClass* cls) {
-    owner_ = &owner;
-    class_ = cls;
-  }
-  bool wasCreated = false;
-  bool hasBegun = false;
-  enum : unsigned { kTickUnused = 1, kFixedUnused = 2, kLateUnused = 4 };
-  unsigned unusedHooks = 0;  // set by the empty base hooks, so the loop can skip them
-  std::size_t sceneSlot = 0;  // position in the scene's list of behaviours
+  // Whether `created` has run (the scene and the systems that deliver hooks ask).
+  bool wasCreated() const { return wasCreated_; }
 
  private:
+  friend class Scene;
+  friend class SceneObject;
+  const std::any* classConfig() const;
+
+  // The scene's bookkeeping.
   SceneObject* owner_ = nullptr;
   const BehaviourClass* class_ = nullptr;
+  unsigned hooks_ = kAllHooks;
+  bool wasCreated_ = false;
+  bool hasBegun_ = false;
+  std::size_t sceneSlot_ = 0;  // position in the scene's list of behaviours
 };
+
+// The hooks class B overrides: a hook B (or a base between it and Behaviour) declares has a
+// member pointer of another class than Behaviour.
+template <class B>
+constexpr unsigned hooksOf() {
+  static_assert(std::is_base_of_v<Behaviour, B>);
+  unsigned m = 0;
+  if constexpr (!std::is_same_v<decltype(&B::tick), void (Behaviour::*)()>) m |= kHookTick;
+  if constexpr (!std::is_same_v<decltype(&B::fixedTick), void (Behaviour::*)()>) m |= kHookFixedTick;
+  if constexpr (!std::is_same_v<decltype(&B::lateTick), void (Behaviour::*)()>) m |= kHookLateTick;
+  if constexpr (!std::is_same_v<decltype(&B::contactEnter), void (Behaviour::*)(Collider&)> ||
+                !std::is_same_v<decltype(&B::contactExit), void (Behaviour::*)(Collider&)>)
+    m |= kHookContact;
+  if constexpr (!std::is_same_v<decltype(&B::zoneEnter), void (Behaviour::*)(Collider&)> ||
+                !std::is_same_v<decltype(&B::zoneStay), void (Behaviour::*)(Collider&)> ||
+                !std::is_same_v<decltype(&B::zoneExit), void (Behaviour::*)(Collider&)>)
+    m |= kHookZone;
+  if constexpr (!std::is_same_v<decltype(&B::drawGui), void (Behaviour::*)(Gui&)>) m |= kHookDrawGui;
+  if constexpr (!std::is_same_v<decltype(&B::postRender), void (Behaviour::*)(RenderImage&, RenderImage&)>)
+    m |= kHookPostRender;
+  return m;
+}
 
 }  // namespace eng

@@ -6,8 +6,10 @@
 //   agents, animation); 5 lateTicks; 6 removal of destroyed objects; 7 commit of the save;
 //   8 scene switch. Drawing (9) is the window front end's, after frame() returns.
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "engine/analytics/Analytics.h"
@@ -55,6 +57,16 @@ class Runtime {
   const RuntimeConfig& config() const { return config_; }
   Vec2 screenSize() const { return config_.screenSize; }
 
+  // A value of type T that the whole program shares across scene loads (made on first use, gone
+  // with the runtime, so every runtime starts with fresh ones). Scenes share theirs through
+  // Scene::shared.
+  template <class T>
+  T& shared() {
+    std::shared_ptr<void>& slot = shared_[std::type_index(typeid(T))];
+    if (!slot) slot = std::make_shared<T>();
+    return *static_cast<T*>(slot.get());
+  }
+
   // Scene systems every new scene gets, in this order.
   void addSystemFactory(SystemFactory f) { systemFactories_.push_back(std::move(f)); }
   std::unique_ptr<Scene> makeScene(std::string name);
@@ -81,6 +93,7 @@ class Runtime {
   Input input_;
   Analytics analytics_;
   std::vector<SystemFactory> systemFactories_;
+  std::map<std::type_index, std::shared_ptr<void>> shared_;
   std::unique_ptr<SceneLoader> loader_;
   std::unique_ptr<Scene> scene_;
 };

@@ -14,7 +14,7 @@ Scene::~Scene() {
   ending_ = true;
   if (running_) {
     for (Behaviour* b : behaviours_)
-      if (b && b->wasCreated) dispatch(*b, "destroyed", [&] { b->destroyed(); });
+      if (b && b->wasCreated_) dispatch(*b, "destroyed", [&] { b->destroyed(); });
   }
   for (auto& o : objects_) o->removeParts();
   routines_.clear();
@@ -83,7 +83,7 @@ SceneObject& copyTree(Scene& scene, const SceneObject& from, Placement* parent, 
       scene.runtime().log().error("cannot copy the unregistered behaviour on \"" + from.path() + "\"");
       continue;
     }
-    Behaviour& nb = to.adoptBehaviour(cls->make(), cls);
+    Behaviour& nb = to.adoptBehaviour(cls->make(), *cls);
     map[b.get()] = &nb;
     behaviours.push_back({b.get(), &nb});
   }
@@ -103,7 +103,8 @@ SceneObject& Scene::instantiate(const SceneObject& original, std::optional<Vec3>
   SceneObject& root = copyTree(*this, original, nullptr, map, behaviours, parts);
   root.setName(original.name() + "(Clone)");
   for (auto& [from, to] : behaviours)
-    for (auto& f : from->behaviourClass()->fields) f.copy(*to, *from, map);
+    for (auto& f : from->behaviourClass()->fields)
+      if (f.copy) f.copy(*to, *from, map);
   for (Part* p : parts) p->remap(map);
   if (parent) root.placement().setParent(parent, false);
   root.placement().setPosition(position.value_or(worldPos));
@@ -161,7 +162,7 @@ std::size_t Scene::rootIndex(const SceneObject& object) const {
 }
 
 void Scene::behaviourAdded(Behaviour& b) {
-  b.sceneSlot = behaviours_.size();
+  b.sceneSlot_ = behaviours_.size();
   behaviours_.push_back(&b);
   pendingBegin_.emplace_back(&b);
 }
@@ -190,7 +191,7 @@ void Scene::stopRoutines(Behaviour& owner) {
 }
 
 void Scene::callOperation(Behaviour& b, const OperationInfo& op, const OpArg& arg) {
-  dispatch(b, op.name, [&] { op.call(b, arg); });
+  dispatch(b, op.name.c_str(), [&] { op.call(b, arg); });
 }
 
 void Scene::reportHookError(Behaviour& b, const char* hook, const std::string& field, const std::string& what) {
@@ -229,11 +230,11 @@ void Scene::runPendingBegins() {
   for (auto& r : batch) {
     Behaviour* b = r.get();
     if (!b) continue;
-    if (!b->object().activeInHierarchy() || !b->wasCreated) {
+    if (!b->object().activeInHierarchy() || !b->wasCreated_) {
       waiting.push_back(r);
       continue;
     }
-    b->hasBegun = true;
+    b->hasBegun_ = true;
     dispatch(*b, "begin", [&] { b->begin(); });
   }
   // Behaviours added while the batch ran wait for the next pass.
@@ -245,7 +246,7 @@ void Scene::runFixedStep(float dt) {
   std::size_t n = behaviours_.size();
   for (std::size_t i = 0; i < n; ++i) {
     Behaviour* b = behaviours_[i];
-    if (!b || !b->hasBegun || (b->unusedHooks & Behaviour::kFixedUnused) || !b->object().activeInHierarchy())
+    if (!b || !b->hasBegun_ || !b->overrides(kHookFixedTick) || !b->object().activeInHierarchy())
       continue;
     dispatch(*b, "fixedTick", [&] { b->fixedTick(); });
   }
@@ -256,7 +257,7 @@ void Scene::runTicks() {
   std::size_t n = behaviours_.size();
   for (std::size_t i = 0; i < n; ++i) {
     Behaviour* b = behaviours_[i];
-    if (!b || !b->hasBegun || (b->unusedHooks & Behaviour::kTickUnused) || !b->object().activeInHierarchy())
+    if (!b || !b->hasBegun_ || !b->overrides(kHookTick) || !b->object().activeInHierarchy())
       continue;
     dispatch(*b, "tick", [&] { b->tick(); });
   }
@@ -291,7 +292,7 @@ void Scene::runLateTicks() {
   std::size_t n = behaviours_.size();
   for (std::size_t i = 0; i < n; ++i) {
     Behaviour* b = behaviours_[i];
-    if (!b || !b->hasBegun || (b->unusedHooks & Behaviour::kLateUnused) || !b->object().activeInHierarchy())
+    if (!b || !b->hasBegun_ || !b->overrides(kHookLateTick) || !b->object().activeInHierarchy())
       continue;
     dispatch(*b, "lateTick", [&] { b->lateTick(); });
   }
@@ -324,8 +325,8 @@ void Scene::removeObject(SceneObject& object, std::set<SceneObject*>& gone) {
     for (auto& b : o->behaviours()) {
       Behaviour* bp = b.get();
       stopRoutines(*bp);
-      if (running_ && bp->wasCreated) dispatch(*bp, "destroyed", [&] { bp->destroyed(); });
-      if (bp->sceneSlot < behaviours_.size() && behaviours_[bp->sceneSlot] == bp) behaviours_[bp->sceneSlot] = nullptr;
+      if (running_ && bp->wasCreated_) dispatch(*bp, "destroyed", [&] { bp->destroyed(); });
+      if (bp->sceneSlot_ < behaviours_.size() && behaviours_[bp->sceneSlot_] == bp) behaviours_[bp->sceneSlot_] = nullptr;
       behavioursDirty_ = true;
     }
     for (auto& s : systems_) s->objectRemoved(*o);
@@ -338,7 +339,7 @@ void Scene::removeObject(SceneObject& object, std::set<SceneObject*>& gone) {
 
 void Scene::compactBehaviours() {
   std::erase(behaviours_, nullptr);
-  for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->sceneSlot = i;
+  for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->sceneSlot_ = i;
   behavioursDirty_ = false;
 }
 

@@ -32,18 +32,25 @@ void SceneObject::adoptPart(std::unique_ptr<Part> part) {
   if (delivered_) p.activeChanged(true);
 }
 
-Behaviour& SceneObject::adoptBehaviour(std::unique_ptr<Behaviour> b, const BehaviourClass* cls) {
+Behaviour& SceneObject::adoptBehaviour(std::unique_ptr<Behaviour> b, const BehaviourClass& cls) {
+  return adoptBehaviour(std::move(b), &cls, cls.hooks);
+}
+
+Behaviour& SceneObject::adoptBehaviour(std::unique_ptr<Behaviour> b, const BehaviourClass* cls, unsigned hooks) {
   if (!cls) cls = scene_->runtime().registry().find(std::type_index(typeid(*b)));
   b->registerIn(scene_->runtime().handles());
-  b->attachTo(*this, cls);
+  b->owner_ = this;
+  b->class_ = cls;
+  b->hooks_ = hooks;
   if (cls)
-    for (auto& f : cls->fields) f.bind(*b);
+    for (auto& f : cls->fields)
+      if (f.bind) f.bind(*b);
   Behaviour& ref = *b;
   behaviours_.push_back(std::move(b));
   scene_->behaviourAdded(ref);
   if (delivered_ && scene_->running()) {
     scene_->dispatch(ref, "created", [&] { ref.created(); });
-    ref.wasCreated = true;
+    ref.wasCreated_ = true;
     scene_->dispatch(ref, "enabled", [&] { ref.enabled(); });
   }
   return ref;
@@ -104,8 +111,8 @@ void SceneObject::deliver(bool active) {
     for (auto& r : bs) {
       Behaviour* b = r.get();
       if (!b || !activeInHierarchy_) continue;
-      if (!b->wasCreated) {
-        b->wasCreated = true;
+      if (!b->wasCreated_) {
+        b->wasCreated_ = true;
         scene_->dispatch(*b, "created", [&] { b->created(); });
       }
       if (activeInHierarchy_) scene_->dispatch(*b, "enabled", [&] { b->enabled(); });
@@ -114,7 +121,7 @@ void SceneObject::deliver(bool active) {
     for (auto& r : bs)
       if (Behaviour* b = r.get()) {
         scene_->stopRoutines(*b);
-        if (b->wasCreated) scene_->dispatch(*b, "disabled", [&] { b->disabled(); });
+        if (b->wasCreated_) scene_->dispatch(*b, "disabled", [&] { b->disabled(); });
       }
     for (auto& p : parts_) p->activeChanged(false);
   }

@@ -70,14 +70,16 @@ class SceneObject : public Object {
   const std::vector<std::unique_ptr<Part>>& parts() const { return parts_; }
 
   // Behaviours.
+  // Adds a behaviour by its C++ type (its class is the first name registered for the type, if any).
   template <class B>
   B& addBehaviour() {
     auto b = std::make_unique<B>();
     B& ref = *b;
-    adoptBehaviour(std::move(b), nullptr);
+    adoptBehaviour(std::move(b), nullptr, hooksOf<B>());
     return ref;
   }
-  Behaviour& adoptBehaviour(std::unique_ptr<Behaviour> b, const struct BehaviourClass* cls);
+  // Adds a behaviour made by the registry for `cls` (scene files, copies, code naming a class).
+  Behaviour& adoptBehaviour(std::unique_ptr<Behaviour> b, const struct BehaviourClass& cls);
   template <class B>
   B* behaviour() const {
     for (auto& b : behaviours_)
@@ -107,6 +109,7 @@ class SceneObject : public Object {
   void removeParts();
 
  private:
+  Behaviour& adoptBehaviour(std::unique_ptr<Behaviour> b, const struct BehaviourClass* cls, unsigned hooks);
   void refreshActive(std::vector<SceneObject*>& changed);
   void deliver(bool active);
 

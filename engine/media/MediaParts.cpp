@@ -21,43 +21,31 @@ void MediaSystem::update(float dt) {
 }
 
 void registerMediaParts(Registry& r) {
-  r.addPart<ParticleEffect>([](ParticleEffect& p, const json& j, const LoadContext& c) {
-    expectKeys(j, c, {"count", "lifetime", "speed", "spread", "size", "gravity", "color", "colorEnd", "loop",
-                      "playOnAwake", "duration"});
-    loadIfPresent(j, "count", p.count, c);
-    loadIfPresent(j, "lifetime", p.lifetime, c);
-    loadIfPresent(j, "speed", p.speed, c);
-    loadIfPresent(j, "spread", p.spread, c);
-    loadIfPresent(j, "size", p.size, c);
-    loadIfPresent(j, "gravity", p.gravity, c);
-    loadIfPresent(j, "color", p.color, c);
-    loadIfPresent(j, "colorEnd", p.colorEnd, c);
-    loadIfPresent(j, "loop", p.loop, c);
-    loadIfPresent(j, "playOnAwake", p.playOnAwake, c);
-    loadIfPresent(j, "duration", p.duration, c);
-  });
-  r.addPart<SoundSource>([](SoundSource& p, const json& j, const LoadContext& c) {
-    expectKeys(j, c, {"sound", "volume", "loop", "playOnAwake"});
-    loadIfPresent(j, "sound", p.sound, c);
-    loadIfPresent(j, "volume", p.volume, c);
-    loadIfPresent(j, "loop", p.loop, c);
-    loadIfPresent(j, "playOnAwake", p.playOnAwake, c);
-  });
-  r.addPart<Light>([](Light& p, const json& j, const LoadContext& c) {
-    expectKeys(j, c, {"kind", "color", "intensity", "range", "spotAngle", "enabled"});
-    if (auto it = j.find("kind"); it != j.end()) {
-      std::string k = it->is_string() ? it->get<std::string>() : "";
-      if (k == "directional") p.type = LightType::Directional;
-      else if (k == "point") p.type = LightType::Point;
-      else if (k == "spot") p.type = LightType::Spot;
-      else c.at("kind").fail("directional, point or spot");
-    }
-    loadIfPresent(j, "color", p.color, c);
-    loadIfPresent(j, "intensity", p.intensity, c);
-    loadIfPresent(j, "range", p.range, c);
-    loadIfPresent(j, "spotAngle", p.spotAngle, c);
-    loadIfPresent(j, "enabled", p.enabled, c);
-  });
+  r.addPart<ParticleEffect>()
+      .field("count", &ParticleEffect::count)
+      .field("lifetime", &ParticleEffect::lifetime)
+      .field("speed", &ParticleEffect::speed)
+      .field("spread", &ParticleEffect::spread)
+      .field("size", &ParticleEffect::size)
+      .field("gravity", &ParticleEffect::gravity)
+      .field("color", &ParticleEffect::color)
+      .field("colorEnd", &ParticleEffect::colorEnd)
+      .field("loop", &ParticleEffect::loop)
+      .field("playOnAwake", &ParticleEffect::playOnAwake)
+      .field("duration", &ParticleEffect::duration);
+  r.addPart<SoundSource>()
+      .field("sound", &SoundSource::sound)
+      .hint("swish, thud, scream, footsteps or chime")
+      .field("volume", &SoundSource::volume)
+      .field("loop", &SoundSource::loop)
+      .field("playOnAwake", &SoundSource::playOnAwake);
+  r.addPart<Light>()
+      .enumField("kind", &Light::type, {"directional", "point", "spot"})
+      .field("color", &Light::color)
+      .field("intensity", &Light::intensity)
+      .field("range", &Light::range)
+      .field("spotAngle", &Light::spotAngle)
+      .field("enabled", &Light::enabled);
 }
 
 void installMediaSystem(Runtime& runtime) {

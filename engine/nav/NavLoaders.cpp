@@ -7,28 +7,28 @@
 
 namespace eng {
 namespace {
-void number(const json& j, const char* key, float& v, float min, const LoadContext& c) {
-  if (!j.contains(key)) return;
-  loadIfPresent(j, key, v, c);
-  if (!(v >= min)) c.at(key).fail("a number of at least " + std::to_string(min));
+// A setter that takes values of at least `min`.
+auto atLeast(float min, float NavAgent::*member) {
+  return [min, member](NavAgent& p, float v, const LoadContext& c) {
+    if (!(v >= min)) c.fail("a number of at least " + std::to_string(min));
+    p.*member = v;
+  };
+}
+auto get(float NavAgent::*member) {
+  return [member](const NavAgent& p) { return p.*member; };
 }
 }  // namespace
 
 void registerNavParts(Registry& r) {
-  r.addPart<NavAgent>([](NavAgent& p, const json& j, const LoadContext& c) {
-    expectKeys(j, c, {"speed", "angularSpeed", "acceleration", "stoppingDistance", "radius", "height", "destination"});
-    number(j, "speed", p.speed, 0, c);
-    number(j, "angularSpeed", p.angularSpeed, 0, c);
-    number(j, "acceleration", p.acceleration, 0, c);
-    number(j, "stoppingDistance", p.stoppingDistance, 0, c);
-    number(j, "radius", p.radius, 0.01f, c);
-    number(j, "height", p.height, 0.01f, c);
-    if (auto it = j.find("destination"); it != j.end()) {
-      Vec3 d;
-      FieldCodec<Vec3>::load(d, *it, c.at("destination"));
-      p.setDestination(d);
-    }
-  });
+  r.addPart<NavAgent>()
+      .property("speed", get(&NavAgent::speed), atLeast(0, &NavAgent::speed))
+      .hint("top speed in m/s; 0 stands")
+      .property("angularSpeed", get(&NavAgent::angularSpeed), atLeast(0, &NavAgent::angularSpeed))
+      .property("acceleration", get(&NavAgent::acceleration), atLeast(0, &NavAgent::acceleration))
+      .property("stoppingDistance", get(&NavAgent::stoppingDistance), atLeast(0, &NavAgent::stoppingDistance))
+      .property("radius", get(&NavAgent::radius), atLeast(0.01f, &NavAgent::radius))
+      .property("height", get(&NavAgent::height), atLeast(0.01f, &NavAgent::height))
+      .property("destination", &NavAgent::destination, [](NavAgent& p, Vec3 d) { p.setDestination(d); });
 }
 
 void installNavSystem(Runtime& runtime) {

@@ -1,4 +1,5 @@
 // Scene-file loaders of the physics parts.
+#include <functional>
 #include <string>
 
 #include "engine/content/Registry.h"
@@ -13,25 +14,21 @@
 namespace eng {
 namespace {
 
-// Applies an optional key through a setter (the parts rebuild their library objects on change).
-template <class T, class Set>
-void optSet(const json& j, const char* key, const LoadContext& c, Set&& set) {
-  if (!j.contains(key)) return;
-  T v{};
-  loadIfPresent(j, key, v, c);
-  set(v);
+// A setter that takes only values above 0 (sizes, masses).
+template <class Set>
+auto positive(Set set) {
+  return [set](auto& part, float v, const LoadContext& c) {
+    if (!(v > 0)) c.fail("a number above 0");
+    std::invoke(set, part, v);
+  };
 }
-
-float positive(const json& j, const char* key, const LoadContext& c, float v) {
-  loadIfPresent(j, key, v, c);
-  if (!(v > 0)) c.at(key).fail("a number above 0");
-  return v;
-}
-
-void colliderCommon(Collider& p, const json& j, const LoadContext& c) {
-  optSet<Vec3>(j, "center", c, [&](Vec3 v) { p.setCenter(v); });
-  optSet<bool>(j, "trigger", c, [&](bool v) { p.setTrigger(v); });
-  optSet<bool>(j, "walkable", c, [&](bool v) { p.setWalkable(v); });
+template <class V, class Set>
+auto positiveSize(Set set, const char* expected) {
+  return [set, expected](auto& part, V v, const LoadContext& c) {
+    for (float f : {v.x, v.y})
+      if (!(f > 0)) c.fail(expected);
+    std::invoke(set, part, v);
+  };
 }
 
 // An axis: "x", "y", "z" or 0, 1, 2.
@@ -54,102 +51,104 @@ unsigned freezeBits(const json& v, const LoadContext& c, unsigned x, unsigned y,
   c.fail("true, false or [x, y, z] of true/false");
 }
 
+json bitsJson(unsigned bits, unsigned x, unsigned y, unsigned z) {
+  return json::array({(bits & x) != 0, (bits & y) != 0, (bits & z) != 0});
+}
+
+// The properties every collider has.
+template <class C>
+PartBuilder<C> collider(Registry& r) {
+  return std::move(r.addPart<C>()
+                       .property("center", &Collider::center, &Collider::setCenter)
+                       .property("trigger", &Collider::isTrigger, &Collider::setTrigger)
+                       .property("walkable", &Collider::walkable, &Collider::setWalkable)
+                       .hint("static ground the navigation mesh is built on"));
+}
+
+template <class C>
+PartBuilder<C> collider2D(Registry& r) {
+  return std::move(r.addPart<C>()
+                       .property("offset", &Collider2D::offset, &Collider2D::setOffset)
+                       .property("trigger", &Collider2D::isTrigger, &Collider2D::setTrigger));
+}
+
 }  // namespace
 
 void registerPhysicsParts(Registry& r) {
-  r.addPart<BoxCollider>([](BoxCollider& p, const json& j, const LoadContext& c) {
-    expectKeys(j, c, {"center", "trigger", "walkable", "size"});
-    colliderCommon(p, j, c);
-    optSet<Vec3>(j, "size", c, [&](Vec3 v) {
-      if (v.x < 0 || v.y < 0 || v.z < 0) c.at("size").fail("sizes of 0 or more");
-      p.setSize(v);
-    });
-  });
-  r.addPart<SphereCollider>([](SphereCollider& p, const json& j, const LoadContext& c) {
-    expectKeys(j, c, {"center", "trigger", "walkable", "radius"});
-    colliderCommon(p, j, c);
-    p.setRadius(positive(j, "radius", c, p.radius()));
-  });
-  r.addPart<CapsuleCollider>([](CapsuleCollider& p, const json& j, const LoadContext& c) {
-    expectKeys(j, c, {"center", "trigger", "walkable", "radius", "height", "direction"});
-    colliderCommon(p, j, c);
-    p.setRadius(positive(j, "radius", c, p.radius()));
-    p.setHeight(positive(j, "height", c, p.height()));
-    if (auto it = j.find("direction"); it != j.end()) p.setDirection(axisOf(*it, c.at("direction")));
-  });
-  r.addPart<MeshCollider>([](MeshCollider& p, const json& j, const LoadContext& c) {
-    expectKeys(j, c, {"center", "trigger", "walkable", "vertices", "indices"});
-    colliderCommon(p, j, c);
-    std::vector<Vec3> verts = p.vertices();
-    std::vector<std::uint32_t> idx = p.indices();
-    loadIfPresent(j, "vertices", verts, c);
-    if (auto it = j.find("indices"); it != j.end()) {
-      const LoadContext ic = c.at("indices");
-      if (!it->is_array() || it->size() % 3 != 0) ic.fail("a list of vertex indices, three per triangle");
-      idx.clear();
-      for (std::size_t i = 0; i < it->size(); ++i) {
-        const json& v = (*it)[i];
-        if (!v.is_number_integer() || v.get<long long>() < 0 || v.get<std::size_t>() >= verts.size())
-          ic.at(i).fail("a vertex index below " + std::to_string(verts.size()));
-        idx.push_back(v.get<std::uint32_t>());
-      }
-    }
-    p.setMesh(std::move(verts), std::move(idx));
-  });
-  r.addPart<PlaneCollider>([](PlaneCollider& p, const json& j, const LoadContext& c) {
-    expectKeys(j, c, {"center", "trigger", "walkable", "size", "infinite"});
-    colliderCommon(p, j, c);
-    optSet<Vec2>(j, "size", c, [&](Vec2 v) {
-      if (!(v.x > 0 && v.y > 0)) c.at("size").fail("[x, z] above 0");
-      p.setSize(v);
-    });
-    optSet<bool>(j, "infinite", c, [&](bool v) { p.setInfinite(v); });
-  });
-  r.addPart<PhysicsBody>([](PhysicsBody& p, const json& j, const LoadContext& c) {
-    expectKeys(j, c, {"mass", "drag", "angularDrag", "useGravity", "isKinematic", "freezePosition", "freezeRotation",
-                      "velocity", "angularVelocity"});
-    p.setMass(positive(j, "mass", c, p.mass()));
-    optSet<float>(j, "drag", c, [&](float v) { p.setDrag(v); });
-    optSet<float>(j, "angularDrag", c, [&](float v) { p.setAngularDrag(v); });
-    optSet<bool>(j, "useGravity", c, [&](bool v) { p.setUseGravity(v); });
-    optSet<bool>(j, "isKinematic", c, [&](bool v) { p.setKinematic(v); });
-    using namespace constraint;
-    unsigned bits = p.constraints();
-    if (auto it = j.find("freezePosition"); it != j.end())
-      bits = (bits & ~kFreezePosition) |
-             freezeBits(*it, c.at("freezePosition"), kFreezePositionX, kFreezePositionY, kFreezePositionZ);
-    if (auto it = j.find("freezeRotation"); it != j.end())
-      bits = (bits & ~kFreezeRotation) |
-             freezeBits(*it, c.at("freezeRotation"), kFreezeRotationX, kFreezeRotationY, kFreezeRotationZ);
-    p.setConstraints(bits);
-    optSet<Vec3>(j, "velocity", c, [&](Vec3 v) { p.setVelocity(v); });
-    optSet<Vec3>(j, "angularVelocity", c, [&](Vec3 v) { p.setAngularVelocity(v); });
-  });
+  collider<BoxCollider>(r).property("size", &BoxCollider::size,
+                                    [](BoxCollider& p, Vec3 v, const LoadContext& c) {
+                                      if (v.x < 0 || v.y < 0 || v.z < 0) c.fail("sizes of 0 or more");
+                                      p.setSize(v);
+                                    });
+  collider<SphereCollider>(r).property("radius", &SphereCollider::radius, positive(&SphereCollider::setRadius));
+  collider<CapsuleCollider>(r)
+      .property("radius", &CapsuleCollider::radius, positive(&CapsuleCollider::setRadius))
+      .property("height", &CapsuleCollider::height, positive(&CapsuleCollider::setHeight))
+      .custom(
+          "direction", "axis",
+          [](CapsuleCollider& p, const json& j, const LoadContext& c) { p.setDirection(axisOf(j, c)); },
+          [](const CapsuleCollider& p) { return json(std::string(1, "xyz"[p.direction()])); });
+  collider<MeshCollider>(r)
+      .property("vertices", &MeshCollider::vertices,
+                [](MeshCollider& p, std::vector<Vec3> v) { p.setMesh(std::move(v), p.indices()); })
+      .custom(
+          "indices", "list of vertex indices",
+          [](MeshCollider& p, const json& j, const LoadContext& c) {
+            if (!j.is_array() || j.size() % 3 != 0) c.fail("a list of vertex indices, three per triangle");
+            std::vector<std::uint32_t> idx;
+            for (std::size_t i = 0; i < j.size(); ++i) {
+              const json& v = j[i];
+              if (!v.is_number_integer() || v.get<long long>() < 0 || v.get<std::size_t>() >= p.vertices().size())
+                c.at(i).fail("a vertex index below " + std::to_string(p.vertices().size()));
+              idx.push_back(v.get<std::uint32_t>());
+            }
+            p.setMesh(p.vertices(), std::move(idx));
+          },
+          [](const MeshCollider& p) { return json(p.indices()); })
+      .hint("three per triangle, into vertices");
+  collider<PlaneCollider>(r)
+      .property("size", &PlaneCollider::size, positiveSize<Vec2>(&PlaneCollider::setSize, "[x, z] above 0"))
+      .property("infinite", &PlaneCollider::infinite, &PlaneCollider::setInfinite);
 
-  r.addPart<BoxCollider2D>([](BoxCollider2D& p, const json& j, const LoadContext& c) {
-    expectKeys(j, c, {"offset", "trigger", "size"});
-    optSet<Vec2>(j, "offset", c, [&](Vec2 v) { p.setOffset(v); });
-    optSet<bool>(j, "trigger", c, [&](bool v) { p.setTrigger(v); });
-    optSet<Vec2>(j, "size", c, [&](Vec2 v) {
-      if (!(v.x > 0 && v.y > 0)) c.at("size").fail("[x, y] above 0");
-      p.setSize(v);
-    });
-  });
-  r.addPart<CircleCollider2D>([](CircleCollider2D& p, const json& j, const LoadContext& c) {
-    expectKeys(j, c, {"offset", "trigger", "radius"});
-    optSet<Vec2>(j, "offset", c, [&](Vec2 v) { p.setOffset(v); });
-    optSet<bool>(j, "trigger", c, [&](bool v) { p.setTrigger(v); });
-    p.setRadius(positive(j, "radius", c, p.radius()));
-  });
-  r.addPart<PhysicsBody2D>([](PhysicsBody2D& p, const json& j, const LoadContext& c) {
-    expectKeys(j, c, {"mass", "gravityScale", "freezeRotation", "isKinematic", "drag", "velocity"});
-    p.setMass(positive(j, "mass", c, p.mass()));
-    optSet<float>(j, "gravityScale", c, [&](float v) { p.setGravityScale(v); });
-    optSet<bool>(j, "freezeRotation", c, [&](bool v) { p.setFreezeRotation(v); });
-    optSet<bool>(j, "isKinematic", c, [&](bool v) { p.setKinematic(v); });
-    optSet<float>(j, "drag", c, [&](float v) { p.setDrag(v); });
-    optSet<Vec2>(j, "velocity", c, [&](Vec2 v) { p.setVelocity(v); });
-  });
+  using namespace constraint;
+  r.addPart<PhysicsBody>()
+      .property("mass", &PhysicsBody::mass, positive(&PhysicsBody::setMass))
+      .property("drag", &PhysicsBody::drag, &PhysicsBody::setDrag)
+      .property("angularDrag", &PhysicsBody::angularDrag, &PhysicsBody::setAngularDrag)
+      .property("useGravity", &PhysicsBody::useGravity, &PhysicsBody::setUseGravity)
+      .property("isKinematic", &PhysicsBody::isKinematic, &PhysicsBody::setKinematic)
+      .custom(
+          "freezePosition", "true, false or [x, y, z]",
+          [](PhysicsBody& p, const json& j, const LoadContext& c) {
+            p.setConstraints((p.constraints() & ~kFreezePosition) |
+                             freezeBits(j, c, kFreezePositionX, kFreezePositionY, kFreezePositionZ));
+          },
+          [](const PhysicsBody& p) {
+            return bitsJson(p.constraints(), kFreezePositionX, kFreezePositionY, kFreezePositionZ);
+          })
+      .custom(
+          "freezeRotation", "true, false or [x, y, z]",
+          [](PhysicsBody& p, const json& j, const LoadContext& c) {
+            p.setConstraints((p.constraints() & ~kFreezeRotation) |
+                             freezeBits(j, c, kFreezeRotationX, kFreezeRotationY, kFreezeRotationZ));
+          },
+          [](const PhysicsBody& p) {
+            return bitsJson(p.constraints(), kFreezeRotationX, kFreezeRotationY, kFreezeRotationZ);
+          })
+      .property("velocity", &PhysicsBody::storedVelocity, &PhysicsBody::setVelocity)
+      .property("angularVelocity", &PhysicsBody::storedAngularVelocity, &PhysicsBody::setAngularVelocity);
+
+  collider2D<BoxCollider2D>(r).property("size", &BoxCollider2D::size,
+                                        positiveSize<Vec2>(&BoxCollider2D::setSize, "[x, y] above 0"));
+  collider2D<CircleCollider2D>(r).property("radius", &CircleCollider2D::radius,
+                                           positive(&CircleCollider2D::setRadius));
+  r.addPart<PhysicsBody2D>()
+      .property("mass", &PhysicsBody2D::mass, positive(&PhysicsBody2D::setMass))
+      .property("gravityScale", &PhysicsBody2D::gravityScale, &PhysicsBody2D::setGravityScale)
+      .property("freezeRotation", &PhysicsBody2D::freezeRotation, &PhysicsBody2D::setFreezeRotation)
+      .property("isKinematic", &PhysicsBody2D::isKinematic, &PhysicsBody2D::setKinematic)
+      .property("drag", &PhysicsBody2D::drag, &PhysicsBody2D::setDrag)
+      .property("velocity", &PhysicsBody2D::storedVelocity, &PhysicsBody2D::setVelocity);
 }
 
 void installPhysicsSystems(Runtime& runtime) {

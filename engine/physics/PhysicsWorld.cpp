@@ -643,7 +643,7 @@ struct PhysicsWorld::Impl {
     for (auto& b : o->behaviours()) list.emplace_back(b.get());
     for (auto& ref : list) {
       Behaviour* b = ref.get();
-      if (!b || !b->wasCreated || !o->activeInHierarchy()) continue;
+      if (!b || !b->wasCreated() || !o->activeInHierarchy()) continue;
       if (e.zone) {
         switch (e.kind) {
           case TouchEvent::Enter: scene.dispatch(*b, "zoneEnter", [&] { b->zoneEnter(other); }); break;

@@ -15,11 +15,6 @@
 
 namespace eng {
 namespace {
-template <class T>
-void opt(const json& j, const char* key, T& v, const LoadContext& c) {
-  if (auto it = j.find(key); it != j.end()) FieldCodec<T>::load(v, *it, c.at(key));
-}
-
 // A layer mask: a number (bits), or a list of layer names and numbers.
 std::uint32_t loadLayerMask(const json& j, const LoadContext& c) {
   if (j.is_number_integer()) return static_cast<std::uint32_t>(j.get<long long>());
@@ -50,85 +45,112 @@ std::shared_ptr<Material> loadMaterialValue(const json& j, const LoadContext& c)
 }
 
 void registerRenderParts(Registry& r) {
-  r.addPart<MeshRenderer>([](MeshRenderer& p, const json& j, const LoadContext& c) {
-    expectKeys(j, c, {"mesh", "materials", "color", "visible"});
-    if (auto it = j.find("mesh"); it != j.end()) {
-      if (!it->is_string() || !isBuiltInMesh(it->get<std::string>())) {
-        std::string all;
-        for (auto& n : builtInMeshNames()) all += (all.empty() ? "" : ", ") + n;
-        c.at("mesh").fail("a mesh: one of " + all);
-      }
-      p.mesh = it->get<std::string>();
-    }
-    if (auto it = j.find("materials"); it != j.end()) {
-      if (!it->is_array()) c.at("materials").fail("a list of materials");
-      p.materials.clear();
-      for (std::size_t i = 0; i < it->size(); ++i)
-        if (auto m = loadMaterialValue((*it)[i], c.at("materials").at(i))) p.materials.push_back(std::move(m));
-    }
-    // The look is always the first material, so materials added later draw the mesh again.
-    if (p.materials.empty())
-      if (auto* rs = c.scene().system<RenderSystem>()) p.materials.push_back(rs->defaultMaterial());
-    opt(j, "color", p.color, c);
-    opt(j, "visible", p.visible, c);
-  });
+  r.addPart<MeshRenderer>()
+      .custom(
+          "mesh", "mesh name",
+          [](MeshRenderer& p, const json& j, const LoadContext& c) {
+            if (!j.is_string() || !isBuiltInMesh(j.get<std::string>())) {
+              std::string all;
+              for (auto& n : builtInMeshNames()) all += (all.empty() ? "" : ", ") + n;
+              c.fail("a mesh: one of " + all);
+            }
+            p.mesh = j.get<std::string>();
+          },
+          [](const MeshRenderer& p) { return json(p.mesh); })
+      .custom(
+          "materials", "list of materials",
+          [](MeshRenderer& p, const json& j, const LoadContext& c) {
+            if (!j.is_array()) c.fail("a list of materials");
+            p.materials.clear();
+            for (std::size_t i = 0; i < j.size(); ++i)
+              if (auto m = loadMaterialValue(j[i], c.at(i))) p.materials.push_back(std::move(m));
+          },
+          [](const MeshRenderer& p) {
+            json out = json::array();
+            for (auto& m : p.materials) out.push_back(m ? json(m->name()) : json(nullptr));
+            return out;
+          })
+      .hint("resource paths (\"Materials/Name\") or inline materials; the first is the look")
+      .field("color", &MeshRenderer::color)
+      .hint("tints the first material")
+      .field("visible", &MeshRenderer::visible)
+      .finish([](MeshRenderer& p, const json&, const LoadContext& c) {
+        // The look is always the first material, so materials added later draw the mesh again.
+        if (p.materials.empty())
+          if (auto* rs = c.scene().system<RenderSystem>()) p.materials.push_back(rs->defaultMaterial());
+      });
 
-  r.addPart<LinePath>([](LinePath& p, const json& j, const LoadContext& c) {
-    expectKeys(j, c, {"points", "width", "startWidth", "endWidth", "color", "startColor", "endColor", "worldSpace",
-                      "visible"});
-    if (auto it = j.find("points"); it != j.end()) {
-      std::vector<Vec3> pts;
-      FieldCodec<std::vector<Vec3>>::load(pts, *it, c.at("points"));
-      p.setPointCount(static_cast<int>(pts.size()));
-      p.setPoints(pts);
-    }
-    if (auto it = j.find("width"); it != j.end()) {
-      FieldCodec<float>::load(p.startWidth, *it, c.at("width"));
-      p.endWidth = p.startWidth;
-    }
-    opt(j, "startWidth", p.startWidth, c);
-    opt(j, "endWidth", p.endWidth, c);
-    if (auto it = j.find("color"); it != j.end()) {
-      loadColor(p.startColor, *it, c.at("color"));
-      p.endColor = p.startColor;
-    }
-    opt(j, "startColor", p.startColor, c);
-    opt(j, "endColor", p.endColor, c);
-    opt(j, "worldSpace", p.worldSpace, c);
-    opt(j, "visible", p.visible, c);
-  });
+  r.addPart<LinePath>()
+      .custom(
+          "points", "list of Vec3",
+          [](LinePath& p, const json& j, const LoadContext& c) {
+            std::vector<Vec3> pts;
+            FieldCodec<std::vector<Vec3>>::load(pts, j, c);
+            p.setPointCount(static_cast<int>(pts.size()));
+            p.setPoints(pts);
+          },
+          [](const LinePath& p) { return FieldCodec<std::vector<Vec3>>::dump(p.points()); })
+      .custom(
+          "width", "float",
+          [](LinePath& p, const json& j, const LoadContext& c) {
+            FieldCodec<float>::load(p.startWidth, j, c);
+            p.endWidth = p.startWidth;
+          },
+          nullptr)
+      .hint("sets startWidth and endWidth")
+      .field("startWidth", &LinePath::startWidth)
+      .field("endWidth", &LinePath::endWidth)
+      .custom(
+          "color", "ColorRGBA",
+          [](LinePath& p, const json& j, const LoadContext& c) {
+            loadColor(p.startColor, j, c);
+            p.endColor = p.startColor;
+          },
+          nullptr)
+      .hint("sets startColor and endColor")
+      .field("startColor", &LinePath::startColor)
+      .field("endColor", &LinePath::endColor)
+      .field("worldSpace", &LinePath::worldSpace)
+      .field("visible", &LinePath::visible);
 
-  r.addPart<ViewCamera>([](ViewCamera& p, const json& j, const LoadContext& c) {
-    expectKeys(j, c, {"enabled", "projection", "fov", "size", "near", "far", "viewport", "cullingMask", "clear",
-                      "background", "depth", "target"});
-    opt(j, "enabled", p.enabled, c);
-    if (auto it = j.find("projection"); it != j.end()) {
-      std::string s = it->is_string() ? it->get<std::string>() : "";
-      if (s != "perspective" && s != "orthographic") c.at("projection").fail("perspective or orthographic");
-      p.orthographic = s == "orthographic";
-    }
-    opt(j, "fov", p.fieldOfView, c);
-    opt(j, "size", p.orthographicSize, c);
-    opt(j, "near", p.nearClip, c);
-    opt(j, "far", p.farClip, c);
-    if (auto it = j.find("viewport"); it != j.end()) {
-      float v[4];
-      loadFloats(*it, c.at("viewport"), v, 4, "[x, y, width, height] from 0 to 1");
-      p.viewport = {v[0], v[1], v[2], v[3]};
-    }
-    if (auto it = j.find("cullingMask"); it != j.end()) p.cullingMask = loadLayerMask(*it, c.at("cullingMask"));
-    if (auto it = j.find("clear"); it != j.end()) {
-      std::string s = it->is_string() ? it->get<std::string>() : "";
-      if (s == "color") p.clear = CameraClear::Color;
-      else if (s == "depth") p.clear = CameraClear::DepthOnly;
-      else if (s == "nothing") p.clear = CameraClear::Nothing;
-      else c.at("clear").fail("color, depth or nothing");
-    }
-    opt(j, "background", p.background, c);
-    opt(j, "depth", p.depth, c);
-    opt(j, "target", p.targetImage, c);
-    if (p.nearClip <= 0 || p.farClip <= p.nearClip) c.fail("near > 0 and far > near");
-  });
+  r.addPart<ViewCamera>()
+      .field("enabled", &ViewCamera::enabled)
+      .custom(
+          "projection", "perspective or orthographic",
+          [](ViewCamera& p, const json& j, const LoadContext& c) {
+            std::string s = j.is_string() ? j.get<std::string>() : "";
+            if (s != "perspective" && s != "orthographic") c.fail("perspective or orthographic");
+            p.orthographic = s == "orthographic";
+          },
+          [](const ViewCamera& p) { return json(p.orthographic ? "orthographic" : "perspective"); })
+      .field("fov", &ViewCamera::fieldOfView)
+      .hint("vertical, in degrees")
+      .field("size", &ViewCamera::orthographicSize)
+      .hint("half the orthographic view's height")
+      .field("near", &ViewCamera::nearClip)
+      .field("far", &ViewCamera::farClip)
+      .custom(
+          "viewport", "[x, y, width, height]",
+          [](ViewCamera& p, const json& j, const LoadContext& c) {
+            float v[4];
+            loadFloats(j, c, v, 4, "[x, y, width, height] from 0 to 1");
+            p.viewport = {v[0], v[1], v[2], v[3]};
+          },
+          [](const ViewCamera& p) { return json::array({p.viewport.x, p.viewport.y, p.viewport.w, p.viewport.h}); })
+      .custom(
+          "cullingMask", "layer mask",
+          [](ViewCamera& p, const json& j, const LoadContext& c) { p.cullingMask = loadLayerMask(j, c); },
+          [](const ViewCamera& p) { return json(p.cullingMask); })
+      .hint("a number (bits), or a list of layer names and numbers")
+      .enumField("clear", &ViewCamera::clear, {"color", "depth", "nothing"})
+      .field("background", &ViewCamera::background)
+      .field("depth", &ViewCamera::depth)
+      .hint("cameras draw in rising depth")
+      .field("target", &ViewCamera::targetImage)
+      .hint("a named render-target image of the scene's render settings")
+      .finish([](ViewCamera& p, const json&, const LoadContext& c) {
+        if (p.nearClip <= 0 || p.farClip <= p.nearClip) c.fail("near > 0 and far > near");
+      });
 }
 
 void installRenderSystem(Runtime& runtime) {

@@ -34,91 +34,98 @@ bool anchorPreset(const std::string& n, Vec2& min, Vec2& max) {
 const std::vector<std::string> kAlignNames = {"upperLeft",  "upperCenter",  "upperRight", "middleLeft", "middleCenter",
                                               "middleRight", "lowerLeft", "lowerCenter", "lowerRight"};
 
+// A button's calls: [{"target": path, "class": name, "op": name, "arg": value}, ...], each checked
+// against the registry (the class exists, has the operation, the argument fits it).
+std::vector<ButtonBinding> readCalls(const Registry& r, const json& j, const LoadContext& c) {
+  if (!j.is_array()) c.fail("a list of calls");
+  std::vector<ButtonBinding> calls;
+  for (std::size_t i = 0; i < j.size(); ++i) {
+    const json& b = j[i];
+    LoadContext bc = c.at(i);
+    expectKeys(b, bc, {"target", "class", "op", "arg"});
+    if (!b.contains("target") || !b.contains("class") || !b.contains("op"))
+      bc.fail("a call with \"target\", \"class\" and \"op\"");
+    ButtonBinding binding;
+    binding.target = Ref<SceneObject>(bc.at("target").resolveObject(b["target"]));
+    if (!b["class"].is_string() || !b["op"].is_string()) bc.fail("\"class\" and \"op\" as strings");
+    binding.className = b["class"].get<std::string>();
+    binding.operation = b["op"].get<std::string>();
+    const BehaviourClass* cls = r.find(binding.className);
+    if (!cls) bc.at("class").fail("a behaviour class (\"" + binding.className + "\" is not one)");
+    const OperationInfo* op = cls->operation(binding.operation);
+    if (!op) bc.at("op").fail("an operation of " + binding.className);
+    binding.arg = b.value("arg", json());
+    bool ok = (op->arg == ArgType::None && binding.arg.is_null()) ||
+              (op->arg == ArgType::Float && binding.arg.is_number()) ||
+              (op->arg == ArgType::Int && binding.arg.is_number_integer()) ||
+              ((op->arg == ArgType::String || op->arg == ArgType::Object) && binding.arg.is_string());
+    if (!ok) bc.at("arg").fail(std::string("an argument of type ") + argTypeName(op->arg));
+    calls.push_back(std::move(binding));
+  }
+  return calls;
+}
+
+json dumpCalls(const std::vector<ButtonBinding>& calls) {
+  json out = json::array();
+  for (auto& b : calls) {
+    json call = {{"target", b.target ? json(b.target->path()) : json(nullptr)}, {"class", b.className}, {"op", b.operation}};
+    if (!b.arg.is_null()) call["arg"] = b.arg;
+    out.push_back(std::move(call));
+  }
+  return out;
+}
+
 }  // namespace
 
 void registerUiParts(Registry& r) {
-  r.addPart<UiRect>([](UiRect& p, const json& j, const LoadContext& c) {
-    expectKeys(j, c, {"anchor", "anchorMin", "anchorMax", "pivot", "pos", "size"});
-    if (auto it = j.find("anchor"); it != j.end())
-      if (!it->is_string() || !anchorPreset(it->get<std::string>(), p.anchorMin, p.anchorMax))
-        c.at("anchor").fail("an anchor preset: center, top, bottom, left, right, topLeft, topRight, bottomLeft, "
-                            "bottomRight, stretch, stretchTop, stretchBottom");
-    loadIfPresent(j, "anchorMin", p.anchorMin, c);
-    loadIfPresent(j, "anchorMax", p.anchorMax, c);
-    loadIfPresent(j, "pivot", p.pivot, c);
-    loadIfPresent(j, "pos", p.anchoredPosition, c);
-    loadIfPresent(j, "size", p.sizeDelta, c);
-  });
-  r.addPart<Canvas>([](Canvas& p, const json& j, const LoadContext& c) {
-    expectKeys(j, c, {"sortOrder"});
-    loadIfPresent(j, "sortOrder", p.sortOrder, c);
-  });
-  r.addPart<TextLabel>([](TextLabel& p, const json& j, const LoadContext& c) {
-    expectKeys(j, c, {"text", "fontSize", "color", "alignment", "bold"});
-    loadIfPresent(j, "text", p.text, c);
-    loadIfPresent(j, "fontSize", p.fontSize, c);
-    loadIfPresent(j, "color", p.color, c);
-    loadIfPresent(j, "bold", p.bold, c);
-    if (auto it = j.find("alignment"); it != j.end()) {
-      auto pos = it->is_string() ? std::find(kAlignNames.begin(), kAlignNames.end(), it->get<std::string>())
-                                 : kAlignNames.end();
-      if (pos == kAlignNames.end()) c.at("alignment").fail("an alignment such as middleCenter or upperLeft");
-      p.alignment = static_cast<TextAlign>(pos - kAlignNames.begin());
-    }
-  });
-  r.addPart<Image>([](Image& p, const json& j, const LoadContext& c) {
-    expectKeys(j, c, {"color", "shape", "raycastTarget"});
-    loadIfPresent(j, "color", p.color, c);
-    loadIfPresent(j, "shape", p.shape, c);
-    loadIfPresent(j, "raycastTarget", p.raycastTarget, c);
-  });
-  r.addPart<FillImage>([](FillImage& p, const json& j, const LoadContext& c) {
-    expectKeys(j, c, {"fillAmount", "color", "background", "vertical", "shape"});
-    loadIfPresent(j, "fillAmount", p.fillAmount, c);
-    loadIfPresent(j, "color", p.color, c);
-    loadIfPresent(j, "background", p.background, c);
-    loadIfPresent(j, "vertical", p.vertical, c);
-    loadIfPresent(j, "shape", p.shape, c);
-  });
-  r.addPart<SliderBar>([](SliderBar& p, const json& j, const LoadContext& c) {
-    expectKeys(j, c, {"value", "minValue", "maxValue", "fill", "background"});
-    loadIfPresent(j, "value", p.value, c);
-    loadIfPresent(j, "minValue", p.minValue, c);
-    loadIfPresent(j, "maxValue", p.maxValue, c);
-    loadIfPresent(j, "fill", p.fill, c);
-    loadIfPresent(j, "background", p.background, c);
-  });
-  r.addPart<Button>([&r](Button& p, const json& j, const LoadContext& c) {
-    expectKeys(j, c, {"interactable", "onClick"});
-    loadIfPresent(j, "interactable", p.interactable, c);
-    auto it = j.find("onClick");
-    if (it == j.end()) return;
-    if (!it->is_array()) c.at("onClick").fail("a list of calls");
-    p.onClick.clear();
-    for (std::size_t i = 0; i < it->size(); ++i) {
-      const json& b = (*it)[i];
-      LoadContext bc = c.at("onClick").at(i);
-      expectKeys(b, bc, {"target", "class", "op", "arg"});
-      if (!b.contains("target") || !b.contains("class") || !b.contains("op"))
-        bc.fail("a call with \"target\", \"class\" and \"op\"");
-      ButtonBinding binding;
-      binding.target = Ref<SceneObject>(bc.at("target").resolveObject(b["target"]));
-      if (!b["class"].is_string() || !b["op"].is_string()) bc.fail("\"class\" and \"op\" as strings");
-      binding.className = b["class"].get<std::string>();
-      binding.operation = b["op"].get<std::string>();
-      const BehaviourClass* cls = r.find(binding.className);
-      if (!cls) bc.at("class").fail("a behaviour class (\"" + binding.className + "\" is not one)");
-      const OperationInfo* op = cls->operation(binding.operation);
-      if (!op) bc.at("op").fail("an operation of " + binding.className);
-      binding.arg = b.value("arg", json());
-      bool ok = (op->arg == ArgType::None && binding.arg.is_null()) ||
-                (op->arg == ArgType::Float && binding.arg.is_number()) ||
-                (op->arg == ArgType::Int && binding.arg.is_number_integer()) ||
-                ((op->arg == ArgType::String || op->arg == ArgType::Object) && binding.arg.is_string());
-      if (!ok) bc.at("arg").fail(std::string("an argument of type ") + argTypeName(op->arg));
-      p.onClick.push_back(std::move(binding));
-    }
-  });
+  r.addPart<UiRect>()
+      .custom(
+          "anchor", "anchor preset",
+          [](UiRect& p, const json& j, const LoadContext& c) {
+            if (!j.is_string() || !anchorPreset(j.get<std::string>(), p.anchorMin, p.anchorMax))
+              c.fail("an anchor preset: center, top, bottom, left, right, topLeft, topRight, bottomLeft, "
+                     "bottomRight, stretch, stretchTop, stretchBottom");
+          },
+          nullptr)
+      .hint("sets anchorMin and anchorMax to a named preset")
+      .field("anchorMin", &UiRect::anchorMin)
+      .field("anchorMax", &UiRect::anchorMax)
+      .field("pivot", &UiRect::pivot)
+      .field("pos", &UiRect::anchoredPosition)
+      .hint("the pivot's offset from the anchors, in screen pixels")
+      .field("size", &UiRect::sizeDelta)
+      .hint("the size beyond the anchors' span, in screen pixels");
+  r.addPart<Canvas>().field("sortOrder", &Canvas::sortOrder).hint("higher draws later");
+  r.addPart<TextLabel>()
+      .field("text", &TextLabel::text)
+      .field("fontSize", &TextLabel::fontSize)
+      .field("color", &TextLabel::color)
+      .enumField("alignment", &TextLabel::alignment, kAlignNames)
+      .field("bold", &TextLabel::bold);
+  r.addPart<Image>()
+      .field("color", &Image::color)
+      .field("shape", &Image::shape)
+      .hint("rect, rounded, circle, arrow, hand, cross, heart, coin...")
+      .field("raycastTarget", &Image::raycastTarget);
+  r.addPart<FillImage>()
+      .field("fillAmount", &FillImage::fillAmount)
+      .field("color", &FillImage::color)
+      .field("background", &FillImage::background)
+      .field("vertical", &FillImage::vertical)
+      .field("shape", &FillImage::shape);
+  r.addPart<SliderBar>()
+      .field("value", &SliderBar::value)
+      .field("minValue", &SliderBar::minValue)
+      .field("maxValue", &SliderBar::maxValue)
+      .field("fill", &SliderBar::fill)
+      .field("background", &SliderBar::background);
+  r.addPart<Button>()
+      .field("interactable", &Button::interactable)
+      .custom(
+          "onClick", "list of calls",
+          [&r](Button& p, const json& j, const LoadContext& c) { p.onClick = readCalls(r, j, c); },
+          [](const Button& p) { return dumpCalls(p.onClick); })
+      .hint("[{\"target\": path, \"class\": behaviour, \"op\": operation, \"arg\": value}]");
 }
 
 }  // namespace eng

@@ -49,6 +49,7 @@ struct DirectorRow {
 
 struct DirectorTable {
   const char* className;
+  std::vector<const char*> groups = {};  // the group fields, in their order
   const char* introField = nullptr;  // the introduction panel's field, where there is one
   bool hasSpawner = false;
   bool hasCampaignComplete = false;

@@ -7,19 +7,19 @@
 
 namespace game {
 
-std::span<const IntroducedWave> ZpmbieInteraction::waves() const {
-  static constexpr IntroducedWave w[] = {{"NightwaveScript", "w8"}};
-  return w;
-}
+namespace {
+constexpr IntroducedWave kCreep[] = {{"NightwaveScript", "w8"}};
+constexpr IntroducedWave kBigZombie[] = {{"cityDayScript", "w8"}};  // w8 starts wave 13 there
+constexpr IntroducedWave kBrainPitcher[] = {{"GraveDayScript", "w21"}, {"GarveNightScript", "w25"}};
+}  // namespace
 
-std::span<const IntroducedWave> BigZpmbieInteraction::waves() const {
-  static constexpr IntroducedWave w[] = {{"cityDayScript", "w8"}};
-  return w;
-}
-
-std::span<const IntroducedWave> BrainPitcherZombieInteraction::waves() const {
-  static constexpr IntroducedWave w[] = {{"GraveDayScript", "w21"}, {"GarveNightScript", "w25"}};
-  return w;
+std::span<const IntroductionKind> introductionKinds() {
+  static constexpr IntroductionKind kinds[] = {
+      {"ZpmbieInteraction", kCreep},                    // "SecondLocation"
+      {"BigZpmbieInteraction", kBigZombie},             // "cityDay"
+      {"BrainPitcherZombieInteraction", kBrainPitcher}, // "GraveDay" and "GraveNight"
+  };
+  return kinds;
 }
 
 void Introduction::begin() {

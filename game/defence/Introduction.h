@@ -5,9 +5,9 @@
 // `NumName`, plays the panel's exit ("away"), starts the special wave through the director on
 // `NightScript` and shows the supply again.
 //
-// One mechanism for three classes, which differ only in the directors they address and the start
-// operation they call on them. The brain-pitcher's panel serves the two grave locations with one
-// key, so it knows both of their directors.
+// One class under three names, which differ only in the directors they address and the start
+// operation they call on them (an IntroductionKind row each). The brain-pitcher's panel serves the
+// two grave locations with one key, so it knows both of their directors.
 #include <span>
 #include <string>
 
@@ -24,7 +24,13 @@ struct IntroducedWave {
   const char* start;
 };
 
-class Introduction : public eng::Behaviour {
+struct IntroductionKind {
+  const char* className;
+  std::span<const IntroducedWave> waves;
+};
+std::span<const IntroductionKind> introductionKinds();
+
+class Introduction final : public eng::Behaviour {
  public:
   static constexpr float kCrossDelay = 3;  // seconds from opening to the close button
 
@@ -38,28 +44,10 @@ class Introduction : public eng::Behaviour {
   void CrossAppear();
   void Close();
 
-  virtual std::span<const IntroducedWave> waves() const = 0;
+  std::span<const IntroducedWave> waves() const { return config<IntroductionKind>().waves; }
 
  private:
   void startWave();
-};
-
-// The creep's panel, "SecondLocation": NightwaveScript.w8.
-class ZpmbieInteraction final : public Introduction {
- public:
-  std::span<const IntroducedWave> waves() const override;
-};
-
-// The big zombie's panel, "cityDay": cityDayScript.w8 (which starts wave 13).
-class BigZpmbieInteraction final : public Introduction {
- public:
-  std::span<const IntroducedWave> waves() const override;
-};
-
-// The brain-pitcher's panel, "GraveDay" and "GraveNight": GraveDayScript.w21 or GarveNightScript.w25.
-class BrainPitcherZombieInteraction final : public Introduction {
- public:
-  std::span<const IntroducedWave> waves() const override;
 };
 
 }  // namespace game

@@ -7,27 +7,18 @@
 #include "game/defence/ZombieHsee.h"
 
 namespace game {
-namespace {
-
-// The panel's fields in their order and its two operations, the same in all three classes.
-template <class P>
-void registerIntroduction(eng::Registry& r, const char* name) {
-  r.add<P>(name)
-      .field("Cross", static_cast<eng::Ref<eng::SceneObject> P::*>(&Introduction::Cross))
-      .field("fallings", static_cast<eng::Ref<eng::SceneObject> P::*>(&Introduction::fallings))
-      .field("anim", static_cast<eng::Ref<eng::AnimController> P::*>(&Introduction::anim))
-      .field("NightScript", static_cast<eng::Ref<eng::SceneObject> P::*>(&Introduction::NightScript))
-      .field("NumName", static_cast<std::string P::*>(&Introduction::NumName))
-      .op("CrossAppear", static_cast<void (P::*)()>(&Introduction::CrossAppear))
-      .op("Close", static_cast<void (P::*)()>(&Introduction::Close));
-}
-
-}  // namespace
 
 void registerIntroductionsAndTools(eng::Registry& r) {
-  registerIntroduction<ZpmbieInteraction>(r, "ZpmbieInteraction");
-  registerIntroduction<BigZpmbieInteraction>(r, "BigZpmbieInteraction");
-  registerIntroduction<BrainPitcherZombieInteraction>(r, "BrainPitcherZombieInteraction");
+  for (const IntroductionKind& k : introductionKinds())
+    r.add<Introduction>(k.className, k)
+        .field("Cross", &Introduction::Cross)
+        .field("fallings", &Introduction::fallings)
+        .field("anim", &Introduction::anim)
+        .field("NightScript", &Introduction::NightScript)
+        .field("NumName", &Introduction::NumName)
+        .hint("the key that records the closed panel")
+        .op("CrossAppear", &Introduction::CrossAppear)
+        .op("Close", &Introduction::Close);
   r.add<ZombieHsee>("ZombieHsee").field("Enemy", &ZombieHsee::Enemy).field("anim", &ZombieHsee::anim);
   r.add<whitemanscript>("whitemanscript")
       .field("point", &whitemanscript::point)

@@ -72,11 +72,11 @@ void WaveDirector::apply(const DirectorRow& row) {
 void WaveDirector::run(const DirectorOp& op) {
   switch (op.kind) {
     case DirectorOp::Kind::Release: {
-      eng::Ref<eng::SceneObject>* g = group(op.group);
-      if (!g) throw std::logic_error(std::string("no group field ") + op.group);
+      auto g = groups.find(op.group);
+      if (g == groups.end()) throw std::logic_error(std::string("no group field ") + op.group);
       wave = op.wave;
       write(prefs(), key::wave, wave);
-      (*g)->setActive(true);
+      g->second->setActive(true);
       ZombieAlive = op.count;
       write(prefs(), key::ZombieAlive, ZombieAlive);
       break;

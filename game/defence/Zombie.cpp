@@ -24,14 +24,14 @@ bool among(std::span<const std::string_view> list, std::string_view name) {
 
 }  // namespace
 
-const ZombieKind& ZombieScript::kind() const {
-  static const ZombieKind walker{kCastleAndBarrier, kCastleAndBarrier, 2};
-  return walker;
-}
-
-const ZombieKind& ZombieArrowScript::kind() const {
-  static const ZombieKind pitcher{kArrowArea, kCastle, 1};
-  return pitcher;
+std::span<const ZombieKind> zombieKinds() {
+  // The walker fights at the castle and at barriers; the brain-pitcher takes its stance in
+  // "castleArrowArea" and walks on only when it leaves the castle.
+  static constexpr ZombieKind kinds[] = {
+      {"ZombieScript", kCastleAndBarrier, kCastleAndBarrier, 2},
+      {"ZombieArrowScript", kArrowArea, kCastle, 1},
+  };
+  return kinds;
 }
 
 void Zombie::begin() {

@@ -8,9 +8,9 @@
 // A zombie removed in play before it was counted off (the decoy bursts it away) counts itself
 // off as it goes, so its wave still ends; one that goes with its ending scene leaves the save be.
 //
-// One mechanism for two classes: ZombieScript, the walker that fights at the castle and at
-// barriers, and ZombieArrowScript, the brain-pitcher that takes its stance in a zone of its own
-// around the castle. They differ only by their ZombieKind.
+// One class under two names, each with its ZombieKind row: ZombieScript, the walker that fights
+// at the castle and at barriers, and ZombieArrowScript, the brain-pitcher that takes its stance in
+// a zone of its own around the castle.
 #include <span>
 #include <string_view>
 
@@ -27,12 +27,16 @@ namespace game {
 class objectscript;
 
 struct ZombieKind {
+  const char* className;
   std::span<const std::string_view> stanceZones;  // entering one of these starts the attack stance
   std::span<const std::string_view> resumeZones;  // leaving one of these resumes walking
   int bloodInFire;                                // blood copies of a death in fire
 };
 
-class Zombie : public eng::Behaviour {
+// The kinds, one row per class name.
+std::span<const ZombieKind> zombieKinds();
+
+class Zombie final : public eng::Behaviour {
  public:
   float health = 1;                        // hits still needed
   eng::Ref<eng::SceneObject> blood;        // template of the blood copied at death
@@ -60,7 +64,7 @@ class Zombie : public eng::Behaviour {
   void ZombieDie();
   void walk();
 
-  virtual const ZombieKind& kind() const = 0;
+  const ZombieKind& kind() const { return config<ZombieKind>(); }
 
   // Run-time state: held still once dead (period), not yet counted off (check), walking to
   // its target (letsGo).
@@ -76,18 +80,6 @@ class Zombie : public eng::Behaviour {
   float period_ = 0;
   float check_ = 1;
   float letsGo_ = 0;
-};
-
-// The walker: attacks at the castle and at placed barriers.
-class ZombieScript final : public Zombie {
- public:
-  const ZombieKind& kind() const override;
-};
-
-// The brain-pitcher: attacks from "castleArrowArea" around the castle; barriers do not stop it.
-class ZombieArrowScript final : public Zombie {
- public:
-  const ZombieKind& kind() const override;
 };
 
 }  // namespace game

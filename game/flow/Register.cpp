@@ -9,29 +9,20 @@
 #include "game/flow/TimeFreeze.h"
 
 namespace game {
-namespace {
-// The fields and operations both loaders share, in their order.
-template <class L>
-eng::ClassBuilder<L>& fadeLoader(eng::ClassBuilder<L>& b) {
-  b.field("loadslide", static_cast<eng::Ref<eng::SliderBar> L::*>(&FadeLoader::loadslide))
-      .field("loadingPanel", static_cast<eng::Ref<eng::SceneObject> L::*>(&FadeLoader::loadingPanel))
-      .field("SceneName", static_cast<std::string L::*>(&FadeLoader::SceneName));
-  return b;
-}
-template <class L>
-void fadeLoaderOperations(eng::ClassBuilder<L>& b) {
-  b.op("OnFadeComplete", static_cast<void (L::*)()>(&FadeLoader::OnFadeComplete))
-      .op("loadNeededScene", static_cast<void (L::*)()>(&FadeLoader::loadNeededScene));
-}
-}  // namespace
 
 void registerFlow(eng::Registry& r) {
-  auto screen = r.add<loadingScreen>("loadingScreen");
-  fadeLoader(screen).field("SceneName2", &loadingScreen::SceneName2);
-  fadeLoaderOperations(screen);
-
-  auto startUp = r.add<psevdoload>("psevdoload");
-  fadeLoaderOperations(fadeLoader(startUp));
+  r.base<FadeLoader>("FadeLoader")
+      .field("loadslide", &FadeLoader::loadslide)
+      .field("loadingPanel", &FadeLoader::loadingPanel)
+      .field("SceneName", &FadeLoader::SceneName)
+      .hint("the scene it loads")
+      .op("OnFadeComplete", &FadeLoader::OnFadeComplete)
+      .op("loadNeededScene", &FadeLoader::loadNeededScene);
+  r.add<loadingScreen>("loadingScreen")
+      .inherit<FadeLoader>()
+      .field("SceneName2", &loadingScreen::SceneName2)
+      .hint("the other scene it may load, drawn evenly with SceneName");
+  r.add<psevdoload>("psevdoload").inherit<FadeLoader>();
 
   r.add<switcher>("switcher")
       .field("StartAnim", &switcher::StartAnim)

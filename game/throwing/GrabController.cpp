@@ -15,6 +15,7 @@
 #include "game/flow/Switcher.h"
 #include "game/state/Keys.h"
 #include "game/throwing/CheckZombieOnCross.h"
+#include "game/throwing/GrabTuning.h"
 #include "game/throwing/Outline.h"
 #include "game/throwing/PowerBar.h"
 #include "game/throwing/Required.h"
@@ -45,8 +46,8 @@ bool onButton(const eng::Scene& scene, eng::Vec2 pointer) {
 }  // namespace
 
 void GrabController::begin() {
-  if (variant_->orthographicIn2D && mode == ProjectMode::Project2D) _camera->orthographic = true;
-  if (variant_->clearsKeysAtBegin) {
+  if (variant().orthographicIn2D && mode == ProjectMode::Project2D) _camera->orthographic = true;
+  if (variant().clearsKeysAtBegin) {
     write(prefs(), key::GrabUpTrue, 0);
     write(prefs(), key::TutorialNum, 0);
   }
@@ -57,7 +58,7 @@ bool GrabController::GetTag(const std::string& curTag) const {
 }
 
 void GrabController::tick() {
-  const GrabVariant& v = *variant_;
+  const GrabVariant& v = variant();
   if (v.gated && read(prefs(), key::GrabUpTrue) != 1) return;
   const eng::Input& in = input();
   const bool running = !v.runningOnly || clock().timeScale == 1.0f;
@@ -78,7 +79,7 @@ void GrabController::tick() {
 }
 
 void GrabController::press3D(eng::Vec2 pointer) {
-  const GrabVariant& v = *variant_;
+  const GrabVariant& v = variant();
   if (auto hit = system<eng::PhysicsWorld>(scene()).raycast(_camera->screenPointToRay(pointer))) {
     eng::SceneObject& target = hit->collider->bodyObject();
     const bool grabbable = GetTag(target.tag()) && hit->collider->body();
@@ -90,7 +91,7 @@ void GrabController::press3D(eng::Vec2 pointer) {
 }
 
 void GrabController::grab3D(eng::SceneObject& target) {
-  switch (variant_->grab) {
+  switch (variant().grab) {
     case G::Grab::HoldOnly:
       curObj = target.placement();
       log("hello");
@@ -131,7 +132,7 @@ void GrabController::grab3D(eng::SceneObject& target) {
 }
 
 void GrabController::carry3D(eng::Vec2 pointer) {
-  const GrabVariant& v = *variant_;
+  const GrabVariant& v = variant();
   if (v.carry == G::Carry::None) return;
   eng::SceneObject& obj = curObj->object();
   auto& body = required<eng::PhysicsBody>(obj, "PhysicsBody");
@@ -147,10 +148,10 @@ void GrabController::carry3D(eng::Vec2 pointer) {
   const bool thing = isThing(obj);
   if (thing) write(prefs(), key::pyramidCheck, 1);
   write(prefs(), key::touchnum, 1);
-  powerBar::Fill() -= kFillPerFrame;
+  powerBar::Fill(runtime()) -= kFillPerFrame;
   // Twice the finger's screen y keeps the object well above the finger.
-  const float depth = thing ? cameraY : kDepthFactor * cameraY;
-  const eng::Vec3 at = _camera->screenToWorld(pointer.x, kScreenYFactor * pointer.y, depth);
+  const float depth = thing ? cameraY : grabTuning::kDepthFactor * cameraY;
+  const eng::Vec3 at = _camera->screenToWorld(pointer.x, grabTuning::kScreenYFactor * pointer.y, depth);
   body.movePosition({at.x, curObj->position().y + scroll, at.z});
 
   // The player turns towards the object, on the ground plane.
@@ -171,7 +172,7 @@ void GrabController::pressWithoutCarrying() {
 }
 
 void GrabController::press2D(eng::Vec2 pointer) {
-  const GrabVariant& v = *variant_;
+  const GrabVariant& v = variant();
   if (v.mode2D == G::Mode2D::None) return;
   auto& world = system<eng::Physics2DWorld>(scene());
   const eng::Vec3 point = _camera->screenToWorld(pointer.x, pointer.y, 0);
@@ -198,7 +199,7 @@ void GrabController::press2D(eng::Vec2 pointer) {
 }
 
 void GrabController::release() {
-  const GrabVariant& v = *variant_;
+  const GrabVariant& v = variant();
   if (!curObj || v.release == G::Release::Never) return;
   const bool full = v.release == G::Release::Full;
   eng::SceneObject& obj = curObj->object();

@@ -3,7 +3,7 @@
 // up, carries it through the air as it moves and lets it drop where it is when it lifts. The
 // release gives no push: the object gets its gravity, rotation and mass back and falls.
 //
-// One mechanism serves three controller classes, each a row of the variant table (GrabVariant.h):
+// One class serves three names, each a row of the variant table (GrabVariant.h):
 // GrabUP, the battle and mission controller with all the aiming feedback; `test`, a plain drag on
 // the right mouse button; and `earthLevels`, which only ever takes hold of one object.
 //
@@ -25,18 +25,14 @@
 
 namespace game {
 
-class GrabController : public eng::Behaviour {
+class GrabController final : public eng::Behaviour {
  public:
   static constexpr float kGrabbedMass = 0.000001f;
   static constexpr float kGrabbedMass2D = 0.0001f;
-  static constexpr float kDepthFactor = 1.5f;     // carried-point depth per unit of the camera's height
-  static constexpr float kScreenYFactor = 2;      // the carried point sits at twice the finger's screen y
   static constexpr float kTurnRate = 50;          // the player's turn, per second
   static constexpr float kFillPerFrame = 0.001f;  // the power bar's drain per carried frame
   static constexpr float kLift = 0.5f;            // the lift of the `test` grab and of a 2D grab
   static constexpr float kFactor2D = 0.1f;        // the 2D body goes to a tenth of the pointer's point
-
-  explicit GrabController(const GrabVariant& variant) : variant_(&variant) {}
 
   std::vector<std::string> tags;        // tags of the objects that may be grabbed
   eng::Ref<eng::ViewCamera> _camera;    // turns the pointer into rays and world points
@@ -53,7 +49,7 @@ class GrabController : public eng::Behaviour {
   void begin() override;
   void tick() override;
 
-  const GrabVariant& variant() const { return *variant_; }
+  const GrabVariant& variant() const { return config<GrabVariant>(); }
   // The carried object, or null.
   eng::SceneObject* carried() const { return curObj ? &curObj->object() : nullptr; }
   float permission() const { return isit; }
@@ -69,28 +65,9 @@ class GrabController : public eng::Behaviour {
   void release();
   void setTransport(bool on);
 
-  const GrabVariant* variant_;
   eng::Ref<eng::Placement> curObj;  // the carried object; absent when nothing is carried
   float mass = 0;                   // the carried body's mass before the grab
   float isit = 1;                   // grab permission: a grab may start only while it is 1
-};
-
-class GrabUP final : public GrabController {
- public:
-  using ProjectMode = game::ProjectMode;
-  GrabUP() : GrabController(grabVariants::GrabUP) {}
-};
-
-class test final : public GrabController {
- public:
-  using ProjectMode = game::ProjectMode;
-  test() : GrabController(grabVariants::test) {}
-};
-
-class earthLevels final : public GrabController {
- public:
-  using ProjectMode = game::ProjectMode;
-  earthLevels() : GrabController(grabVariants::earthLevels) {}
 };
 
 }  // namespace game

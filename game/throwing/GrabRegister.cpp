@@ -17,37 +17,26 @@
 #include "game/throwing/Weapon.h"
 
 namespace game {
-namespace {
-
-template <class C, class M>
-M C::*as(M GrabController::*member) {
-  return static_cast<M C::*>(member);
-}
-
-// The first fields every grab controller has, in their order.
-template <class C>
-eng::ClassBuilder<C> grabController(eng::Registry& r, const char* name) {
-  auto b = r.add<C>(name);
-  b.field("tags", as<C>(&GrabController::tags))
-      .field("_camera", as<C>(&GrabController::_camera))
-      .enumField("mode", as<C>(&GrabController::mode), {"Project3D", "Project2D"})
-      .field("step", as<C>(&GrabController::step));
-  return b;
-}
-
-}  // namespace
 
 void registerGrabAndAim(eng::Registry& r) {
-  grabController<GrabUP>(r, "GrabUP")
-      .field("height", as<GrabUP>(&GrabController::height))
-      .field("heaihgtForAim", as<GrabUP>(&GrabController::heaihgtForAim))
-      .field("player", as<GrabUP>(&GrabController::player))
-      .field("boyAnim", as<GrabUP>(&GrabController::boyAnim))
-      .field("girlAnim", as<GrabUP>(&GrabController::girlAnim))
-      .field("handTraj", as<GrabUP>(&GrabController::handTraj))
-      .field("handPart", as<GrabUP>(&GrabController::handPart));
-  grabController<earthLevels>(r, "earthLevels").field("height", as<earthLevels>(&GrabController::height));
-  grabController<test>(r, "test");
+  // One controller under three names; only GrabUP, the battle's, has the aiming fields.
+  for (const GrabVariant& v : grabVariants::all) {
+    auto b = r.add<GrabController>(v.className, v);
+    b.field("tags", &GrabController::tags)
+        .field("_camera", &GrabController::_camera)
+        .enumField("mode", &GrabController::mode, {"Project3D", "Project2D"})
+        .field("step", &GrabController::step)
+        .hint("height change per unit of \"Mouse ScrollWheel\"");
+    // `test` lifts by a fixed 0.5, so it has no height of its own.
+    if (v.grab != GrabVariant::Grab::Lift) b.field("height", &GrabController::height);
+    if (v.grab != GrabVariant::Grab::Full) continue;
+    b.field("heaihgtForAim", &GrabController::heaihgtForAim)
+        .field("player", &GrabController::player)
+        .field("boyAnim", &GrabController::boyAnim)
+        .field("girlAnim", &GrabController::girlAnim)
+        .field("handTraj", &GrabController::handTraj)
+        .field("handPart", &GrabController::handPart);
+  }
   r.add<thingScript>("thingScript");
 
   r.add<TargetAppear>("TargetAppear")

@@ -1,6 +1,6 @@
 #pragma once
-// The grab-and-throw controllers are one mechanism (GrabController); each controller class is a
-// row of this table, which says how it differs from the full controller, GrabUP.
+// The grab-and-throw controller (GrabController) serves three class names; each is a row of this
+// table, which says how it differs from the full controller, GrabUP.
 namespace game {
 
 // Which physics a controller works with.
@@ -90,6 +90,8 @@ inline constexpr GrabVariant earthLevels{.className = "earthLevels",
                                          .idlePress = false,
                                          .release = G::Release::Never,
                                          .mode2D = G::Mode2D::None};
+
+inline constexpr GrabVariant all[] = {GrabUP, test, earthLevels};
 
 }  // namespace grabVariants
 }  // namespace game

@@ -1,23 +1,25 @@
 #include "game/throwing/PowerBar.h"
 
 #include "engine/core/GameClock.h"
+#include "engine/core/Runtime.h"
 #include "game/flow/TimeScale.h"
 
 namespace game {
 namespace {
-// Deliberately program-wide: the power bar's level outlives the scenes (a level without a power
-// bar leaves it as the last one left it). One of the game's two shared static values; nothing
-// else in the game is global.
-float gFill = 1;
+// The program-wide level, one of the game's two shared values.
+struct PowerLevel {
+  float Fill = 1;
+};
 }  // namespace
 
-float& powerBar::Fill() { return gFill; }
+float& powerBar::Fill(eng::Runtime& runtime) { return runtime.shared<PowerLevel>().Fill; }
 
-void powerBar::begin() { Fill() = 1; }
+void powerBar::begin() { Fill(runtime()) = 1; }
 
 void powerBar::tick() {
-  Bar->fillAmount = Fill();
-  if (Fill() > 0) return;
+  const float level = Fill(runtime());
+  Bar->fillAmount = level;
+  if (level > 0) return;
   // Empty: joystick control, and the game keeps running even if something paused it.
   handcam->setActive(false);
   handcanv->setActive(false);

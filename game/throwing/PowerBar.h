@@ -19,10 +19,10 @@ class powerBar final : public eng::Behaviour {
   eng::Ref<eng::SceneObject> player1;     // the player figure of joystick control
   eng::Ref<eng::SceneObject> player2;     // the player figure of hand control
 
-  // The bar's level, 1 full, 0 empty: one value for the whole program, kept across scene loads.
-  // The grab controller lowers it for every frame it carries something; the begin of a power
-  // bar fills it again.
-  static float& Fill();
+  // The bar's level, 1 full, 0 empty: one value for the whole program, kept across scene loads
+  // (a level without a power bar leaves it as the last one left it). The grab controller lowers
+  // it while it carries something; the begin of a power bar fills it again.
+  static float& Fill(eng::Runtime& runtime);
 
   void begin() override;
   void tick() override;

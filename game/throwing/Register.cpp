@@ -1,5 +1,7 @@
 #include "game/throwing/Register.h"
 
+#include <string>
+
 #include "engine/content/Registry.h"
 #include "game/throwing/BurstDestroy.h"
 #include "game/throwing/Bursting.h"
@@ -10,8 +12,12 @@ namespace game {
 
 void registerThrowing(eng::Registry& r) {
   auto supply = r.add<spawner>("spawner");
-  supply.field("hanger", &spawner::hanger).field("timeBetween", &spawner::timeBetween);
-  for (const spawner::Slot& s : spawner::slots()) supply.field(s.name, s.member);
+  supply.field("hanger", &spawner::hanger)
+      .hint("the template drawn last, 0-31")
+      .field("timeBetween", &spawner::timeBetween)
+      .hint("seconds between two copies, and before the first");
+  for (std::size_t i = 0; i < kThrowableTemplates; ++i)
+    supply.element("hanger" + std::to_string(i), &spawner::hangers, i);
   supply.op("spawnObj", &spawner::spawnObj);
 
   r.add<objectscript>("objectscript")

@@ -1,6 +1,21 @@
 #include "game/throwing/Weapon.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/Collider.h"
+
 namespace game {
+
+float weaponscript::blastReach() const {
+  if (!burstwave) return 0;
+  const eng::Vec3 s = burstwave->placement().lossyScale();
+  const float scale = std::max({std::abs(s.x), std::abs(s.y), std::abs(s.z)});
+  float reach = 0;
+  for (const auto* zone : burstwave->partsOf<eng::SphereCollider>())
+    if (zone->isTrigger()) reach = std::max(reach, zone->radius() * scale);
+  return reach;
+}
 
 void weaponscript::BurstTrue() {
   if (weapon) burstbut->setActive(true);

@@ -17,6 +17,10 @@ class weaponscript final : public eng::Behaviour {
   eng::Ref<eng::SceneObject> burstwave;  // template of the blast wave
   bool weapon = false;                   // a real bomb; otherwise the button is left alone
 
+  // How far the blast reaches from where the bomb goes off: the radius of its blast wave's zone
+  // (0 without one). It sets on fire every walker whose body that zone meets.
+  float blastReach() const;
+
   void BurstTrue();
   void BurstFalse();
   // The burst button: the bomb goes off in two seconds.

@@ -99,7 +99,8 @@ void Renderer::drawFrame(Scene& scene, const FrameTarget& t) {
   Gui gui;
   scene.forEachObject([&](SceneObject& o) {
     if (!o.activeInHierarchy()) return;
-    for (auto& b : o.behaviours()) scene.dispatch(*b, "drawGui", [&] { b->drawGui(gui); });
+    for (auto& b : o.behaviours())
+      if (b->overrides(kHookDrawGui)) scene.dispatch(*b, "drawGui", [&] { b->drawGui(gui); });
   });
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glDisable(GL_SCISSOR_TEST);
@@ -163,8 +164,11 @@ void Renderer::Impl::drawCamera(ViewCamera& camera, const Surface& s, std::strin
 
 void Renderer::Impl::drawCameraWithEffects(ViewCamera& camera) {
   Surface s = surfaceOf(camera);
-  const auto& behaviours = camera.object().behaviours();
-  if (behaviours.empty()) {
+  // Only behaviours that post-process the picture send it through temporary images.
+  std::vector<Behaviour*> effects;
+  for (auto& b : camera.object().behaviours())
+    if (b->overrides(kHookPostRender)) effects.push_back(b.get());
+  if (effects.empty()) {
     drawCamera(camera, s, {}, false);
     return;
   }
@@ -175,7 +179,7 @@ void Renderer::Impl::drawCameraWithEffects(ViewCamera& camera) {
   if (w < 1 || h < 1) return;
   auto* current = static_cast<GlImage*>(&self.temporaryImage(w, h, true));
   drawCamera(camera, {current->framebuffer(), {0, 0, static_cast<float>(w), static_cast<float>(h)}, current}, {}, true);
-  for (auto& b : behaviours) {
+  for (Behaviour* b : effects) {
     auto* next = static_cast<GlImage*>(&self.temporaryImage(w, h, true));
     next->written = false;
     scene->dispatch(*b, "postRender", [&] { b->postRender(*current, *next); });

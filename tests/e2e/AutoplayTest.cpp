@@ -2,7 +2,8 @@
 // holding the location's first wave (the first location from a fresh one) with the introduction
 // keys 0, opens the loading scene, and lets the bot play: it starts play, closes the introduction
 // panels, grabs the things the supplies make and drops them on the walkers until the director
-// hands over to the next location with its first wave stored. After wave 27 the grave night shows
+// hands over to the next location with its first wave stored; the battle's planner plays each
+// location, and no planner the loading scene. After wave 27 the grave night shows
 // the campaign-complete panel; its PLAY ON opens the grave night again from wave 24. The same seed
 // plays the same game.
 #include <gtest/gtest.h>
@@ -101,6 +102,11 @@ TEST_P(Autoplay, ClearsTheLocationAndHandsOverToTheNext) {
   ASSERT_GE(scenes.size(), 2u);
   EXPECT_EQ(scenes[1], at.scene) << "the loading scene opens the location of the stored wave";
   EXPECT_GT(p.throws, 0);
+  // The battle's planner plays every location it comes to; nothing plays the loading scene.
+  std::vector<std::string> planned;
+  for (const json& line : p.log)
+    if (line.value("text", "") == "bot: planner battle") planned.push_back(line["scene"]);
+  EXPECT_EQ(planned, (std::vector<std::string>{at.scene, at.next}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Locations, Autoplay,

@@ -189,3 +189,24 @@ TEST(CommandLine, TheSaveOutlivesTheRun) {
 }
 
 }  // namespace
+
+namespace {
+// --describe prints what a scene may set, read off a fresh instance: the grab controller's
+// fields with their defaults and hints, a part's properties, and no save is touched.
+TEST(CommandLine, DescribePrintsFieldsWithTypesDefaultsAndHints) {
+  e2e::TempDir dir;
+  const std::string save = dir.file("s.sqlite3");
+  auto grab = e2e::run(e2e::kGame, {"--headless", "--save", save, "--describe", "GrabUP"});
+  ASSERT_EQ(grab.exitCode, 0) << grab.err;
+  EXPECT_NE(grab.out.find("GrabUP (behaviour)"), std::string::npos) << grab.out;
+  EXPECT_NE(grab.out.find("heaihgtForAim  float"), std::string::npos) << grab.out;
+  EXPECT_NE(grab.out.find("height change per unit of \"Mouse ScrollWheel\""), std::string::npos) << grab.out;
+  auto earth = e2e::run(e2e::kGame, {"--headless", "--save", save, "--describe", "earthLevels"});
+  EXPECT_EQ(earth.out.find("heaihgtForAim"), std::string::npos) << "only GrabUP aims";
+  auto sphere = e2e::run(e2e::kGame, {"--headless", "--save", save, "--describe", "SphereCollider"});
+  EXPECT_NE(sphere.out.find("radius    float  0.5"), std::string::npos) << sphere.out;
+  auto dir_ = e2e::run(e2e::kGame, {"--headless", "--save", save, "--describe", "WaveDirector"});
+  EXPECT_EQ(dir_.exitCode, 2) << "the class is named by its six location names only";
+  EXPECT_FALSE(std::filesystem::exists(save));
+}
+}  // namespace

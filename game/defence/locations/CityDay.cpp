@@ -6,9 +6,10 @@
 namespace game {
 using namespace rows;
 
-const DirectorTable& cityDayScript::directorTable() {
+const DirectorTable& cityDayScriptTable() {
   static const DirectorTable t{
       .className = "cityDayScript",
+      .groups = {"wave12", "wave13", "wave14", "wave15"},
       .introField = "BigZombieInteraction",
       .hasSpawner = true,
       .operations = {release("w12", "wave12", 12, 4), start("w8", "realW13", 3), release("realW13", "wave13", 13, 5),
@@ -25,14 +26,6 @@ const DirectorTable& cityDayScript::directorTable() {
                 advance(13, 14, 8, "w14", 7), advance(14, 15, 9, "w15", 7), handOverWhenCleared(15, 16)},
   };
   return t;
-}
-
-std::span<const GroupSlot<cityDayScript>> cityDayScript::groups() {
-  static const GroupSlot<cityDayScript> g[] = {{"wave12", &cityDayScript::wave12},
-                                               {"wave13", &cityDayScript::wave13},
-                                               {"wave14", &cityDayScript::wave14},
-                                               {"wave15", &cityDayScript::wave15}};
-  return g;
 }
 
 }  // namespace game

@@ -6,9 +6,10 @@
 namespace game {
 using namespace rows;
 
-const DirectorTable& cityNightScript::directorTable() {
+const DirectorTable& cityNightScriptTable() {
   static const DirectorTable t{
       .className = "cityNightScript",
+      .groups = {"wave16", "wave17", "wave18", "wave19"},
       .operations = {release("w16", "wave16", 16, 12), release("w17", "wave17", 17, 16),
                      release("w18", "wave18", 18, 12), release("w19", "wave19", 19, 10)},
       .begin = {enterFresh(), enter(16, 12, "w16", 10), enter(17, 16, "w17", 10), enter(18, 8, "w18", 10),
@@ -17,14 +18,6 @@ const DirectorTable& cityNightScript::directorTable() {
                 handOverWhenCleared(19, 20)},
   };
   return t;
-}
-
-std::span<const GroupSlot<cityNightScript>> cityNightScript::groups() {
-  static const GroupSlot<cityNightScript> g[] = {{"wave16", &cityNightScript::wave16},
-                                                 {"wave17", &cityNightScript::wave17},
-                                                 {"wave18", &cityNightScript::wave18},
-                                                 {"wave19", &cityNightScript::wave19}};
-  return g;
 }
 
 }  // namespace game

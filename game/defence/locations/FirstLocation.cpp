@@ -4,9 +4,10 @@
 namespace game {
 using namespace rows;
 
-const DirectorTable& waveScript::directorTable() {
+const DirectorTable& waveScriptTable() {
   static const DirectorTable t{
       .className = "waveScript",
+      .groups = {"wave1", "wave2", "wave3", "wave4", "wave5", "wave6", "wave7"},
       .operations = {release("w1", "wave1", 1, 1), release("w2", "wave2", 2, 2), release("w3", "wave3", 3, 3),
                      release("w4", "wave4", 4, 4), release("w5", "wave5", 5, 5), release("w6", "wave6", 6, 6),
                      release("w7", "wave7", 7, 7)},
@@ -21,14 +22,6 @@ const DirectorTable& waveScript::directorTable() {
                 handOverWhenCleared(7, 8)},
   };
   return t;
-}
-
-std::span<const GroupSlot<waveScript>> waveScript::groups() {
-  static const GroupSlot<waveScript> g[] = {{"wave1", &waveScript::wave1}, {"wave2", &waveScript::wave2},
-                                            {"wave3", &waveScript::wave3}, {"wave4", &waveScript::wave4},
-                                            {"wave5", &waveScript::wave5}, {"wave6", &waveScript::wave6},
-                                            {"wave7", &waveScript::wave7}};
-  return g;
 }
 
 }  // namespace game

@@ -6,9 +6,10 @@
 namespace game {
 using namespace rows;
 
-const DirectorTable& GraveDayScript::directorTable() {
+const DirectorTable& GraveDayScriptTable() {
   static const DirectorTable t{
       .className = "GraveDayScript",
+      .groups = {"wave20", "wave21", "wave22", "wave23"},
       .introField = "BrainPitcherZombieInteraction",
       .hasSpawner = true,
       .operations = {release("w20", "wave20", 20, 14), start("w21", "realW21", 14),
@@ -21,14 +22,6 @@ const DirectorTable& GraveDayScript::directorTable() {
                 handOverWhenCleared(23, 24)},
   };
   return t;
-}
-
-std::span<const GroupSlot<GraveDayScript>> GraveDayScript::groups() {
-  static const GroupSlot<GraveDayScript> g[] = {{"wave20", &GraveDayScript::wave20},
-                                                {"wave21", &GraveDayScript::wave21},
-                                                {"wave22", &GraveDayScript::wave22},
-                                                {"wave23", &GraveDayScript::wave23}};
-  return g;
 }
 
 }  // namespace game

@@ -7,9 +7,10 @@
 namespace game {
 using namespace rows;
 
-const DirectorTable& GarveNightScript::directorTable() {
+const DirectorTable& GarveNightScriptTable() {
   static const DirectorTable t{
       .className = "GarveNightScript",
+      .groups = {"wave24", "wave25", "wave26", "wave27"},
       .introField = "BrainPitcherZombieInteraction",
       .hasSpawner = true,
       .hasCampaignComplete = true,
@@ -23,14 +24,6 @@ const DirectorTable& GarveNightScript::directorTable() {
                 {.wave = 27, .nextWave = 24, .banner = false, .then = DirectorRow::Then::CampaignComplete}},
   };
   return t;
-}
-
-std::span<const GroupSlot<GarveNightScript>> GarveNightScript::groups() {
-  static const GroupSlot<GarveNightScript> g[] = {{"wave24", &GarveNightScript::wave24},
-                                                  {"wave25", &GarveNightScript::wave25},
-                                                  {"wave26", &GarveNightScript::wave26},
-                                                  {"wave27", &GarveNightScript::wave27}};
-  return g;
 }
 
 }  // namespace game

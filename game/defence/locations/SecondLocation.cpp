@@ -6,9 +6,10 @@
 namespace game {
 using namespace rows;
 
-const DirectorTable& NightwaveScript::directorTable() {
+const DirectorTable& NightwaveScriptTable() {
   static const DirectorTable t{
       .className = "NightwaveScript",
+      .groups = {"wave8", "wave9", "wave10", "wave11", "wave5", "wave6", "wave7"},
       .introField = "CreepInteraction",
       .hasSpawner = true,
       .operations = {start("w8", "realW8", 3), release("realW8", "wave8", 8, 4), introduce("CreepInter"),
@@ -23,14 +24,6 @@ const DirectorTable& NightwaveScript::directorTable() {
                 {.wave = 3, .logText = "end", .banner = false}},
   };
   return t;
-}
-
-std::span<const GroupSlot<NightwaveScript>> NightwaveScript::groups() {
-  static const GroupSlot<NightwaveScript> g[] = {
-      {"wave8", &NightwaveScript::wave8},   {"wave9", &NightwaveScript::wave9}, {"wave10", &NightwaveScript::wave10},
-      {"wave11", &NightwaveScript::wave11}, {"wave5", &NightwaveScript::wave5}, {"wave6", &NightwaveScript::wave6},
-      {"wave7", &NightwaveScript::wave7}};
-  return g;
 }
 
 }  // namespace game

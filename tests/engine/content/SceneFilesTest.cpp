@@ -45,7 +45,7 @@ TEST(SceneFiles, ContentErrorsNameTheFileAndTheJsonPath) {
       {R"({"objects":[{"name":"A","behaviours":[{"class":"Settings","part":"Missing/Thing"}]}]})", "/objects/0/behaviours/0/part", "names none"},
       {R"({"objects":[{"name":"A","children":[{"name":"B","parts":[{"type":"Wheel"}]}]}]})", "/objects/0/children/0/parts/0/type", "a part type"},
       {R"({"objects":[{"name":"A","positon":[0,0,0]}]})", "/objects/0/positon", "one of the keys"},
-      {R"({"objects":[{"prefab":"nothing-like-it"}]})", "", "a prefab of the catalogue"},
+      {R"({"objects":[{"prefab":"nothing-like-it"}]})", "/objects/0/prefab", "a prefab of the catalogue"},
       {R"({"objects":[{"prefab":"walker","set":{"Arm:Settings":{"speed":"x"}}}]})", "/objects/0/set/Arm:Settings/speed", "a number"},
       {R"({"objects":[{"name":"B","parts":[{"type":"Button","onClick":[{"target":"B","class":"Settings","op":"run"}]}]}]})",
        "/objects/0/parts/0/onClick/0/op", "an operation of Settings"},

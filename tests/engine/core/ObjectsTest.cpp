@@ -158,6 +158,18 @@ TEST(Objects, ASharedValueIsOnePerSceneAndGoesWithIt) {
   EXPECT_EQ(second.shared<Tally>().count, 0);
 }
 
+TEST(Objects, AProgramWideValueOutlivesScenesAndIsFreshInEveryRuntime) {
+  {
+    test::TestWorld w;
+    w.emptyScene("First");
+    w.runtime->shared<Tally>().count = 3;
+    w.emptyScene("Second");
+    EXPECT_EQ(w.runtime->shared<Tally>().count, 3);
+  }
+  test::TestWorld fresh;
+  EXPECT_EQ(fresh.runtime->shared<Tally>().count, 0);
+}
+
 TEST(Objects, ADestroyedHookTellsARemovalInPlayFromTheEndOfTheScene) {
   test::TestWorld w(registerAll);
   w.loadText(R"({"objects":[{"name":"Removed","behaviours":[{"class":"Farewell"}]},

@@ -60,7 +60,7 @@ bool declares(const eng::AnimController* anim, const char* trigger) {
   return std::find(t.begin(), t.end(), trigger) != t.end();
 }
 
-void expectThrowable(const eng::SceneObject& t, const game::GrabUP& grab) {
+void expectThrowable(const eng::SceneObject& t, const game::GrabController& grab) {
   SCOPED_TRACE(t.name());
   EXPECT_NE(std::find(grab.tags.begin(), grab.tags.end(), t.tag()), grab.tags.end());
   ASSERT_NE(t.behaviour<game::Outline>(), nullptr);
@@ -109,9 +109,9 @@ TEST_P(BattleSetUp, IsWired) {
   EXPECT_NE(camera->object().behaviour<game::camStartScript>(), nullptr);
   EXPECT_TRUE(declares(camera->object().part<eng::AnimController>(), "start"));
 
-  const auto grabs = every<game::GrabUP>(scene);
+  const auto grabs = every<game::GrabController>(scene);
   ASSERT_EQ(grabs.size(), 1u);
-  const game::GrabUP& grab = *grabs[0];
+  const game::GrabController& grab = *grabs[0];
   EXPECT_EQ(grab._camera.get(), camera);
   EXPECT_GT(grab.height, 0);
   ASSERT_TRUE(grab.player && grab.boyAnim && grab.girlAnim && grab.handTraj && grab.handPart);
@@ -132,7 +132,7 @@ TEST_P(BattleSetUp, IsWired) {
   int supplies = 0;
   for (const game::spawner* supply : every<game::spawner>(scene)) {
     ++supplies;
-    for (const auto& slot : game::spawner::slots()) expectThrowable(*(supply->*slot.member), grab);
+    for (const auto& slot : supply->hangers) expectThrowable(*slot, grab);
   }
   EXPECT_GE(supplies, 1);
 
@@ -209,7 +209,7 @@ TEST(BattleSetUp, AnEmptyPowerBarHandsOverToTheJoystickSet) {
   w.open("FirstLocation");
   w.frame();
   const eng::ViewCamera* hand = eng::mainCamera(w.scene());
-  game::powerBar::Fill() = 0;
+  game::powerBar::Fill(*w.runtime) = 0;
   w.frame();
   EXPECT_FALSE(w.object("Rig/Camera").activeSelf());
   EXPECT_FALSE(w.object("Rig/HandCanvas").activeSelf());
@@ -218,8 +218,7 @@ TEST(BattleSetUp, AnEmptyPowerBarHandsOverToTheJoystickSet) {
   EXPECT_TRUE(w.object("Rig/JoyCanvas").activeInHierarchy());
   EXPECT_EQ(eng::mainCamera(w.scene()), w.object("Rig/JoyCamera").part<eng::ViewCamera>());
   EXPECT_TRUE(w.object("Rig/Player").activeInHierarchy());
-  EXPECT_EQ(w.object("Rig/Player").behaviour<game::GrabUP>()->_camera.get(), hand);
-  game::powerBar::Fill() = 1;
+  EXPECT_EQ(w.object("Rig/Player").behaviour<game::GrabController>()->_camera.get(), hand);
 }
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "engine/media/ParticleEffect.h"
 #include "engine/render/ViewCamera.h"
 #include "engine/ui/UiRect.h"
+#include "game/throwing/Weapon.h"
 #include "support/Census.h"
 #include "support/GameWorld.h"
 #include "support/Pointer.h"
@@ -69,6 +70,12 @@ TEST_P(BombAtTheGate, LetGoOverItsButtonItSetsTheCrowdAtTheGateOnFire) {
   EXPECT_GT(landed.z, 5.2f) << "before the walkers at the gate";
   EXPECT_LT(landed.z, 8.5f) << "close to the gate";
   EXPECT_EQ(test::countNamed(w.scene(), "6_FireOrig(Clone)"), 0u);
+
+  // What it says of its blast's reach is what the blast does: the gate's crowd within, the walker
+  // up the field beyond.
+  const float reach = bomb.behaviour<game::weaponscript>()->blastReach();
+  for (int i = 0; i < 5; ++i) EXPECT_LT(eng::distance(walkers[i]->placement().position(), landed), reach + 0.5f);
+  EXPECT_GT(eng::distance(walkers[5]->placement().position(), landed), reach + 0.5f);
 
   w.run(1.2);
   EXPECT_EQ(test::countNamed(w.scene(), std::string(GetParam()) + "(Clone)"), 0u) << "it went off";

@@ -50,8 +50,9 @@ TEST_P(EveryScene, EveryWaveGroupHoldsTheCountOfItsOperation) {
       for (const game::DirectorOp& op : director->table().operations) {
         if (op.kind != game::DirectorOp::Kind::Release) continue;
         SCOPED_TRACE(std::string(director->className()) + "." + op.name);
-        eng::Ref<eng::SceneObject>* group = director->group(op.group);
-        ASSERT_NE(group, nullptr);
+        auto named = director->groups.find(op.group);
+        ASSERT_NE(named, director->groups.end());
+        eng::Ref<eng::SceneObject>* group = &named->second;
         ASSERT_TRUE(*group);
         EXPECT_FALSE((*group)->activeSelf()) << op.group << " must wait, inactive";
         int zombies = 0;

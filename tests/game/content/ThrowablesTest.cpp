@@ -68,7 +68,7 @@ TEST(Throwables, TheSupplyHoldsTheThirtyTwoGrabbableTemplatesInOrder) {
   ASSERT_NE(supply, nullptr);
   std::set<std::pair<std::string, std::string>> looks;
   for (std::size_t i = 0; i < game::kThrowableTemplates; ++i) {
-    const eng::SceneObject& t = *(supply->*game::spawner::slots()[i].member);
+    const eng::SceneObject& t = *supply->hangers[i];
     SCOPED_TRACE(t.name());
     EXPECT_EQ(t.name(), game::throwableTemplateNames()[i]);
     EXPECT_TRUE(t.isTemplate());
@@ -93,7 +93,7 @@ TEST(Throwables, TheSupplyHoldsTheThirtyTwoGrabbableTemplatesInOrder) {
   }
   EXPECT_EQ(looks.size(), game::kThrowableTemplates) << "two throwables look alike";
 
-  eng::SceneObject& copy = w.scene().instantiate(*(supply->*game::spawner::slots()[3].member), eng::Vec3{0, 5, 0});
+  eng::SceneObject& copy = w.scene().instantiate(*supply->hangers[3], eng::Vec3{0, 5, 0});
   EXPECT_EQ(copy.name(), "hanger 3(Clone)");
   EXPECT_TRUE(game::isThrowableCopy(copy.name()));
 }
@@ -106,7 +106,7 @@ TEST(Throwables, EachLandsOnTheGroundAndComesToRest) {
   std::vector<eng::SceneObject*> dropped;
   for (std::size_t i = 0; i < game::kThrowableTemplates; ++i) {
     const eng::Vec3 at{-10.5f + 3.0f * static_cast<float>(i % 8), 2.5f, 12.0f + 3.0f * static_cast<float>(i / 8)};
-    dropped.push_back(&w.scene().instantiate(*(supply->*game::spawner::slots()[i].member), at, eng::Quat::identity()));
+    dropped.push_back(&w.scene().instantiate(*supply->hangers[i], at, eng::Quat::identity()));
   }
   w.runUntil(4);
   for (eng::SceneObject* c : dropped) {

@@ -93,11 +93,10 @@ class Placing : public ::testing::Test {
     w.loadText(scene.dump());
     w.frame();  // GrabUP's begin switches grabbing off; play starts
     w.prefs->setFloat("GrabUpTrue", 1);
-    game::powerBar::Fill() = 1;
   }
   std::string buttonPath() const { return std::string("Tools/toolsPanel/") + tool->button; }
   game::ToolPlacer& placer() { return *w.object(buttonPath()).behaviour<game::ToolPlacer>(); }
-  game::GrabUP& grab() { return *w.object("Grabber").behaviour<game::GrabUP>(); }
+  game::GrabController& grab() { return *w.object("Grabber").behaviour<game::GrabController>(); }
   int copies(const std::string& name) const {
     int n = 0;
     w.scene().forEachObject([&](eng::SceneObject& o) { n += o.name() == name; });

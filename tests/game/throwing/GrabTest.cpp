@@ -30,9 +30,8 @@ class Grab : public ::testing::Test {
     w.loadText(battleField(barrelExtra));
     w.frame();  // GrabUP's begin switches grabbing off
     w.prefs->setFloat("GrabUpTrue", 1);
-    game::powerBar::Fill() = 1;
   }
-  game::GrabUP& grab() { return *w.object("Grabber").behaviour<game::GrabUP>(); }
+  game::GrabController& grab() { return *w.object("Grabber").behaviour<game::GrabController>(); }
   eng::SceneObject& barrel() { return w.object("Barrel"); }
   eng::PhysicsBody& body() { return *barrel().part<eng::PhysicsBody>(); }
   eng::Vec3 barrelAt() { return barrel().placement().position(); }
@@ -177,7 +176,7 @@ TEST_F(Grab, ThePlayerTurnsTowardsTheCarriedObjectAndThePowerBarDrains) {
   eng::Vec3 facing = w.object("Player").placement().forward();
   EXPECT_NEAR(facing.y, 0, 1e-4);
   EXPECT_GT(eng::dot(facing, eng::Vec3{to.x, 0, to.z}.normalized()), 0.9999f);
-  EXPECT_NEAR(game::powerBar::Fill(), 1 - 20 * 0.001f, 1e-5);
+  EXPECT_NEAR(game::powerBar::Fill(*w.runtime), 1 - 20 * 0.001f, 1e-5);
 }
 
 TEST_F(Grab, TheReleaseRestoresMassGravityAndRotationAndTheObjectSimplyFalls) {

@@ -164,7 +164,7 @@ TEST(Tutorial, HandHintThenEnemyIconThenAimHint) {
 struct PowerBar : ::testing::Test {
   test::GameWorld w;
   void SetUp() override {
-    game::powerBar::Fill() = 0.3f;
+    game::powerBar::Fill(*w.runtime) = 0.3f;
     w.loadText(R"({"objects": [
       {"name": "HandCam"}, {"name": "HandCanvas"}, {"name": "HandButton"}, {"name": "Player2"},
       {"name": "JoyCam", "active": false}, {"name": "JoyCanvas", "active": false}, {"name": "Player1", "active": false},
@@ -179,9 +179,9 @@ struct PowerBar : ::testing::Test {
 };
 
 TEST_F(PowerBar, BeginFillsTheBarAndTheBarShowsTheSharedFill) {
-  EXPECT_EQ(game::powerBar::Fill(), 1);
+  EXPECT_EQ(game::powerBar::Fill(*w.runtime), 1);
   EXPECT_EQ(bar(), 1);
-  game::powerBar::Fill() = 0.4f;
+  game::powerBar::Fill(*w.runtime) = 0.4f;
   w.frame();
   EXPECT_EQ(bar(), 0.4f);
   EXPECT_TRUE(shown("HandCam"));
@@ -189,7 +189,7 @@ TEST_F(PowerBar, BeginFillsTheBarAndTheBarShowsTheSharedFill) {
 }
 
 TEST_F(PowerBar, AnEmptyBarSwitchesToJoystickControlAndKeepsTheGameRunning) {
-  game::powerBar::Fill() = 0;
+  game::powerBar::Fill(*w.runtime) = 0;
   w.frame();
   EXPECT_FALSE(shown("HandCam"));
   EXPECT_FALSE(shown("HandCanvas"));

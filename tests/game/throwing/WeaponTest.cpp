@@ -75,6 +75,20 @@ TEST_F(Bomb, BurstsWhereItIsTwoSecondsAfterThePressEvenIfReleasedMeanwhile) {
   }
 }
 
+// The blast reaches as far as its wave's zone, at the wave's scale; a solid collider on the wave
+// is no part of it, and a bomb without a wave reaches nothing.
+TEST(BombBlast, ReachesAsFarAsItsWavesZone) {
+  test::GameWorld w;
+  w.loadText(R"({"objects": [
+    {"name": "Wave", "active": false, "scale": 2, "parts": [
+      {"type": "SphereCollider", "radius": 9}, {"type": "SphereCollider", "trigger": true, "radius": 1.5}]},
+    {"name": "Bomb", "behaviours": [{"class": "weaponscript", "burstwave": "Wave", "weapon": true}]},
+    {"name": "Dud", "behaviours": [{"class": "weaponscript", "weapon": true}]}]})");
+  w.frame();
+  EXPECT_FLOAT_EQ(w.object("Bomb").behaviour<game::weaponscript>()->blastReach(), 3);
+  EXPECT_EQ(w.object("Dud").behaviour<game::weaponscript>()->blastReach(), 0);
+}
+
 TEST(RandomBang, PlaysOneOfItsVariantsAboutEvenlyAndLogsWhichOne) {
   test::GameWorld w;
   constexpr int kBangs = 300;

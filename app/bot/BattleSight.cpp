@@ -1,9 +1,10 @@
-#include "app/BotSight.h"
+#include "app/bot/BattleSight.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string_view>
 
+#include "app/bot/Screen.h"
 #include "engine/core/Scene.h"
 #include "engine/media/ParticleEffect.h"
 #include "engine/nav/NavAgent.h"
@@ -13,20 +14,17 @@
 #include "engine/render/ViewCamera.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
+#include "game/defence/BattleNames.h"
+#include "game/throwing/ThrowableNames.h"
+#include "game/throwing/Weapon.h"
 
-namespace app {
+namespace app::bot {
 namespace {
 
-constexpr std::string_view kThrowableTag = "Throwable";
-constexpr std::string_view kZombieName = "Zombie";
-constexpr std::string_view kCastle = "castle";
-constexpr std::string_view kPitchZone = "castleArrowArea";  // where the brain-pitchers stop and throw
-constexpr std::string_view kBrain = "Figure/Brain";         // a pitcher carries one
-constexpr std::string_view kFlames = "Fire";                // a walker's flames
-constexpr std::string_view kBurstButton = "BombUI/BurstButton";
+// How walkers look: a pitcher carries a brain, a burning one shows its flames.
+constexpr std::string_view kBrain = "Figure/Brain";
+constexpr std::string_view kFlames = "Fire";
 
-constexpr float kDepthFactor = 1.5f;  // the carried point's depth per unit of the camera's height
-constexpr float kScreenYFactor = 2;   // and it lies at twice the pointer's screen y
 constexpr float kGravity = 9.81f;
 constexpr float kHitHeight = 2.1f;    // where a falling thing's middle meets a walker's head
 constexpr float kStillSpeed = 1.5f;   // a thing slower than this lies still enough to take
@@ -65,17 +63,19 @@ float halfWidthOf(const eng::SceneObject& o) {
   return 0.3f;
 }
 
-std::optional<eng::Vec2> centreOf(const eng::SceneObject& o) {
-  const auto* rect = o.part<eng::UiRect>();
-  if (!rect) return std::nullopt;
-  return rect->screenCentre();
+// A bomb's BOOM button (the game's own reference to it) and how far its blast reaches.
+void readBomb(const eng::SceneObject& o, Thing& t) {
+  const auto* bomb = o.behaviour<game::weaponscript>();
+  if (!bomb || !bomb->weapon || !bomb->burstbut) return;
+  t.bomb = true;
+  t.blastReach = bomb->blastReach();
+  t.boom = bomb->burstbut->part<eng::Button>();
+  if (const auto* rect = bomb->burstbut->part<eng::UiRect>()) t.burstButton = rect->screenCentre();
 }
 
 }  // namespace
 
-bool insideScreen(eng::Vec2 p, eng::Vec2 screen, float margin) {
-  return p.x >= margin && p.y >= margin && p.x <= screen.x - margin && p.y <= screen.y - margin;
-}
+float horizontalDistance(eng::Vec3 a, eng::Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
 float Footprint::distance(eng::Vec3 p) const {
   const float dx = std::max(0.0f, std::abs(p.x - centre.x) - halfX);
@@ -89,43 +89,26 @@ eng::Vec3 Walker::ahead(float seconds) const {
   return at + velocity * std::min(seconds, gap / speed);
 }
 
-BotSight::BotSight(const eng::Scene& scene)
-    : castleZone_(zoneOf(scene.find(kCastle))), pitchZone_(zoneOf(scene.find(kPitchZone))) {}
+BattleSight::BattleSight(const eng::Scene& scene)
+    : castleZone_(zoneOf(scene.find(game::names::castle))), pitchZone_(zoneOf(scene.find(game::names::castleArrowArea))) {}
 
-BotSight::BotSight(eng::Scene& scene, const eng::ViewCamera& camera, eng::Vec2 screen)
-    : castleZone_(zoneOf(scene.find(kCastle))), pitchZone_(zoneOf(scene.find(kPitchZone))) {
+BattleSight::BattleSight(eng::Scene& scene, const eng::ViewCamera& camera, eng::Vec2 screen) : BattleSight(scene) {
   readWalkers(scene);
   readThings(scene, camera, screen);
 }
 
-bool BotSight::standing(const eng::SceneObject& o) {
+bool BattleSight::standing(const eng::SceneObject& o) {
   const eng::Vec3 s = o.placement().localScale();
   return s.y > 0.5f * std::abs(s.x);
 }
 
-float BotSight::fallTime(float y) { return std::sqrt(2 * std::max(0.05f, y - kHitHeight) / kGravity); }
+bool BattleSight::carriesBrain(const eng::SceneObject& o) { return o.placement().find(kBrain) != nullptr; }
 
-std::optional<eng::Vec2> BotSight::pointerFor(const eng::ViewCamera& camera, eng::Vec3 at) {
-  const eng::Placement& view = camera.object().placement();
-  const eng::Vec3 eye = view.position();
-  const eng::Vec3 forward = view.forward();
-  if (std::abs(forward.y) < 1e-3f) return std::nullopt;
-  // The point above or below `at` that lies at the carry depth along the view axis.
-  const float depth = kDepthFactor * eye.y;
-  const float y = eye.y + (depth - (at.x - eye.x) * forward.x - (at.z - eye.z) * forward.z) / forward.y;
-  const eng::Vec3 s = camera.worldToScreen({at.x, y, at.z});
-  if (s.z <= 0) return std::nullopt;
-  return eng::Vec2{s.x, s.y / kScreenYFactor};
-}
+float BattleSight::fallTime(float y) { return std::sqrt(2 * std::max(0.05f, y - kHitHeight) / kGravity); }
 
-eng::Vec3 BotSight::fieldPointFor(const eng::ViewCamera& camera, eng::Vec2 pointer) {
-  const float depth = kDepthFactor * camera.object().placement().position().y;
-  const eng::Vec3 at = camera.screenToWorld(pointer.x, kScreenYFactor * pointer.y, depth);
-  return {at.x, 0, at.z};
-}
-
-std::optional<Walker> BotSight::walker(eng::SceneObject& o) const {
-  if (o.name() != kZombieName || !o.activeInHierarchy() || o.pendingDestroy() || !standing(o)) return std::nullopt;
+std::optional<Walker> BattleSight::walker(eng::SceneObject& o) const {
+  if (o.name() != game::names::zombie || !o.activeInHierarchy() || o.pendingDestroy() || !standing(o))
+    return std::nullopt;
   Walker w;
   w.object = &o;
   w.at = o.placement().position();
@@ -136,7 +119,7 @@ std::optional<Walker> BotSight::walker(eng::SceneObject& o) const {
     w.radius = agent->radius * scale;
   }
   if (const auto* body = o.part<eng::CapsuleCollider>()) w.radius = body->radius() * scale;
-  w.pitcher = o.placement().find(kBrain) != nullptr;
+  w.pitcher = carriesBrain(o);
   if (const eng::Placement* flames = o.placement().find(kFlames))
     if (const auto* fire = flames->object().part<eng::ParticleEffect>()) w.burning = fire->isPlaying();
   w.hits = w.pitcher ? 2 : hitsByLook(o);
@@ -149,7 +132,7 @@ std::optional<Walker> BotSight::walker(eng::SceneObject& o) const {
   return w;
 }
 
-void BotSight::readWalkers(const eng::Scene& scene) {
+void BattleSight::readWalkers(const eng::Scene& scene) {
   scene.forEachObject([&](eng::SceneObject& o) {
     if (auto w = walker(o)) walkers_.push_back(*w);
   });
@@ -159,12 +142,12 @@ void BotSight::readWalkers(const eng::Scene& scene) {
   });
 }
 
-void BotSight::readThings(eng::Scene& scene, const eng::ViewCamera& camera, eng::Vec2 screen) {
+void BattleSight::readThings(eng::Scene& scene, const eng::ViewCamera& camera, eng::Vec2 screen) {
   auto* physics = scene.system<eng::PhysicsWorld>();
   const auto* ui = scene.system<eng::UiSystem>();
   if (!physics) return;
   scene.forEachObject([&](eng::SceneObject& o) {
-    if (o.tag() != kThrowableTag || !o.activeInHierarchy() || o.pendingDestroy()) return;
+    if (!game::isThrowableCopy(o.name()) || !o.activeInHierarchy() || o.pendingDestroy()) return;
     const auto* body = o.part<eng::PhysicsBody>();
     if (!body) return;
     const eng::Vec3 at = o.placement().position();
@@ -179,12 +162,9 @@ void BotSight::readThings(eng::Scene& scene, const eng::ViewCamera& camera, eng:
     t.object = &o;
     t.screen = down;
     t.halfWidth = halfWidthOf(o);
-    if (const eng::Placement* button = o.placement().find(kBurstButton)) {
-      t.bomb = true;
-      t.burstButton = centreOf(button->object());
-    }
+    readBomb(o, t);
     things_.push_back(t);
   });
 }
 
-}  // namespace app
+}  // namespace app::bot

@@ -1,25 +1,25 @@
 #pragma once
-// What the autoplay bot sees of a battle, read from the scene as a player reads the screen: the
+// What the battle planner sees of a battle, read from the scene as a player reads the screen: the
 // walkers still standing (where they are, where they go, how soon they reach the castle, whether
-// they burn, how many hits they still take by their look), the throwables a finger could take
-// right now (in view, lying still, the first thing a ray from the camera meets there), and where a
-// carried thing ends up for a pointer and the other way round. It calls no behaviour.
+// they burn, how many hits they still take by their look), and the throwables a finger could take
+// right now (in view, lying still, the first thing a ray from the camera meets there; a bomb with
+// its BOOM button and how far its blast reaches). It calls no behaviour.
 #include <optional>
 #include <vector>
 
 #include "engine/math/Vec3.h"
 
 namespace eng {
+class Button;
 class Scene;
 class SceneObject;
-class UiSystem;
 class ViewCamera;
 }  // namespace eng
 
-namespace app {
+namespace app::bot {
 
-// Whether a screen point lies at least `margin` pixels inside a screen of this size.
-bool insideScreen(eng::Vec2 p, eng::Vec2 screen, float margin);
+// How far apart two points are on the ground.
+float horizontalDistance(eng::Vec3 a, eng::Vec3 b);
 
 // A box on the ground (a zone's footprint): centre and half sizes in x and z.
 struct Footprint {
@@ -54,13 +54,15 @@ struct Thing {
                           // and its own radius is hit by it
   bool bomb = false;
   std::optional<eng::Vec2> burstButton;  // a bomb's button, where it will show once it is carried
+  const eng::Button* boom = nullptr;     // that button
+  float blastReach = 0;                  // how far a bomb's blast sets walkers on fire
 };
 
-class BotSight {
+class BattleSight {
  public:
-  BotSight(eng::Scene& scene, const eng::ViewCamera& camera, eng::Vec2 screen);
+  BattleSight(eng::Scene& scene, const eng::ViewCamera& camera, eng::Vec2 screen);
   // Only the zones: enough to look at one walker.
-  explicit BotSight(const eng::Scene& scene);
+  explicit BattleSight(const eng::Scene& scene);
 
   // A walker as it stands now, if it still stands.
   std::optional<Walker> walker(eng::SceneObject& o) const;
@@ -70,15 +72,12 @@ class BotSight {
   // Throwables a finger could take now.
   const std::vector<Thing>& things() const { return things_; }
 
-  // The pointer that carries a thing to the field point `at`: the inverse of the grab controller's
-  // carry. Nothing when the camera looks along the ground or the point is behind it.
-  static std::optional<eng::Vec2> pointerFor(const eng::ViewCamera& camera, eng::Vec3 at);
-  // The field point a thing is carried to under `pointer`.
-  static eng::Vec3 fieldPointFor(const eng::ViewCamera& camera, eng::Vec2 pointer);
   // How long a thing falls from height y until it meets a walker's head.
   static float fallTime(float y);
   // A walker is standing: the living keep their figure's proportions, the dead are flattened.
   static bool standing(const eng::SceneObject& o);
+  // A pitcher's look: it carries a brain.
+  static bool carriesBrain(const eng::SceneObject& o);
 
  private:
   void readWalkers(const eng::Scene& scene);
@@ -90,4 +89,4 @@ class BotSight {
   std::vector<Thing> things_;
 };
 
-}  // namespace app
+}  // namespace app::bot

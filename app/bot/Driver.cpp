@@ -1,0 +1,164 @@
+#include "app/bot/Driver.h"
+
+#include <algorithm>
+
+#include "app/bot/Planners.h"
+#include "app/bot/Screen.h"
+#include "engine/core/GameClock.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/render/ViewCamera.h"
+#include "engine/ui/UiSystem.h"
+
+namespace app::bot {
+namespace {
+using eng::InputEvent;
+
+constexpr int kLongestCarry = 45;  // frames before it lets go whatever
+constexpr int kTakeFrames = 3;     // frames the grab has to take a thing up
+constexpr int kScanEvery = 2;      // frames between looks for something to do when idle
+constexpr int kSettledFrames = 10; // frames the view must hold still before a throw is planned
+constexpr int kTapRest = 20;       // frames to rest after a tap
+
+}  // namespace
+
+eng::Vec2 Carrying::along(eng::Vec2 to) const {
+  const float t = std::min(1.0f, static_cast<float>(frames) / kMoveFrames);
+  return from + (to - from) * t;
+}
+
+Driver::Driver(std::uint64_t seed) : dice_(seed) {}
+Driver::~Driver() = default;
+
+void Driver::pointer(eng::Runtime& rt, InputEvent::Kind kind, eng::Vec2 pixels) {
+  const eng::Vec2 screen = rt.screenSize();
+  InputEvent e;
+  e.kind = kind;
+  e.pos = {std::clamp(pixels.x / screen.x, 0.0f, 1.0f), std::clamp(pixels.y / screen.y, 0.0f, 1.0f)};
+  rt.input().queue(e);
+  if (e.kind == InputEvent::Kind::PointerDown) down_ = true;
+  if (e.kind == InputEvent::Kind::PointerUp) down_ = false;
+}
+
+bool Driver::cameraSettled(const eng::ViewCamera& camera) {
+  const eng::Placement& p = camera.object().placement();
+  const bool still = eng::distance(p.position(), cameraAt_) < 1e-3f && eng::distance(p.forward(), cameraLook_) < 1e-4f;
+  cameraAt_ = p.position();
+  cameraLook_ = p.forward();
+  settled_ = still ? settled_ + 1 : 0;
+  return settled_ >= kSettledFrames;
+}
+
+void Driver::rest(int frames) {
+  phase_ = Phase::Rest;
+  restFrames_ = frames;
+  frames_ = 0;
+}
+
+// A new scene: the finger lifts, and the planner of the scene's mode takes over.
+void Driver::enter(eng::Runtime& rt, eng::Scene& scene) {
+  scene_ = &scene;
+  sceneName_ = scene.name();
+  if (down_) pointer(rt, InputEvent::Kind::PointerUp, rt.input().mousePosition());
+  phase_ = Phase::Idle;
+  frames_ = 0;
+  restFrames_ = 0;
+  settled_ = 0;
+  carried_ = {};
+  auto chosen = plannerFor(scene);
+  planner_ = std::move(chosen.planner);
+  if (planner_) rt.log().text("bot: planner " + std::string(chosen.mode));
+}
+
+void Driver::feed(eng::Runtime& rt) {
+  eng::Scene* scene = rt.scene();
+  if (!scene) return;
+  if (scene != scene_ || scene->name() != sceneName_) return enter(rt, *scene);
+  ++frames_;
+  ++frame_;
+  if (planner_) planner_->watch(*scene, frame_);
+  const eng::ViewCamera* camera = gameCamera(*scene);
+  const bool settled = camera && cameraSettled(*camera);
+
+  switch (phase_) {
+    case Phase::TapDown:
+      pointer(rt, InputEvent::Kind::PointerUp, from_);
+      return rest(kTapRest);
+    case Phase::Carry:
+      if (camera) carry(rt, View{*scene, *camera, rt.screenSize(), frame_, dice_});
+      return;
+    case Phase::Rest:
+      if (frames_ < restFrames_) return;
+      phase_ = Phase::Idle;
+      frames_ = 0;
+      [[fallthrough]];
+    case Phase::Idle: {
+      if (frames_ % kScanEvery != 0) return;
+      if (tapButton(rt, *scene)) return;
+      if (!planner_ || !camera || !settled || rt.clock().timeScale != 1.0f) return;
+      if (auto chosen = planner_->plan(View{*scene, *camera, rt.screenSize(), frame_, dice_})) take(rt, *chosen);
+      return;
+    }
+  }
+}
+
+bool Driver::tapButton(eng::Runtime& rt, eng::Scene& scene) {
+  const auto* ui = scene.system<eng::UiSystem>();
+  if (!ui) return false;
+  const eng::Vec2 screen = rt.screenSize();
+  for (std::string_view name : planner_ ? planner_->buttons() : std::span<const std::string_view>(kStartAndCloseButtons)) {
+    std::optional<eng::Vec2> at;
+    scene.forEachObject([&](eng::SceneObject& o) {
+      if (!at && o.name() == name) at = pressablePoint(o, *ui, screen);
+    });
+    if (!at) continue;
+    from_ = *at;
+    pointer(rt, InputEvent::Kind::PointerDown, *at);
+    rt.log().text("bot: tap " + std::string(name));
+    phase_ = Phase::TapDown;
+    frames_ = 0;
+    return true;
+  }
+  return false;
+}
+
+void Driver::take(eng::Runtime& rt, const Take& take) {
+  carried_ = eng::Ref<eng::SceneObject>(take.thing);
+  restY_ = take.thing->placement().position().y;
+  lifted_ = false;
+  from_ = take.at;
+  pointer(rt, InputEvent::Kind::PointerDown, from_);
+  phase_ = Phase::Carry;
+  frames_ = 0;
+}
+
+// Lets go at `at` and rests; a thing that was taken up counts as thrown.
+void Driver::letGo(eng::Runtime& rt, eng::Vec2 at, int restFrames) {
+  pointer(rt, InputEvent::Kind::PointerMove, at);
+  pointer(rt, InputEvent::Kind::PointerUp, at);
+  if (lifted_) {
+    ++throws_;
+    planner_->thrown(carried_.get(), frame_);
+    rt.log().text("bot: throw " + std::to_string(throws_));
+  }
+  carried_ = {};
+  rest(restFrames);
+}
+
+void Driver::carry(eng::Runtime& rt, const View& view) {
+  const auto* ui = view.scene.system<eng::UiSystem>();
+  // Stopped short (a panel came up, the game froze, the thing is gone): away from any button first.
+  auto giveUp = [&](int restFrames) { letGo(rt, clearPoint(ui, rt.input().mousePosition(), view.screen), restFrames); };
+
+  eng::SceneObject* thing = carried_.get();
+  if (!thing || thing->pendingDestroy() || rt.clock().timeScale != 1.0f) return giveUp(10);
+  if (thing->placement().position().y > restY_ + 1) lifted_ = true;
+  if (!lifted_ && frames_ >= kTakeFrames) return giveUp(4);  // the grab did not take it: try again shortly
+  if (frames_ > kLongestCarry) return giveUp(10);
+
+  const Steer s = planner_->steer(view, Carrying{*thing, from_, frames_});
+  if (s.letGoAndRest) return letGo(rt, s.pointer, *s.letGoAndRest);
+  pointer(rt, InputEvent::Kind::PointerMove, s.pointer);
+}
+
+}  // namespace app::bot

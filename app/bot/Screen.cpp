@@ -1,0 +1,45 @@
+#include "app/bot/Screen.h"
+
+#include <cmath>
+
+#include "engine/core/Scene.h"
+#include "engine/render/ViewCamera.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiSystem.h"
+
+namespace app::bot {
+
+bool insideScreen(eng::Vec2 p, eng::Vec2 screen, float margin) {
+  return p.x >= margin && p.y >= margin && p.x <= screen.x - margin && p.y <= screen.y - margin;
+}
+
+const eng::ViewCamera* gameCamera(const eng::Scene& scene) {
+  const eng::ViewCamera* tagged = nullptr;
+  scene.forEachObject([&](eng::SceneObject& o) {
+    if (!tagged && o.tag() == "MainCamera")
+      if (const auto* c = o.part<eng::ViewCamera>()) tagged = c;
+  });
+  return tagged ? tagged : eng::mainCamera(scene);
+}
+
+std::optional<eng::Vec2> pressablePoint(const eng::SceneObject& o, const eng::UiSystem& ui, eng::Vec2 screen) {
+  const auto* button = o.part<eng::Button>();
+  const auto* rect = o.part<eng::UiRect>();
+  if (!button || !rect || !button->interactable || !o.activeInHierarchy()) return std::nullopt;
+  const auto corners = rect->screenCorners();
+  const eng::Vec2 c = rect->screenCentre();
+  const float area = std::abs((corners[2].x - corners[0].x) * (corners[2].y - corners[0].y));
+  if (area < 100 || !insideScreen(c, screen, 1)) return std::nullopt;
+  if (ui.buttonAt(c) != button) return std::nullopt;
+  return c;
+}
+
+eng::Vec2 clearPoint(const eng::UiSystem* ui, eng::Vec2 at, eng::Vec2 screen) {
+  if (!ui || !ui->buttonAt(at)) return at;
+  for (float y : {0.5f, 0.3f, 0.7f, 0.1f, 0.9f})
+    for (float x : {0.03f, 0.97f, 0.5f})
+      if (eng::Vec2 p{x * screen.x, y * screen.y}; !ui->buttonAt(p)) return p;
+  return at;
+}
+
+}  // namespace app::bot

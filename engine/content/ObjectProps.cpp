@@ -1,0 +1,53 @@
+#include "engine/content/ObjectProps.h"
+
+#include "engine/content/Catalogue.h"
+#include "engine/content/FieldCodec.h"
+#include "engine/core/SceneObject.h"
+
+namespace eng {
+
+void applyObjectProps(SceneObject& o, const json& j, const LoadContext& ctx, const Catalogue& catalogue) {
+  if (auto it = j.find("name"); it != j.end()) {
+    if (!it->is_string()) ctx.at("name").fail("a string");
+    o.setName(it->get<std::string>());
+  }
+  if (auto it = j.find("tag"); it != j.end()) {
+    if (!it->is_string()) ctx.at("tag").fail("a string");
+    o.setTag(it->get<std::string>());
+  }
+  if (auto it = j.find("layer"); it != j.end()) {
+    if (it->is_number_integer() && it->get<int>() >= 0 && it->get<int>() < 32) {
+      o.setLayer(it->get<int>());
+    } else if (it->is_string() && catalogue.layer(it->get<std::string>())) {
+      o.setLayer(*catalogue.layer(it->get<std::string>()));
+    } else {
+      ctx.at("layer").fail("a layer name or a number 0..31");
+    }
+  }
+  if (auto it = j.find("active"); it != j.end()) {
+    if (!it->is_boolean()) ctx.at("active").fail("true or false");
+    o.setActive(it->get<bool>());
+  }
+  if (auto it = j.find("position"); it != j.end()) {
+    Vec3 v;
+    FieldCodec<Vec3>::load(v, *it, ctx.at("position"));
+    o.placement().setLocalPosition(v);
+  }
+  if (auto it = j.find("euler"); it != j.end()) {
+    Vec3 v;
+    FieldCodec<Vec3>::load(v, *it, ctx.at("euler"));
+    o.placement().setLocalEulerAngles(v);
+  }
+  if (auto it = j.find("scale"); it != j.end()) {
+    Vec3 v;
+    if (it->is_number()) {
+      float s = it->get<float>();
+      v = {s, s, s};
+    } else {
+      FieldCodec<Vec3>::load(v, *it, ctx.at("scale"));
+    }
+    o.placement().setLocalScale(v);
+  }
+}
+
+}  // namespace eng

@@ -1,0 +1,33 @@
+#pragma once
+// The scene as JSON, for tests, tools and reviewers to see what a player would see without a
+// window:
+//   {"scene": "FirstLocation", "frame": 240, "realTime": 4, "gameTime": 2.9, "timeScale": 1,
+//    "objects": [
+//      {"path": "HUD/Canvas/LevelText", "name": "LevelText", "tag": "Untagged", "layer": "UI",
+//       "activeSelf": true, "activeInHierarchy": true, "position": [540, 1800, 0],
+//       "parts": ["UiRect", "TextLabel"], "behaviours": [], "text": "Level #1"}, ...]}
+// Objects come depth first in the order of the hierarchy (templates are no part of it); the
+// position is the world position (for an interface element, the pivot's screen pixel); layers
+// are named as the catalogue names them. Interface parts add what they show: "text"
+// (TextLabel), "fill" (FillImage's fill amount), "slider" (SliderBar's value) and "button"
+// ({"interactable": ..., "pressable": ...}: pressable now, interactable and active in the
+// hierarchy).
+#include <ostream>
+
+#include <nlohmann/json.hpp>
+
+namespace eng {
+
+class Catalogue;
+class Scene;
+class SceneObject;
+
+// One object, without its children.
+nlohmann::ordered_json dumpObject(const SceneObject& object, const Catalogue* catalogue = nullptr);
+// The whole scene. Without a catalogue layers are written as numbers.
+nlohmann::ordered_json dumpScene(const Scene& scene, const Catalogue* catalogue = nullptr);
+// Writes a dump as one JSON document with each of its objects on a line of its own, so that the
+// file reads and greps well.
+void writeDump(std::ostream& out, const nlohmann::ordered_json& dump);
+
+}  // namespace eng

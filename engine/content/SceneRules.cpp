@@ -1,0 +1,123 @@
+// Scene-wide values: a file's "setAll" rules (the format is described in SceneBuilder.h).
+#include "engine/content/ContentBuilder.h"
+#include "engine/content/ObjectProps.h"
+#include "engine/content/Registry.h"
+#include "engine/core/Scene.h"
+
+namespace eng {
+namespace {
+
+// '*' matches any run of characters, everything else itself.
+bool namedLike(std::string_view pattern, std::string_view name) {
+  auto star = pattern.find('*');
+  if (star == std::string_view::npos) return pattern == name;
+  std::string_view head = pattern.substr(0, star);
+  if (name.substr(0, head.size()) != head) return false;
+  pattern.remove_prefix(star + 1);
+  name.remove_prefix(head.size());
+  for (std::size_t at = 0; at <= name.size(); ++at)
+    if (namedLike(pattern, name.substr(at))) return true;
+  return false;
+}
+
+// `values` without the keys `own` writes: what a file writes on a target itself beats its rules.
+nlohmann::json withoutKeysOf(const nlohmann::json& values, const nlohmann::json* own) {
+  if (!own) return values;
+  nlohmann::json out = values;
+  for (auto& [k, v] : own->items()) out.erase(k);
+  return out;
+}
+
+std::vector<std::string> matchList(const nlohmann::json& m, const LoadContext& c, const Registry& reg) {
+  std::vector<std::string> out;
+  const auto check = [&](const nlohmann::json& e, const LoadContext& ec) {
+    if (!e.is_string() || (e != "object" && !reg.part(e.get<std::string>()) && !reg.find(e.get<std::string>())))
+      ec.fail("a part type, a behaviour class or \"object\"");
+    out.push_back(e.get<std::string>());
+  };
+  if (m.is_array()) {
+    for (std::size_t i = 0; i < m.size(); ++i) check(m[i], c.at(i));
+    if (out.empty()) c.fail("a part type, a behaviour class, \"object\" or a list of them");
+  } else {
+    check(m, c);
+  }
+  return out;
+}
+}  // namespace
+
+void ContentBuilder::applyRules(const Action& a, Batch& b) {
+  if (!a.j->is_array()) a.ctx.fail("a list of rules {\"under\", \"named\", \"match\", \"values\"}");
+  for (std::size_t i = 0; i < a.j->size(); ++i) {
+    const json& rule = (*a.j)[i];
+    const LoadContext rc = a.ctx.at(i);
+    expectKeys(rule, rc, {"under", "named", "match", "values"});
+    if (!rule.contains("match") || !rule.contains("values")) rc.fail("a rule with \"match\" and \"values\"");
+    if (applyRule(rule, a, rc, b) == 0) {
+      std::string where = rule.contains("under") ? " under " + rule["under"].dump() : "";
+      rc.fail("a rule that matches something (nothing" + where + " matches " + rule["match"].dump() + ")");
+    }
+  }
+}
+
+// Sets the rule's values on every target in its reach; returns how many it matched.
+int ContentBuilder::applyRule(const json& rule, const Action& a, const LoadContext& rc, Batch& b) {
+  std::vector<Placement*> reach;
+  if (auto u = rule.find("under"); u != rule.end()) {
+    if (!u->is_string()) rc.at("under").fail("a path of this file");
+    reach.push_back(&rc.at("under").resolvePath(u->get<std::string>()).placement());
+  } else if (a.root) {
+    reach.push_back(&a.root->placement());
+  } else {
+    for (SceneObject* r : scene_.roots()) reach.push_back(&r->placement());
+  }
+  std::string named = "*";
+  if (auto n = rule.find("named"); n != rule.end()) {
+    if (!n->is_string()) rc.at("named").fail("an object name, '*' for any run of characters");
+    named = n->get<std::string>();
+  }
+  const std::vector<std::string> targets = matchList(rule["match"], rc.at("match"), reg_);
+  const json& values = rule["values"];
+  const LoadContext vc = rc.at("values");
+  if (!values.is_object()) vc.fail("an object of values");
+
+  int hits = 0;
+  // Only what this file or the prefabs it places declared: not what a file placing it adds.
+  const auto ours = [&](int level) { return b.within(level, a.level); };
+  const auto visit = [&](SceneObject& o) {
+    auto lv = b.objectLevel.find(&o);
+    if (lv == b.objectLevel.end() || !ours(lv->second) || !namedLike(named, o.name())) return;
+    for (const std::string& t : targets) {
+      if (t == "object") {
+        expectKeys(values, vc, kObjectPropKeys);
+        json v = values;
+        for (const Desc& d : b.descs)
+          if (d.obj == &o && d.level == a.level) v = withoutKeysOf(v, d.j);
+        applyObjectProps(o, v, vc, cat_);
+        ++hits;
+      } else if (reg_.part(t)) {
+        for (auto& p : o.parts()) {
+          auto dl = b.partLevel.find(p.get());
+          if (p->typeName() != t || dl == b.partLevel.end() || !ours(dl->second.level)) continue;
+          applyPart(*p, withoutKeysOf(values, dl->second.level == a.level ? dl->second.j : nullptr), vc);
+          ++hits;
+        }
+      } else {
+        for (auto& beh : o.behaviours()) {
+          auto dl = b.behaviourLevel.find(beh.get());
+          if (dl == b.behaviourLevel.end() || !ours(dl->second.level) || b.seen(dl->second, a.level, true)->name != t) continue;
+          loadFields(*beh, *beh->behaviourClass(),
+                     withoutKeysOf(values, dl->second.level == a.level ? dl->second.j : nullptr), vc);
+          ++hits;
+        }
+      }
+    }
+  };
+  const auto walk = [&](auto& self, Placement& p) -> void {
+    visit(p.object());
+    for (Placement* c : p.children()) self(self, *c);
+  };
+  for (Placement* p : reach) walk(walk, *p);
+  return hits;
+}
+
+}  // namespace eng
