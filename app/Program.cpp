@@ -27,13 +27,9 @@ std::string savePath(const Options& o) {
   return (base / "castledrop" / "prefs.sqlite3").string();
 }
 
-std::vector<std::string> contentRoots() {
-  std::vector<std::string> roots;
-  if (const char* env = std::getenv("CASTLEDROP_CONTENT"); env && *env) roots.emplace_back(env);
-  else roots.emplace_back(CD_CONTENT_DIR);
-  std::error_code ec;
-  if (fs::is_directory(CD_TESTS_DIR, ec)) roots.emplace_back(CD_TESTS_DIR);
-  return roots;
+fs::path contentRoot() {
+  if (const char* env = std::getenv("CASTLEDROP_CONTENT"); env && *env) return env;
+  return CD_CONTENT_DIR;
 }
 
 nlohmann::ordered_json makeReport(eng::Runtime& rt, std::uint64_t frames) {
@@ -75,18 +71,18 @@ int describe(Program& p, const std::string& name) {
 }
 }  // namespace
 
-int runMain(int argc, char** argv, const ExtraRegistration& extra) {
+int runMain(int argc, char** argv, const HostAdditions& host) {
   Program p;
   if (auto code = parseOptions(argc, argv, p.options)) return *code;
   const Options& o = p.options;
 
   eng::registerEngineParts(p.registry);
   game::registerGame(p.registry);
-  if (extra) extra(p.registry);
+  if (host.registerBehaviours) host.registerBehaviours(p.registry);
 
   try {
-    std::vector<fs::path> roots;
-    for (auto& r : contentRoots()) roots.emplace_back(r);
+    std::vector<fs::path> roots{contentRoot()};
+    roots.insert(roots.end(), host.contentRoots.begin(), host.contentRoots.end());
     p.catalogue = eng::Catalogue::scan(roots);
   } catch (const std::exception& e) {
     std::cerr << "castledrop: content error: " << e.what() << '\n';

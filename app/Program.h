@@ -1,9 +1,12 @@
 #pragma once
 // The program as a whole: registry, catalogue, save, runtime and the front end that drives the
-// frame loop (headless, or the window). Test hosts call runMain with extra behaviours.
+// frame loop (headless, or the window). A host program (the test host) calls runMain with its
+// additions.
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/Options.h"
 #include "engine/content/Catalogue.h"
@@ -13,7 +16,12 @@
 
 namespace app {
 
-using ExtraRegistration = std::function<void(eng::Registry&)>;
+// What a host program adds to the game (the test host: the engine's test scenes and the
+// behaviours they use).
+struct HostAdditions {
+  std::function<void(eng::Registry&)> registerBehaviours;
+  std::vector<std::filesystem::path> contentRoots;  // indexed after the game's content
+};
 
 struct Program {
   Options options;
@@ -26,12 +34,12 @@ struct Program {
 // Where the save lives: --save, else $CASTLEDROP_SAVE, else $XDG_DATA_HOME/castledrop/prefs.sqlite3
 // (~/.local/share by default).
 std::string savePath(const Options& o);
-// The content folders: $CASTLEDROP_CONTENT or the build's content/, then the test scenes.
-std::vector<std::string> contentRoots();
+// The game's content folder: $CASTLEDROP_CONTENT or the build's content/.
+std::filesystem::path contentRoot();
 
 // The report printed by --report.
 nlohmann::ordered_json makeReport(eng::Runtime& runtime, std::uint64_t frames);
 
-int runMain(int argc, char** argv, const ExtraRegistration& extra = {});
+int runMain(int argc, char** argv, const HostAdditions& host = {});
 
 }  // namespace app

@@ -14,8 +14,8 @@
 #include "app/WindowInput.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Letterbox.h"
-#include "engine/render/gl/GlRenderer.h"
-#include "engine/render/gl/GlWindow.h"
+#include "platform/gl/GlRenderer.h"
+#include "platform/gl/GlWindow.h"
 
 namespace app {
 namespace {

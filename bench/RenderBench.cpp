@@ -19,8 +19,8 @@
 #include "engine/render/RenderParts.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/ViewCamera.h"
-#include "engine/render/gl/GlRenderer.h"
-#include "engine/render/gl/GlWindow.h"
+#include "platform/gl/GlRenderer.h"
+#include "platform/gl/GlWindow.h"
 
 namespace {
 

@@ -22,6 +22,31 @@ float angleOf(const Placement& p) {
   Vec3 x = p.rotation() * Vec3::right();
   return std::atan2(x.y, x.x);
 }
+
+// A collider's shape in a frame in which its object stands at `at`, turned by `turn`.
+struct Shape2D {
+  b2PolygonShape box;
+  b2CircleShape circle;
+  bool round = false;
+  const b2Shape* get() const { return round ? static_cast<const b2Shape*>(&circle) : &box; }
+};
+
+Shape2D shapeOf(const Collider2D& part, b2Vec2 at, float turn) {
+  const Vec3 s = part.object().placement().lossyScale();
+  const Vec2 o = part.offset();
+  const b2Vec2 c = at + b2Mul(b2Rot(turn), b2Vec2(o.x * s.x, o.y * s.y));
+  Shape2D out;
+  if (auto* bc = dynamic_cast<const BoxCollider2D*>(&part)) {
+    out.box.SetAsBox(std::max(1e-3f, std::fabs(bc->size().x * s.x) * 0.5f), std::max(1e-3f, std::fabs(bc->size().y * s.y) * 0.5f),
+                     c, turn);
+  } else {
+    auto& cc = static_cast<const CircleCollider2D&>(part);
+    out.round = true;
+    out.circle.m_p = c;
+    out.circle.m_radius = std::max(1e-3f, std::fabs(cc.radius()) * std::max(std::fabs(s.x), std::fabs(s.y)));
+  }
+  return out;
+}
 }  // namespace
 
 struct Physics2DWorld::Impl {
@@ -105,26 +130,13 @@ struct Physics2DWorld::Impl {
       def.userData.pointer = static_cast<std::uintptr_t>(ci);
       r.holder = world.CreateBody(&def);
     }
-    const Vec3 s = pl.lossyScale();
-    const Vec2 o = r.part->offset();
-    const b2Vec2 c = at + b2Mul(b2Rot(turn), b2Vec2(o.x * s.x, o.y * s.y));
+    const Shape2D shape = shapeOf(*r.part, at, turn);
     b2FixtureDef fd;
     fd.density = 1;
     fd.friction = 0.4f;
     fd.isSensor = r.part->isTrigger();
     fd.userData.pointer = static_cast<std::uintptr_t>(ci);
-    b2PolygonShape box;
-    b2CircleShape circle;
-    if (auto* bc = dynamic_cast<BoxCollider2D*>(r.part)) {
-      box.SetAsBox(std::max(1e-3f, std::fabs(bc->size().x * s.x) * 0.5f), std::max(1e-3f, std::fabs(bc->size().y * s.y) * 0.5f),
-                   c, turn);
-      fd.shape = &box;
-    } else {
-      auto* cc = static_cast<CircleCollider2D*>(r.part);
-      circle.m_p = c;
-      circle.m_radius = std::max(1e-3f, std::fabs(cc->radius()) * std::max(std::fabs(s.x), std::fabs(s.y)));
-      fd.shape = &circle;
-    }
+    fd.shape = shape.get();
     r.fixture = r.holder->CreateFixture(&fd);
     if (r.body >= 0) bod(r.body).dirtyProps = true;
   }
@@ -245,24 +257,18 @@ void Physics2DWorld::fixedStep(float dt) {
 
 Collider2D* Physics2DWorld::overlapPoint(Vec2 point) {
   if (!impl_) return nullptr;
-  impl_->sync();
-  struct Query : b2QueryCallback {
-    Impl* im;
-    b2Vec2 p;
-    int best = -1;
-    bool ReportFixture(b2Fixture* f) override {
-      const int ci = static_cast<int>(f->GetUserData().pointer);
-      if (f->TestPoint(p) && (best < 0 || im->col(ci).serial < im->col(best).serial)) best = ci;
-      return true;
-    }
-  } q;
-  q.im = impl_.get();
-  q.p.Set(point.x, point.y);
-  b2AABB box;
-  box.lowerBound = q.p - b2Vec2(1e-3f, 1e-3f);
-  box.upperBound = q.p + b2Vec2(1e-3f, 1e-3f);
-  impl_->world.QueryAABB(&q, box);
-  return q.best >= 0 ? impl_->col(q.best).part : nullptr;
+  // Each collider where its object stands now, tested on its own: Box2D's world is not synced
+  // for a query, so asking changes nothing of the next step.
+  const b2Vec2 p(point.x, point.y);
+  b2Transform world;
+  world.SetIdentity();
+  const Impl::ColliderRec* best = nullptr;
+  for (const auto& r : impl_->colliders) {
+    if (!r.part || (best && best->serial < r.serial)) continue;
+    const Placement& pl = r.part->object().placement();
+    if (shapeOf(*r.part, b2Vec2(pl.position().x, pl.position().y), angleOf(pl)).get()->TestPoint(world, p)) best = &r;
+  }
+  return best ? best->part : nullptr;
 }
 
 void Physics2DWorld::addCollider(Collider2D& c) {

@@ -24,7 +24,8 @@ class Physics2DWorld : public SceneSystem {
 
   Vec2 gravity() const { return gravity_; }
   void setGravity(Vec2 g);
-  // The collider containing the point (the first made, if several), or null.
+  // The collider containing the point (the first made, if several), or null, as the scene stands
+  // now. A query never changes the simulation.
   Collider2D* overlapPoint(Vec2 point);
 
   // Internal, called by the parts.

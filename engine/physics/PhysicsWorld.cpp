@@ -10,6 +10,7 @@
 #include "engine/physics/BulletShapes.h"
 #include "engine/physics/PairTracker.h"
 #include "engine/physics/PhysicsBody.h"
+#include "engine/physics/QueryView.h"
 
 namespace eng {
 namespace {
@@ -71,7 +72,10 @@ struct PhysicsWorld::Impl {
     bool needsResolve = true;
     bool needsShape = true;
     bool moved = true;         // its placement changed since it was last synced
+    std::uint64_t version = 0;  // counts changes of the collider's data
     BuiltShape built;
+    std::uint64_t builtVersion = 0;  // what `built` was made from
+    bool builtMovable = false;
     std::unique_ptr<btCollisionObject> own;  // static colliders and triggers stand alone
     std::uint64_t seenChange = kNever;
     Vec3 seenScale{1, 1, 1};
@@ -113,9 +117,9 @@ struct PhysicsWorld::Impl {
   std::vector<BuiltShape> retiredBuilt;
   std::uint64_t nextSerial = 1;
   bool dirty = false;
-  bool aabbsStale = false;
   std::size_t liveColliders = 0, liveBodies = 0;
   PairTracker touches;
+  QueryView view;
 
   explicit Impl(PhysicsWorld& w, Vec3 gravity) : owner(w) {
     world.setGravity(toBt(gravity));
@@ -206,6 +210,7 @@ struct PhysicsWorld::Impl {
     detachFromBody(ci);
     removeOwn(r);
     retire(r);
+    view.forget(static_cast<std::size_t>(ci));
     r.part = nullptr;
     --liveColliders;
     freeColliders.push_back(ci);
@@ -290,6 +295,8 @@ struct PhysicsWorld::Impl {
     retire(r);
     r.seenScale = pl.lossyScale();
     r.built = buildShape(*r.part, r.seenScale, r.body >= 0);
+    r.builtVersion = r.version;
+    r.builtMovable = r.body >= 0;
     r.seenChange = pl.changeCount();
     r.moved = false;
     const bool standsAlone = r.trigger || r.body < 0;
@@ -497,7 +504,7 @@ struct PhysicsWorld::Impl {
     }
   }
 
-  void syncBodies(bool stepping) {
+  void syncBodies() {
     for (auto& b : bodies) {
       if (!b.part || !b.inWorld) continue;
       btRigidBody& rb = *b.rb;
@@ -511,9 +518,7 @@ struct PhysicsWorld::Impl {
           rb.setInterpolationWorldTransform(t);
           rb.activate(true);
         }
-        if (!stepping) world.updateSingleAabb(&rb);  // a step updates it anyway
       }
-      if (!stepping) continue;
       if (b.movePosition || b.moveRotation) {
         btTransform t = rb.getWorldTransform() * b.frame.inverse();
         if (b.movePosition) t.setOrigin(*b.movePosition);
@@ -536,12 +541,13 @@ struct PhysicsWorld::Impl {
     }
   }
 
-  // Brings the library up to date with the scene (before a step and before queries).
-  void syncToScene(bool stepping) {
+  // Brings the library up to date with the scene, before a step (and only then: queries look at
+  // the scene through the view, so the library changes at the same moments whoever asks).
+  void syncToScene() {
     detectMoves();
     flush();
     syncColliders();
-    syncBodies(stepping);
+    syncBodies();
   }
 
   void writeBack() {
@@ -676,54 +682,24 @@ struct PhysicsWorld::Impl {
     }
   }
 
-  // ---- ray casts ----
+  // ---- queries ----
 
-  struct RayResult : btCollisionWorld::RayResultCallback {
-    const Impl* im;
-    unsigned mask;
-    int best = -1;
-    btVector3 normal{0, 1, 0};
-
-    bool layerOk(int ci) const { return ci >= 0 && (mask & (1u << (im->colliders[static_cast<std::size_t>(ci)].part->layer() & 31))); }
-
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-      auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-      if (im->isCompound(o)) return true;  // per child, below
-      return layerOk(im->colliderOf(o, -1));
+  // The view sees each collider as the next step would build it: a collider whose body may have
+  // changed belongs to the body it would be given.
+  void refreshView() {
+    for (std::size_t i = 0; i < colliders.size(); ++i) {
+      const ColliderRec& r = colliders[i];
+      if (!r.part) continue;
+      QueryView::Source s;
+      s.part = r.part;
+      s.version = r.version;
+      s.movable = (r.needsResolve ? ownerBodyOf(*r.part) : r.body) >= 0;
+      s.built = r.built.shape ? &r.built : nullptr;
+      s.builtVersion = r.builtVersion;
+      s.builtMovable = r.builtMovable;
+      s.builtScale = r.seenScale;
+      view.see(i, s);
     }
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-      const btCollisionObject* o = r.m_collisionObject;
-      const int child = im->isCompound(o) && r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-      const int ci = im->colliderOf(o, child);
-      if (!layerOk(ci) || r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
-      m_closestHitFraction = r.m_hitFraction;
-      m_collisionObject = o;
-      best = ci;
-      normal = normalInWorldSpace ? r.m_hitNormalLocal : o->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-      return r.m_hitFraction;
-    }
-  };
-
-  std::optional<RaycastHit> raycast(const Ray& ray, float maxDistance, unsigned mask) {
-    const float length = std::min(maxDistance, kLongestRay);
-    if (!(length > 0)) return std::nullopt;
-    const btVector3 from = toBt(ray.origin);
-    const btVector3 to = toBt(ray.origin + ray.direction * length);
-    if (aabbsStale) {
-      world.updateAabbs();  // the step left them where the bodies were before it
-      aabbsStale = false;
-    }
-    RayResult cb;
-    cb.im = this;
-    cb.mask = mask;
-    world.rayTest(from, to, cb);
-    if (cb.best < 0) return std::nullopt;
-    RaycastHit hit;
-    hit.collider = col(cb.best).part;
-    hit.distance = cb.m_closestHitFraction * length;
-    hit.point = ray.origin + ray.direction * hit.distance;
-    hit.normal = fromBt(cb.normal.safeNormalize());
-    return hit;
   }
 };
 
@@ -764,17 +740,17 @@ void PhysicsWorld::setGravity(Vec3 g) {
 void PhysicsWorld::fixedStep(float dt) {
   if (!impl_) return;
   ++steps_;
-  impl_->syncToScene(true);
+  impl_->syncToScene();
   impl_->world.stepSimulation(dt, 0);
-  impl_->aabbsStale = true;
   impl_->writeBack();
   impl_->dispatchEvents(scene());
 }
 
 std::optional<RaycastHit> PhysicsWorld::raycast(const Ray& ray, float maxDistance, unsigned layerMask) {
-  if (!impl_) return std::nullopt;
-  impl_->syncToScene(false);
-  return impl_->raycast(ray, maxDistance, layerMask);
+  const float length = std::min(maxDistance, kLongestRay);
+  if (!impl_ || !(length > 0)) return std::nullopt;
+  impl_->refreshView();
+  return impl_->view.raycast(ray, length, layerMask);
 }
 
 std::optional<Vec3> PhysicsWorld::raycastPlane(const Ray& ray, const Plane& plane) {
@@ -804,6 +780,7 @@ void PhysicsWorld::removeCollider(Collider& c) {
 void PhysicsWorld::colliderChanged(Collider& c) {
   if (!c.slot() || c.slot().world != this) return;
   auto& r = impl_->col(c.slot().index);
+  ++r.version;
   r.needsResolve = true;
   r.needsShape = true;
   impl_->dirty = true;

@@ -62,6 +62,8 @@ class PhysicsWorld : public SceneSystem {
 
   // The nearest collider the ray meets within maxDistance on the layers of the mask; triggers
   // count. A ray starting inside a shape does not hit that shape.
+  // Queries see the scene as it is now (moves by code, copies made this frame, changed sizes)
+  // and never change the simulation: the next step runs exactly as if nobody had asked.
   std::optional<RaycastHit> raycast(const Ray& ray, float maxDistance = kUnlimited,
                                     unsigned layerMask = kDefaultRaycastLayers);
   // Where the ray meets a plane (in front of its origin).

@@ -4,6 +4,9 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <set>
+#include <sstream>
+#include <string>
 
 #include "e2e/Run.h"
 
@@ -13,10 +16,11 @@ using nlohmann::json;
 
 using e2e::lastJsonLine;
 
-TEST(CommandLine, TheGameRunsTheEngineSandboxHeadless) {
+// The README's example: the engine's sandbox scene through the test host.
+TEST(CommandLine, TheTestHostRunsTheEngineSandboxHeadless) {
   e2e::TempDir dir;
-  auto r = e2e::run(e2e::kGame, {"--headless", "--scene", "Sandbox", "--save", dir.file("s.sqlite3"), "--seconds", "2",
-                                 "--report"});
+  auto r = e2e::run(kTestHost, {"--headless", "--scene", "Sandbox", "--save", dir.file("s.sqlite3"), "--seconds", "2",
+                                "--report"});
   ASSERT_EQ(r.exitCode, 0) << r.err;
   json rep = lastJsonLine(r.out);
   EXPECT_EQ(rep["scene"], "Sandbox");
@@ -26,6 +30,34 @@ TEST(CommandLine, TheGameRunsTheEngineSandboxHeadless) {
   std::string out = r.out;
   EXPECT_LT(out.find("\"scene\""), out.find("\"frames\""));
   EXPECT_LT(out.find("\"prefs\""), out.find("\"objects\""));
+}
+
+// The engine's test scenes are the test host's: the game lists and opens only its own.
+TEST(CommandLine, OnlyTheTestHostKnowsTheTestScenes) {
+  std::set<std::string> testScenes;
+  for (const auto& e : std::filesystem::directory_iterator(std::string(CD_SOURCE_DIR) + "/tests/scenes"))
+    testScenes.insert(e.path().stem().string());
+  ASSERT_TRUE(testScenes.count("Sandbox"));
+  auto listed = [](const std::string& binary) {
+    auto r = e2e::run(binary, {"--list-scenes"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    std::set<std::string> names;
+    std::istringstream lines(r.out);
+    for (std::string line; std::getline(lines, line);) names.insert(line);
+    return names;
+  };
+  const auto game = listed(e2e::kGame);
+  const auto host = listed(kTestHost);
+  EXPECT_TRUE(game.count("Loading") && game.count("FirstLocation"));
+  for (const std::string& name : testScenes) {
+    EXPECT_FALSE(game.count(name)) << name;
+    EXPECT_TRUE(host.count(name)) << name;
+  }
+  for (const std::string& name : game) EXPECT_TRUE(host.count(name)) << name;
+  e2e::TempDir dir;
+  auto r = e2e::run(e2e::kGame, {"--headless", "--scene", "Sandbox", "--save", dir.file("s.sqlite3"), "--seconds", "1"});
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_NE(r.err.find("no scene named \"Sandbox\""), std::string::npos) << r.err;
 }
 
 TEST(CommandLine, HeadlessRunPrintsTheReport) {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
-#include "engine/render/gl/GlRenderer.h"
-#include "engine/render/gl/GlWindow.h"
+#include "platform/gl/GlRenderer.h"
+#include "platform/gl/GlWindow.h"
 #include "support/TestWorld.h"
 
 namespace window {

@@ -1,4 +1,4 @@
-#include "engine/render/gl/GlShaders.h"
+#include "platform/gl/GlShaders.h"
 
 namespace eng::gl {
 namespace {

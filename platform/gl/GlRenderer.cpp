@@ -1,4 +1,4 @@
-#include "engine/render/gl/GlRenderer.h"
+#include "platform/gl/GlRenderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,8 +7,8 @@
 #include "engine/core/Scene.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/ViewCamera.h"
-#include "engine/render/gl/GlRendererImpl.h"
-#include "engine/render/gl/GlShaders.h"
+#include "platform/gl/GlRendererImpl.h"
+#include "platform/gl/GlShaders.h"
 #include "engine/ui/UiSystem.h"
 
 namespace eng::gl {

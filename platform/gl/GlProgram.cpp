@@ -1,4 +1,4 @@
-#include "engine/render/gl/GlProgram.h"
+#include "platform/gl/GlProgram.h"
 
 #include <stdexcept>
 

@@ -7,11 +7,11 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Particles.h"
-#include "engine/render/gl/GlProgram.h"
-#include "engine/render/gl/GlRenderer.h"
-#include "engine/render/gl/GlResources.h"
-#include "engine/render/gl/GlShaders.h"
-#include "engine/render/gl/GlUi.h"
+#include "platform/gl/GlProgram.h"
+#include "platform/gl/GlRenderer.h"
+#include "platform/gl/GlResources.h"
+#include "platform/gl/GlShaders.h"
+#include "platform/gl/GlUi.h"
 
 namespace eng {
 class RenderSystem;

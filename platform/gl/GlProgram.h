@@ -6,7 +6,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Mat4.h"
-#include "engine/render/gl/GlApi.h"
+#include "platform/gl/GlApi.h"
 
 namespace eng::gl {
 

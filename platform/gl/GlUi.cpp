@@ -1,4 +1,4 @@
-#include "engine/render/gl/GlUi.h"
+#include "platform/gl/GlUi.h"
 
 #include <backends/imgui_impl_opengl3.h>
 #include <imgui.h>

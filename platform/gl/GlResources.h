@@ -8,7 +8,7 @@
 
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderImage.h"
-#include "engine/render/gl/GlApi.h"
+#include "platform/gl/GlApi.h"
 
 namespace eng::gl {
 

@@ -10,8 +10,8 @@
 #include "engine/render/DepthCompare.h"
 #include "engine/render/RenderParts.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/gl/GlRendererImpl.h"
-#include "engine/render/gl/GlShaders.h"
+#include "platform/gl/GlRendererImpl.h"
+#include "platform/gl/GlShaders.h"
 
 namespace eng::gl {
 namespace {

@@ -1,10 +1,10 @@
-#include "engine/render/gl/GlResources.h"
+#include "platform/gl/GlResources.h"
 
 #include <algorithm>
 #include <stdexcept>
 #include <vector>
 
-#include "engine/render/gl/GlShaders.h"
+#include "platform/gl/GlShaders.h"
 
 namespace eng::gl {
 

@@ -1,4 +1,4 @@
-#include "engine/render/gl/GlWindow.h"
+#include "platform/gl/GlWindow.h"
 
 #include <SDL.h>
 
