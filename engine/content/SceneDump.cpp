@@ -6,6 +6,7 @@
 #include "engine/content/JsonFloat.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Joystick.h"
 #include "engine/ui/UiRect.h"
 
 namespace eng {
@@ -45,6 +46,8 @@ ordered_json dumpObject(const SceneObject& o, const Catalogue* catalogue) {
   if (const auto* button = o.part<Button>())
     j["button"] = {{"interactable", button->interactable},
                    {"pressable", button->interactable && o.activeInHierarchy()}};
+  if (const auto* stick = o.part<Joystick>())
+    j["stick"] = {{"held", stick->held()}, {"axis", {jsonFloat(stick->axis().x), jsonFloat(stick->axis().y)}}};
   return j;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/input/Input.h"
 
+#include <algorithm>
+
 namespace eng {
 
 const char* touchPhaseName(TouchPhase p) {
@@ -31,6 +33,20 @@ float Input::axis(std::string_view name) const {
   return 0;
 }
 
+bool Input::pointerHeld(int id, Vec2& at) const {
+  if (id == kMousePointer) {
+    if (!held_[0] || touchDriven_) return false;
+    at = mouse_;
+    return true;
+  }
+  for (const Touch& t : touches_)
+    if (t.id == id && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) {
+      at = t.position;
+      return true;
+    }
+  return false;
+}
+
 void Input::setButton(int b, bool down) {
   if (!valid(b)) return;
   if (down && !held_[b]) pressed_[b] = true;
@@ -44,6 +60,23 @@ void Input::setButton(int b, bool down) {
   held_[b] = down;
 }
 
+void Input::mouseButton(int b, bool down) {
+  // The mouse takes the primary button back from the fingers.
+  if (b == 0) touchDriven_ = false;
+  const bool was = valid(b) && held_[b];
+  setButton(b, down);
+  if (b == 0 && was != down) pointerEvents_.push_back({kMousePointer, down, mouse_});
+}
+
+void Input::fingerEdge(const Touch& t) {
+  auto ended = [](const Touch& o) { return o.phase == TouchPhase::Ended || o.phase == TouchPhase::Canceled; };
+  const auto before = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& o) { return o.id == t.id; });
+  const bool known = before != touches_.end();
+  if (known && ended(*before)) return;  // it came up already
+  if (!known) pointerEvents_.push_back({t.id, true, t.position});
+  if (ended(t)) pointerEvents_.push_back({t.id, false, t.position});
+}
+
 void Input::applyQueued(Vec2 screen) {
   pressed_ = {};
   released_ = {};
@@ -51,6 +84,7 @@ void Input::applyQueued(Vec2 screen) {
   keysUp_.clear();
   namedPresses_.clear();
   pointerReleased_ = false;
+  pointerEvents_.clear();
   scroll_ = 0;
   Vec2 mouseBefore = mouse_;
   // Touches that ended last frame are gone; the others stand still unless an event moves them.
@@ -65,15 +99,15 @@ void Input::applyQueued(Vec2 screen) {
     switch (e.kind) {
       case InputEvent::Kind::PointerDown:
         mouse_ = toPixels(e.pos);
-        setButton(0, true);
+        mouseButton(0, true);
         break;
       case InputEvent::Kind::PointerMove: mouse_ = toPixels(e.pos); break;
       case InputEvent::Kind::PointerUp:
-        setButton(0, false);
+        mouseButton(0, false);
         break;
       case InputEvent::Kind::MouseButton:
         mouse_ = toPixels(e.pos);
-        setButton(e.button, e.down);
+        mouseButton(e.button, e.down);
         break;
       case InputEvent::Kind::Touches: {
         std::vector<Touch> next;
@@ -81,10 +115,17 @@ void Input::applyQueued(Vec2 screen) {
           Touch t = n;
           t.position = toPixels(n.position);
           t.deltaPosition = toPixels(n.deltaPosition);
+          fingerEdge(t);
           next.push_back(t);
         }
+        // A finger that was down and is missing from the new list has come up where it was.
+        for (const Touch& old : touches_)
+          if (old.phase != TouchPhase::Ended && old.phase != TouchPhase::Canceled &&
+              std::none_of(next.begin(), next.end(), [&](const Touch& t) { return t.id == old.id; }))
+            pointerEvents_.push_back({old.id, false, old.position});
         touches_ = std::move(next);
         // The first touch is the primary mouse button and the pointer.
+        touchDriven_ = !touches_.empty();
         if (!touches_.empty()) {
           const Touch& first = touches_.front();
           mouse_ = first.position;

@@ -3,7 +3,9 @@
 // the pointer position, keys, the named axes "Mouse X", "Mouse Y" and "Mouse ScrollWheel", and
 // buttons pressed by name. Front ends queue events; the frame loop applies them in step 1.
 // Screen positions are pixels from the bottom-left corner. The first touch also drives the
-// primary mouse button and the pointer.
+// primary mouse button and the pointer. Every finger and the mouse's primary button are also
+// pointers of their own (PointerEvent): interface controls follow each one from where it went
+// down to where it came up.
 #include <array>
 #include <set>
 #include <string>
@@ -38,8 +40,18 @@ struct InputEvent {
   float scroll = 0;         // Scroll: wheel notches
 };
 
+// A pointer going down or coming up this frame, in the order it happened: a finger (its touch
+// id) or the mouse's primary button (kMousePointer) while no finger drives it.
+struct PointerEvent {
+  int id = 0;
+  bool down = false;
+  Vec2 position;  // pixels
+};
+
 class Input {
  public:
+  static constexpr int kMousePointer = -1;
+
   static constexpr float kMouseAxisPerPixel = 0.1f;
   static constexpr float kScrollAxisPerNotch = 0.1f;
 
@@ -60,6 +72,11 @@ class Input {
   // Whether the pointer was released this frame, and where (for UI buttons).
   bool pointerReleased() const { return pointerReleased_; }
   Vec2 pointerReleasePosition() const { return releasePos_; }
+  // Every pointer that went down or came up this frame, in order.
+  const std::vector<PointerEvent>& pointerEvents() const { return pointerEvents_; }
+  // Where a pointer that is down now is: a finger by its touch id, or the mouse (kMousePointer)
+  // while its primary button is held and no finger drives it. False when it is not down.
+  bool pointerHeld(int id, Vec2& at) const;
 
   // Whether the system cursor shows over the window; the game sets it, the window applies it.
   bool cursorVisible = true;
@@ -75,6 +92,8 @@ class Input {
  private:
   static bool valid(int b) { return b >= 0 && b < 3; }
   void setButton(int b, bool down);
+  void mouseButton(int b, bool down);  // a mouse event: the button, and the mouse pointer's edges
+  void fingerEdge(const Touch& t);     // a finger of a touch list: its pointer's edges
 
   std::vector<Touch> touches_;
   std::array<bool, 3> held_{}, pressed_{}, released_{};
@@ -85,6 +104,8 @@ class Input {
   std::vector<std::string> namedPresses_;
   bool pointerReleased_ = false;
   Vec2 releasePos_;
+  bool touchDriven_ = false;  // the primary button follows the first touch
+  std::vector<PointerEvent> pointerEvents_;
   std::vector<InputEvent> queued_;
   std::vector<InputEvent> applied_;
 };

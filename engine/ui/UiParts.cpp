@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/content/Registry.h"
+#include "engine/ui/Joystick.h"
 #include "engine/ui/UiParts.h"
 #include "engine/ui/UiRect.h"
 
@@ -126,6 +127,17 @@ void registerUiParts(Registry& r) {
           [&r](Button& p, const json& j, const LoadContext& c) { p.onClick = readCalls(r, j, c); },
           [](const Button& p) { return dumpCalls(p.onClick); })
       .hint("[{\"target\": path, \"class\": behaviour, \"op\": operation, \"arg\": value}]");
+  r.addPart<Joystick>()
+      .field("radius", &Joystick::radius)
+      .hint("screen pixels of travel for a full axis")
+      .field("deadZone", &Joystick::deadZone)
+      .hint("axes shorter than this (0..1) read 0")
+      .field("floating", &Joystick::floating)
+      .hint("centred where the finger goes down, not in the middle of the rect")
+      .field("ring", &Joystick::ring)
+      .hint("path of the ring below the stick, moved to the centre while held")
+      .field("knob", &Joystick::knob)
+      .hint("path of the knob below the stick, moved with the finger");
 }
 
 }  // namespace eng

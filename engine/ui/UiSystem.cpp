@@ -4,6 +4,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Joystick.h"
 #include "engine/ui/UiRect.h"
 
 namespace eng {
@@ -27,7 +28,15 @@ void collect(SceneObject& o, std::vector<UiRect*>& out) {
 bool takesHits(const UiRect& r) {
   const SceneObject& o = r.object();
   if (auto* img = o.part<Image>()) return img->raycastTarget;
-  return o.part<Button>() || o.part<FillImage>() || o.part<SliderBar>();
+  return o.part<Button>() || o.part<FillImage>() || o.part<SliderBar>() || o.part<Joystick>();
+}
+
+// The part P on the element hit or its nearest ancestor that has one.
+template <class P>
+P* upFrom(UiRect* hit) {
+  for (Placement* at = hit ? &hit->object().placement() : nullptr; at; at = at->parent())
+    if (auto* p = at->object().part<P>()) return p;
+  return nullptr;
 }
 }  // namespace
 
@@ -70,11 +79,25 @@ UiRect* UiSystem::hitTest(Vec2 p) const {
   return nullptr;
 }
 
-Button* UiSystem::buttonAt(Vec2 p) const {
+Button* UiSystem::buttonAt(Vec2 p) const { return upFrom<Button>(hitTest(p)); }
+
+Joystick* UiSystem::joystickAt(Vec2 p) const { return upFrom<Joystick>(hitTest(p)); }
+
+bool UiSystem::takesPress(Vec2 p) const {
   UiRect* hit = hitTest(p);
-  for (Placement* at = hit ? &hit->object().placement() : nullptr; at; at = at->parent())
-    if (auto* b = at->object().part<Button>()) return b;
-  return nullptr;
+  return upFrom<Button>(hit) || upFrom<Joystick>(hit);
+}
+
+void UiSystem::pointerDown(int pointer, Vec2 at) {
+  if (Joystick* stick = joystickAt(at); stick && !stick->held()) {
+    stick->take(pointer, at);
+    held_.emplace_back(*stick);
+  }
+}
+
+void UiSystem::pointerUp(int pointer, Vec2 at) {
+  for (auto& stick : held_)
+    if (stick && stick->pointer() == pointer) stick->letGo();
 }
 
 bool UiSystem::pressByName(const std::string& name) {
@@ -95,6 +118,21 @@ void UiSystem::beginFrame() {
   Input& in = scene().runtime().input();
   if (in.pointerReleased())
     if (Button* b = buttonAt(in.pointerReleasePosition())) b->press();
+  for (const PointerEvent& e : in.pointerEvents()) {
+    if (e.down) pointerDown(e.id, e.position);
+    else pointerUp(e.id, e.position);
+  }
+  // Held sticks follow their pointers; one whose pointer is gone, or that was switched off, lets go.
+  std::erase_if(held_, [&](const Ref<Joystick>& stick) {
+    if (!stick || !stick->held()) return true;
+    Vec2 at;
+    if (stick->object().activeInHierarchy() && in.pointerHeld(*stick->pointer(), at)) {
+      stick->follow(at);
+      return false;
+    }
+    stick->letGo();
+    return true;
+  });
   for (const std::string& n : in.namedPresses()) pressByName(n);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The UI system of a scene: lays out every canvas at the start of each frame, then turns this
-// frame's pointer release into a press of the topmost button under it, and named presses
+// frame's pointer release into a press of the topmost button under it, lets a pointer (a finger,
+// the mouse) that goes down on a joystick hold it until it comes up, and turns named presses
 // (--press, scripted input) into presses of the active button on the named object.
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@ namespace eng {
 class UiRect;
 class Button;
 class Canvas;
+class Joystick;
 
 class UiSystem : public SceneSystem {
  public:
@@ -33,6 +35,10 @@ class UiSystem : public SceneSystem {
   // The button a release at this point presses (a button, or the nearest button up from the
   // element hit), or null.
   Button* buttonAt(Vec2 screenPoint) const;
+  // The joystick whose rect (or a part of it) is the topmost element at this point, or null.
+  Joystick* joystickAt(Vec2 screenPoint) const;
+  // Whether a pointer going down here is the interface's: it lands on a button or a joystick.
+  bool takesPress(Vec2 screenPoint) const;
   // Presses the active button on the object with this name; false (and a warning) if none.
   bool pressByName(const std::string& name);
 
@@ -40,7 +46,11 @@ class UiSystem : public SceneSystem {
   void canvasActive(Canvas& canvas, bool active);
 
  private:
+  void pointerDown(int pointer, Vec2 at);
+  void pointerUp(int pointer, Vec2 at);
+
   std::vector<Ref<Canvas>> canvases_;  // active ones, in the order they became active
+  std::vector<Ref<Joystick>> held_;  // joysticks a pointer holds
 };
 
 }  // namespace eng

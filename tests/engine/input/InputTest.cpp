@@ -79,3 +79,40 @@ TEST(Input, AxesComeFromMovementAndTheWheel) {
 }
 
 }  // namespace
+
+// Every finger and the mouse are pointers of their own; the first finger's drive of the primary
+// button is not a second pointer.
+TEST(Input, EachFingerAndTheMouseArePointersOfTheirOwn) {
+  eng::Input in;
+  in.queue(touches({{0, TouchPhase::Began, {0.1f, 0.1f}, {}}}));
+  in.applyQueued(kScreen);
+  in.queue(touches({{0, TouchPhase::Moved, {0.2f, 0.1f}, {}}, {1, TouchPhase::Began, {0.9f, 0.9f}, {}}}));
+  in.applyQueued(kScreen);
+  ASSERT_EQ(in.pointerEvents().size(), 1u);
+  EXPECT_EQ(in.pointerEvents()[0].id, 1);
+  EXPECT_TRUE(in.pointerEvents()[0].down);
+  eng::Vec2 at;
+  EXPECT_TRUE(in.pointerHeld(0, at));
+  EXPECT_EQ(at, (eng::Vec2{200, 200}));
+  EXPECT_FALSE(in.pointerHeld(eng::Input::kMousePointer, at)) << "the first finger drives the button, not the mouse";
+  in.queue(touches({{0, TouchPhase::Ended, {0.3f, 0.1f}, {}}, {1, TouchPhase::Stationary, {0.9f, 0.9f}, {}}}));
+  in.applyQueued(kScreen);
+  ASSERT_EQ(in.pointerEvents().size(), 1u);
+  EXPECT_EQ(in.pointerEvents()[0].id, 0);
+  EXPECT_FALSE(in.pointerEvents()[0].down);
+  EXPECT_EQ(in.pointerEvents()[0].position, (eng::Vec2{300, 200}));
+
+  eng::Input mouse;
+  InputEvent down;
+  down.kind = InputEvent::Kind::PointerDown;
+  down.pos = {0.5f, 0.5f};
+  InputEvent up;
+  up.kind = InputEvent::Kind::PointerUp;
+  mouse.queue(down);
+  mouse.queue(up);
+  mouse.applyQueued(kScreen);
+  ASSERT_EQ(mouse.pointerEvents().size(), 2u) << "a tap within one frame still goes down before it comes up";
+  EXPECT_EQ(mouse.pointerEvents()[0].id, eng::Input::kMousePointer);
+  EXPECT_TRUE(mouse.pointerEvents()[0].down);
+  EXPECT_FALSE(mouse.pointerEvents()[1].down);
+}
