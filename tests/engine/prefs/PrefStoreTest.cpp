@@ -392,6 +392,8 @@ TEST_F(PrefStoreFile, UnreadableSaveIsMovedAsideAndANewOneStarted) {
          }
          fs::resize_file(p, fs::file_size(p) / 2);
        }},
+      {"one byte", [](const fs::path& p) { writeFile(p, "x"); }},
+      {"a hundred zero bytes", [](const fs::path& p) { writeFile(p, std::string(100, '\0')); }},
       {"header only",
        [](const fs::path& p) { writeFile(p, std::string("SQLite format 3\0", 16) + "\x10\x00"); }},
       {"no prefs table", [](const fs::path& p) { sqlExec(p, "CREATE TABLE scores(id INTEGER, name TEXT)"); }},
