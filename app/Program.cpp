@@ -11,6 +11,7 @@
 #include "engine/EngineSetup.h"
 #include "engine/content/SceneLoader.h"
 #include "game/GameSetup.h"
+#include "engine/core/JsonText.h"
 
 namespace app {
 namespace fs = std::filesystem;
@@ -46,14 +47,21 @@ nlohmann::json floatJson(float f) {
 }  // namespace
 
 nlohmann::ordered_json makeReport(eng::Runtime& rt, std::uint64_t frames) {
-  nlohmann::ordered_json prefs = nlohmann::ordered_json::object();
-  for (auto& [key, v] : rt.prefs().all()) {
+  // The keys come sorted and unique: appended as they come, not looked up one by one (which
+  // made a save of many keys take minutes).
+  nlohmann::ordered_json::object_t entries;
+  auto all = rt.prefs().all();
+  entries.reserve(all.size());
+  for (auto& [key, v] : all) {
+    nlohmann::ordered_json value;
     switch (v.type) {
-      case eng::PrefStore::Type::Float: prefs[key] = {{"float", floatJson(std::get<float>(v.value))}}; break;
-      case eng::PrefStore::Type::Int: prefs[key] = {{"int", std::get<int>(v.value)}}; break;
-      case eng::PrefStore::Type::String: prefs[key] = {{"string", std::get<std::string>(v.value)}}; break;
+      case eng::PrefStore::Type::Float: value = {{"float", floatJson(std::get<float>(v.value))}}; break;
+      case eng::PrefStore::Type::Int: value = {{"int", std::get<int>(v.value)}}; break;
+      case eng::PrefStore::Type::String: value = {{"string", std::move(std::get<std::string>(v.value))}}; break;
     }
+    entries.emplace_back(std::move(key), std::move(value));
   }
+  nlohmann::ordered_json prefs(std::move(entries));
   auto round6 = [](double d) { return std::round(d * 1e6) / 1e6; };
   nlohmann::ordered_json r;
   r["scene"] = rt.scene() ? rt.scene()->name() : "";
@@ -64,7 +72,16 @@ nlohmann::ordered_json makeReport(eng::Runtime& rt, std::uint64_t frames) {
   r["prefs"] = prefs;
   r["objects"] = rt.scene() ? rt.scene()->objectCount() : 0;
   r["errors"] = rt.log().errorCount();
+  if (!rt.notices().shown().empty()) {
+    auto& shown = r["notices"] = nlohmann::ordered_json::array();
+    for (const auto& n : rt.notices().shown()) shown.push_back(n.text);
+  }
   return r;
+}
+
+Program::~Program() {
+  if (prefs) prefs->flush();
+  saveWarnings.detach();
 }
 
 int runMain(int argc, char** argv, const ExtraRegistration& extra) {
@@ -116,10 +133,9 @@ int runMain(int argc, char** argv, const ExtraRegistration& extra) {
   }
   std::stable_sort(script.begin(), script.end(), [](const ScriptLine& a, const ScriptLine& b) { return a.t < b.t; });
 
-  // The runtime's log: warnings of the save store land in it too.
+  // The save's warnings reach the runtime's log (and stderr) as they happen, for the whole run.
   std::string save = savePath(o);
-  std::vector<std::string> earlyWarnings;
-  p.prefs = std::make_unique<eng::PrefStore>(save, [&](const std::string& w) { earlyWarnings.push_back(w); });
+  p.prefs = std::make_unique<eng::PrefStore>(save, [&relay = p.saveWarnings](const std::string& w) { relay(w); });
 
   eng::RuntimeConfig cfg;
   cfg.seed = o.seed.value_or(o.headless ? 1 : static_cast<std::uint64_t>(std::random_device{}()));
@@ -132,7 +148,7 @@ int runMain(int argc, char** argv, const ExtraRegistration& extra) {
     std::cerr << "castledrop: cannot write the log file " << o.logFile << '\n';
     return kExitBadArguments;
   }
-  for (auto& w : earlyWarnings) rt.log().warning(w);
+  p.saveWarnings.attach(rt.log());
   std::string analytics = o.analytics.empty() ? (fs::path(save).parent_path() / "analytics.jsonl").string() : o.analytics;
   if (!rt.analytics().open(analytics)) rt.log().warning("cannot write the analytics file " + analytics);
 
@@ -145,7 +161,7 @@ int runMain(int argc, char** argv, const ExtraRegistration& extra) {
 
   FrontEnd front(p, std::move(script));
   int code = o.headless ? front.runHeadless() : front.runWindow();
-  if (o.report) std::cout << makeReport(rt, front.frames()).dump() << std::endl;
+  if (o.report) std::cout << eng::jsonText(makeReport(rt, front.frames())) << std::endl;
   return code;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/Options.h"
+#include "app/WarningRelay.h"
 #include "engine/content/Catalogue.h"
 #include "engine/content/Registry.h"
 #include "engine/core/Runtime.h"
@@ -16,9 +17,13 @@ namespace app {
 using ExtraRegistration = std::function<void(eng::Registry&)>;
 
 struct Program {
+  // The last write of the save happens while the log can still take its warnings.
+  ~Program();
+
   Options options;
   eng::Registry registry;
   eng::Catalogue catalogue;
+  WarningRelay saveWarnings;  // outlives the save
   std::unique_ptr<eng::PrefStore> prefs;
   std::unique_ptr<eng::Runtime> runtime;
 };

@@ -1,4 +1,5 @@
 #include "engine/analytics/Analytics.h"
+#include "engine/core/JsonText.h"
 
 #include <chrono>
 #include <ctime>
@@ -30,7 +31,7 @@ void Analytics::send(std::string_view event, const nlohmann::json& fields) {
   }
   last_ = line;
   ++sent_;
-  if (file_.is_open()) file_ << line.dump() << '\n' << std::flush;
+  if (file_.is_open()) file_ << jsonText(line) << '\n' << std::flush;
 }
 
 }  // namespace eng

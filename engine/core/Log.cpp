@@ -1,4 +1,5 @@
 #include "engine/core/Log.h"
+#include "engine/core/JsonText.h"
 
 #include <cmath>
 #include <iostream>
@@ -23,7 +24,7 @@ void Log::add(LogEntry e) {
       line["event"] = e.event;
       for (auto& [k, v] : e.fields.items()) line[k] = v;
     }
-    file_ << line.dump() << '\n';
+    file_ << jsonText(line) << '\n';
   }
   entries_.push_back(std::move(e));
   if (entries_.size() > kKeptEntries) entries_.pop_front();

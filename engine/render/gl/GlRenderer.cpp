@@ -9,6 +9,7 @@
 #include "engine/render/ViewCamera.h"
 #include "engine/render/gl/GlRendererImpl.h"
 #include "engine/render/gl/GlShaders.h"
+#include "engine/ui/NoticeLabels.h"
 #include "engine/ui/UiSystem.h"
 
 namespace eng::gl {
@@ -101,6 +102,7 @@ void Renderer::drawFrame(Scene& scene, const FrameTarget& t) {
     if (!o.activeInHierarchy()) return;
     for (auto& b : o.behaviours()) scene.dispatch(*b, "drawGui", [&] { b->drawGui(gui); });
   });
+  addNoticeLabels(scene.runtime().notices(), I.gameScreen, gui);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_STENCIL_TEST);
