@@ -32,15 +32,26 @@ std::string str(const json& j, const LoadContext& c) {
 }
 
 float num(const json& j, const LoadContext& c) {
-  if (!j.is_number()) c.fail("a number");
-  return j.get<float>();
+  float v = 0;
+  FieldCodec<float>::load(v, j, c);
+  return v;
+}
+
+// Every track moves an object that is there: a misspelt child is a content error, not a
+// warning in the middle of play.
+void checkTrackPaths(const AnimController& p, const AnimGraph& g, const LoadContext& c) {
+  for (const AnimClip& clip : g.clips)
+    for (std::size_t i = 0; i < clip.tracks.size(); ++i)
+      if (!p.object().placement().find(clip.tracks[i].path))
+        c.at("clips").at(clip.name).at("tracks").at(i).at("path").fail(
+            "a path to an object under \"" + p.object().path() + "\" (\"" + clip.tracks[i].path + "\" names none)");
 }
 
 void readParameters(AnimGraph& g, const json& j, const LoadContext& c) {
   if (!j.is_object()) c.fail("an object of parameters: name -> false/true, a number or \"trigger\"");
   for (auto& [name, v] : j.items()) {
     if (v.is_boolean()) g.bools[name] = v.get<bool>();
-    else if (v.is_number()) g.floats[name] = v.get<float>();
+    else if (v.is_number()) g.floats[name] = num(v, c.at(name));
     else if (v.is_string() && v.get<std::string>() == "trigger") {
       if (std::find(g.triggers.begin(), g.triggers.end(), name) == g.triggers.end()) g.triggers.push_back(name);
     }
@@ -219,7 +230,9 @@ std::shared_ptr<AnimGraph> readGraph(const AnimGraph* before, const json& j, con
 void registerAnimParts(Registry& r) {
   r.addPart<AnimController>([](AnimController& p, const json& j, const LoadContext& c) {
     expectKeys(j, c, {"parameters", "clips", "states", "initial", "transitions"});
-    p.setGraph(readGraph(p.graph(), j, c));
+    auto graph = readGraph(p.graph(), j, c);
+    if (j.contains("clips")) checkTrackPaths(p, *graph, c);
+    p.setGraph(std::move(graph));
   });
   // {"type": "PoseLock", "height": 0.05, "euler": [0, 0, 0]}
   r.addPart<PoseLock>([](PoseLock& p, const json& j, const LoadContext& c) {

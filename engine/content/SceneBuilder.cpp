@@ -35,6 +35,11 @@ void parsePrefabs(const Catalogue& cat, ParsedScene& out, const json& from, cons
   }
 }
 
+// The sections of "settings" the engine's scene systems read.
+constexpr std::string_view kSettingsKeys[] = {"gravity", "gravity2D", "navigation", "render"};
+// A scene of more objects than this is a fault in its data (a prefab fanning out), not a level.
+constexpr std::size_t kMaxObjects = 100000;
+
 constexpr std::string_view kObjectKeys[] = {"name",  "tag",        "layer",    "active", "position", "euler",
                                             "scale", "parts", "behaviours", "children", "prefab",   "set"};
 
@@ -52,7 +57,13 @@ class Builder {
     LoadContext ctx = rootContext(file);
     if (!doc.is_object()) ctx.fail("an object with \"objects\"");
     expectKeys(doc, ctx, {"objects", "settings"});
-    if (doc.contains("settings")) scene_.settings() = doc["settings"];
+    scene_.setSourceFile(file);
+    if (doc.contains("settings")) {
+      const json& settings = doc["settings"];
+      if (!settings.is_object()) ctx.at("settings").fail("an object of settings");
+      expectKeys(settings, ctx.at("settings"), kSettingsKeys);
+      scene_.settings() = settings;
+    }
     Batch batch;
     if (doc.contains("objects")) {
       const json& objs = doc["objects"];
@@ -110,8 +121,8 @@ class Builder {
       o.setTag(it->get<std::string>());
     }
     if (auto it = j.find("layer"); it != j.end()) {
-      if (it->is_number_integer() && it->get<int>() >= 0 && it->get<int>() < 32) {
-        o.setLayer(it->get<int>());
+      if (it->is_number_unsigned() && it->get<std::uint64_t>() < 32) {
+        o.setLayer(static_cast<int>(it->get<std::uint64_t>()));
       } else if (it->is_string() && cat_.layer(it->get<std::string>())) {
         o.setLayer(*cat_.layer(it->get<std::string>()));
       } else {
@@ -135,7 +146,8 @@ class Builder {
     if (auto it = j.find("scale"); it != j.end()) {
       Vec3 v;
       if (it->is_number()) {
-        float s = it->get<float>();
+        float s = 0;
+        FieldCodec<float>::load(s, *it, ctx.at("scale"));
         v = {s, s, s};
       } else {
         FieldCodec<Vec3>::load(v, *it, ctx.at("scale"));
@@ -150,6 +162,7 @@ class Builder {
                       bool isPrefabRoot) {
     if (!j.is_object()) ctx.fail("an object description");
     expectKeys(j, ctx, kObjectKeys);
+    if (++objects_ > kMaxObjects) ctx.fail("no more than " + std::to_string(kMaxObjects) + " objects in a scene");
     if (auto it = j.find("prefab"); it != j.end()) {
       if (!it->is_string()) ctx.at("prefab").fail("a prefab name");
       const std::string name = it->get<std::string>();
@@ -278,6 +291,7 @@ class Builder {
   const Catalogue& cat_;
   Registry& reg_;
   int depth_ = 0;
+  std::size_t objects_ = 0;
 };
 }  // namespace
 
@@ -294,11 +308,7 @@ ParsedScene parseScene(const Catalogue& catalogue, const std::string& name) {
 ParsedScene parseSceneText(const Catalogue& catalogue, const std::string& name, const std::string& text) {
   ParsedScene out;
   out.name = name;
-  try {
-    out.scene = {name, nlohmann::json::parse(text, nullptr, true, true)};
-  } catch (const nlohmann::json::parse_error& e) {
-    throw ContentError(name, "", std::string("valid JSON (") + e.what() + ")");
-  }
+  out.scene = {name, parseJsonText(text, name)};
   parsePrefabs(catalogue, out, out.scene.doc, out.scene.file);
   return out;
 }
