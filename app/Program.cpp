@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "app/FrontEnd.h"
+#include "app/OutputPaths.h"
 #include "app/ScriptedInput.h"
 #include "engine/EngineSetup.h"
 #include "engine/content/SceneLoader.h"
@@ -105,20 +106,20 @@ int runMain(int argc, char** argv, const ExtraRegistration& extra) {
     for (auto& n : p.catalogue.sceneNames()) std::cout << n << '\n';
     return kExitOk;
   }
-  if (!p.catalogue.scene(o.scene)) {
-    std::cerr << "castledrop: there is no scene named \"" << o.scene << "\" (--list-scenes lists them)\n";
-    return kExitBadArguments;
+  for (const auto& [option, name] : {std::pair{"--scene", &o.scene}, std::pair{"--until-scene", &o.untilScene}}) {
+    // An --until-scene that never comes ends with --seconds (exit 1); without, the run would never end.
+    if (name == &o.untilScene && (name->empty() || o.seconds)) continue;
+    if (!p.catalogue.scene(*name)) {
+      std::cerr << "castledrop: " << option << ": there is no scene named \"" << *name
+                << "\" (--list-scenes lists them)\n";
+      return kExitBadArguments;
+    }
   }
 
   std::vector<ScriptLine> script;
   if (!o.inputFile.empty()) {
-    std::ifstream in(o.inputFile);
-    if (!in) {
-      std::cerr << "castledrop: cannot read the input script " << o.inputFile << '\n';
-      return kExitBadArguments;
-    }
     std::string error;
-    auto parsed = parseScript(in, error);
+    auto parsed = readScript(o.inputFile, error);
     if (!parsed) {
       std::cerr << "castledrop: " << o.inputFile << ": " << error << '\n';
       return kExitBadArguments;
@@ -135,6 +136,11 @@ int runMain(int argc, char** argv, const ExtraRegistration& extra) {
 
   // The save's warnings reach the runtime's log (and stderr) as they happen, for the whole run.
   std::string save = savePath(o);
+  std::string analytics = o.analytics.empty() ? (fs::path(save).parent_path() / "analytics.jsonl").string() : o.analytics;
+  if (auto why = forbiddenOutput(outputFiles(o, analytics), save, o.inputFile)) {
+    std::cerr << "castledrop: " << *why << '\n';
+    return kExitBadArguments;
+  }
   p.prefs = std::make_unique<eng::PrefStore>(save, [&relay = p.saveWarnings](const std::string& w) { relay(w); });
 
   eng::RuntimeConfig cfg;
@@ -149,7 +155,6 @@ int runMain(int argc, char** argv, const ExtraRegistration& extra) {
     return kExitBadArguments;
   }
   p.saveWarnings.attach(rt.log());
-  std::string analytics = o.analytics.empty() ? (fs::path(save).parent_path() / "analytics.jsonl").string() : o.analytics;
   if (!rt.analytics().open(analytics)) rt.log().warning("cannot write the analytics file " + analytics);
 
   try {
