@@ -48,7 +48,9 @@ void RenderSystem::prepare() {
   if (auto im = r->find("images"); im != r->end()) {
     LoadContext ic = c.at("images");
     if (!im->is_object()) ic.fail("an object of image sizes");
-    for (auto& [name, size] : im->items()) {
+    for (auto& item : im->items()) {
+      const std::string& name = item.key();
+      const json& size = item.value();
       auto pixels = [&](std::size_t i) {
         const bool fits = size[i].is_number_unsigned() && size[i].get<std::uint64_t>() >= 1 &&
                           size[i].get<std::uint64_t>() <= kMaxImageSide;
