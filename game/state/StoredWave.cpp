@@ -6,14 +6,13 @@
 
 namespace game {
 namespace {
-constexpr float kLastWave = 27;
 constexpr float kAfterTheCampaign = 28;
 }  // namespace
 
 float meaningOfStoredWave(float stored) {
   if (std::isnan(stored) || stored <= 0) return 0;
-  if (stored > kLastWave) return kAfterTheCampaign;
-  return std::floor(stored + 0.5f);
+  if (stored >= kAfterTheCampaign) return kAfterTheCampaign;
+  return std::floor(stored);
 }
 
 float storedWave(eng::PrefStore& prefs) {

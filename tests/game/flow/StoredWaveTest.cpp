@@ -17,8 +17,8 @@ TEST(StoredWave, OutOfRangeValuesMeanTheNearestWaveThatPlays) {
   struct Case {
     float stored, meant;
   } cases[] = {
-      {-1, 0},     {-kInf, 0}, {-0.0f, 0},  {0, 0},      {0.4f, 0},        {0.5f, 1},  {1, 1},     {7.4f, 7},
-      {7.5f, 8},   {26.6f, 27}, {27, 27},  {27.01f, 28}, {28, 28},       {1e30f, 28}, {kInf, 28},
+      {-1, 0},      {-kInf, 0},  {-0.0f, 0}, {0, 0},    {0.5f, 0},   {0.99f, 0},  {1, 1},   {7.9f, 7},
+      {23.5f, 23},  {27, 27},    {27.9f, 27}, {28, 28},  {28.5f, 28}, {1e30f, 28}, {kInf, 28},
       {std::numeric_limits<float>::quiet_NaN(), 0},      {std::numeric_limits<float>::denorm_min(), 0},
   };
   for (const Case& c : cases) {
@@ -41,9 +41,9 @@ TEST(StoredWave, ADamagedSaveStillStartsAWaveThatPlays) {
     const char* shown;
   } cases[] = {
       {-1, "FirstLocation", "Level #1"},
-      {0.5f, "FirstLocation", "Level #2"},  // wave 1 with no zombie stored alive: cleared, on to 2
+      {0.5f, "FirstLocation", "Level #1"},
       {-kInf, "FirstLocation", "Level #1"},
-      {7.6f, "SecondLocation", "Level #8"},
+      {7.6f, "FirstLocation", "Level #7"},
       {kInf, "menu", nullptr},
   };
   for (const Case& c : cases) {
