@@ -76,9 +76,11 @@ std::optional<Problem> exec(sqlite3* db, const char* sql, std::string_view doing
   return std::nullopt;
 }
 
-std::optional<Problem> quickCheck(sqlite3* db) {
+// The full check: quick_check does not compare the key index with the table, and a save whose
+// index is damaged would write a value over another key's row.
+std::optional<Problem> integrityCheck(sqlite3* db) {
   Stmt s;
-  if (auto p = prepare(db, "PRAGMA quick_check", s)) return p;
+  if (auto p = prepare(db, "PRAGMA integrity_check", s)) return p;
   int rc = sqlite3_step(s.get());
   if (rc != SQLITE_ROW) return sqliteProblem(db, rc, "checking the file");
   std::string verdict(columnText(s.get(), 0));
@@ -163,7 +165,7 @@ std::optional<Problem> openAndRead(const std::string& name, int flags, int waitM
   if (rc != SQLITE_OK) return sqliteProblem(raw, rc, "opening");
   sqlite3_busy_timeout(raw, waitMs);
   keepLogOnClose(raw, 1);
-  if (auto p = quickCheck(raw)) return p;
+  if (auto p = integrityCheck(raw)) return p;
   if (auto p = checkSchema(raw, mayBeFresh, fresh)) return p;
   if (!fresh)
     if (auto p = loadRows(raw, rows)) return p;

@@ -396,6 +396,19 @@ TEST_F(PrefStoreFile, UnreadableSaveIsMovedAsideAndANewOneStarted) {
       {"a hundred zero bytes", [](const fs::path& p) { writeFile(p, std::string(100, '\0')); }},
       {"header only",
        [](const fs::path& p) { writeFile(p, std::string("SQLite format 3\0", 16) + "\x10\x00"); }},
+      {"key index that does not match its table",
+       [](const fs::path& p) {
+         sqlExec(p,
+                 "PRAGMA page_size = 4096; CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL "
+                 "CHECK (type IN ('float','int','string')), value NOT NULL); INSERT INTO prefs VALUES('wave', "
+                 "'float', 11.0)");
+         std::string bytes = readFile(p);
+         // The table's row lives on page 2, the key's index on page 3: change the row's key only.
+         const auto at = bytes.find("wave", 4096);
+         ASSERT_TRUE(at != std::string::npos && at < 8192);
+         bytes[at + 3] = ']';
+         writeFile(p, bytes);
+       }},
       {"no prefs table", [](const fs::path& p) { sqlExec(p, "CREATE TABLE scores(id INTEGER, name TEXT)"); }},
       {"prefs table with other columns",
        [](const fs::path& p) {
