@@ -24,6 +24,18 @@ std::size_t count(const std::string& text, const std::string& what) {
   return n;
 }
 
+// A save written by another program: the save's table, then `rows` (SQL).
+void writeSave(const std::string& file, const std::string& rows) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  const std::string sql =
+      "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL CHECK (type IN "
+      "('float','int','string')), value NOT NULL);" +
+      rows;
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
+}
+
 // Another program holding the save's lock while the game runs.
 struct Lock {
   sqlite3* db = nullptr;
@@ -77,17 +89,7 @@ TEST(SaveFaults, ALockedSaveIsToldOnceShownAsANoticeAndItsProgressIsKept) {
 TEST(SaveFaults, TextsThatAreNotUtf8AreWrittenWithReplacementCharacters) {
   e2e::TempDir dir;
   const std::string save = dir.file("s.sqlite3");
-  {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(save.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db,
-                           "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL CHECK (type IN "
-                           "('float','int','string')), value NOT NULL);"
-                           "INSERT INTO prefs VALUES(CAST(x'4c766cff' AS TEXT), 'string', CAST(x'c328' AS TEXT));",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(db);
-  }
+  writeSave(save, "INSERT INTO prefs VALUES(CAST(x'4c766cff' AS TEXT), 'string', CAST(x'c328' AS TEXT));");
   auto r = e2e::run(e2e::kTestHost, {"--headless", "--scene", "EngineSmoke", "--save", save, "--seconds", "1",
                                      "--press", "Count\xff\xfe@0.5", "--log", dir.file("log.jsonl"), "--record",
                                      dir.file("rec.jsonl"), "--report"});
@@ -104,18 +106,9 @@ TEST(SaveFaults, TextsThatAreNotUtf8AreWrittenWithReplacementCharacters) {
 TEST(SaveFaults, TheReportOfASaveWithManyKeysListsThemAll) {
   e2e::TempDir dir;
   const std::string save = dir.file("s.sqlite3");
-  {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(save.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db,
-                           "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL CHECK (type IN "
-                           "('float','int','string')), value NOT NULL);"
-                           "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 199999) "
-                           "INSERT INTO prefs SELECT printf('k%06d', i), 'int', i FROM n;",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(db);
-  }
+  writeSave(save,
+            "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 199999) "
+            "INSERT INTO prefs SELECT printf('k%06d', i), 'int', i FROM n;");
   auto r = e2e::run(e2e::kTestHost, {"--headless", "--scene", "EngineSmoke", "--save", save, "--seconds", "0.1",
                                      "--report"});
   ASSERT_EQ(r.exitCode, 0) << r.err;

@@ -11,6 +11,7 @@
 
 #include "engine/content/Catalogue.h"
 #include "engine/core/Scene.h"
+#include "support/ContentErrors.h"
 #include "support/TestBehaviours.h"
 #include "support/TestWorld.h"
 
@@ -76,14 +77,7 @@ TEST(ContentLimits, ValuesPastTheirTypeAreContentErrorsWithTheFileAndThePlace) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text.substr(0, 160));
     test::TestWorld w(registerAll);
-    try {
-      w.loadText(c.text, "Broken");
-      ADD_FAILURE() << "no error";
-    } catch (const eng::ContentError& e) {
-      EXPECT_EQ(e.file(), "Broken");
-      EXPECT_EQ(e.jsonPath(), c.path) << e.what();
-      EXPECT_NE(e.expected().find(c.expected), std::string::npos) << e.what();
-    }
+    test::expectContentError(w, c.text, c.path, c.expected);
   }
 }
 
@@ -131,6 +125,9 @@ TEST(ContentLimits, APrefabThatFansOutIsRefusedBeforeItFillsMemory) {
     w.loadText(R"({"objects":[{"prefab":"p0"}]})", "Broken");
     ADD_FAILURE() << "no error";
   } catch (const eng::ContentError& e) {
+    // The place is where the count ran out: inside one of the prefabs.
+    EXPECT_NE(e.file().find("prefabs/p"), std::string::npos) << e.what();
+    EXPECT_NE(e.jsonPath().find("/children/"), std::string::npos) << e.what();
     EXPECT_NE(e.expected().find("no more than 100000 objects"), std::string::npos) << e.what();
   }
 }

@@ -5,8 +5,11 @@
 #include <string>
 
 #include "engine/content/ContentError.h"
+#include "engine/content/SceneLoader.h"
 #include "engine/core/Scene.h"
 #include "engine/nav/NavSystem.h"
+#include "support/ContentErrors.h"
+#include "support/TestBehaviours.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -41,14 +44,7 @@ TEST(NavLimits, SettingsAndSizesPastWhatRecastHoldsAreContentErrors) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     test::TestWorld w;
-    try {
-      w.loadText(c.text, "Broken");
-      ADD_FAILURE() << "no error";
-    } catch (const eng::ContentError& e) {
-      EXPECT_EQ(e.file(), "Broken");
-      EXPECT_EQ(e.jsonPath(), c.path) << e.what();
-      EXPECT_NE(e.expected().find(c.expected), std::string::npos) << e.what();
-    }
+    test::expectContentError(w, c.text, c.path, c.expected);
   }
 }
 
@@ -70,6 +66,18 @@ TEST(NavLimits, CoarseOrTinySettingsStillBuildOrSayWhyNot) {
     w.frames(2);
     EXPECT_EQ(w.scene().system<eng::NavSystem>()->hasMesh(), c.mesh);
   }
+}
+
+TEST(NavLimits, AnAsynchronousLoadOfGroundPastTheGridLogsTheErrorAndTheSceneStays) {
+  test::TestWorld w(test::registerTestBehaviours, {}, {CD_TESTS_DIR, CD_TESTS_DIR "/engine/content/broken"});
+  w.runtime->loader().loadNow("EngineSmoke");
+  auto load = w.runtime->loader().loadSceneAsync("BrokenNavigation");
+  ASSERT_NE(load, nullptr);
+  for (int i = 0; i < 6 && !load->isDone(); ++i) w.frame();
+  EXPECT_TRUE(load->failed());
+  EXPECT_EQ(w.scene().name(), "EngineSmoke");
+  EXPECT_TRUE(w.log().hasMessage("error", "BrokenNavigation.json: at /: a navigation grid of at most 4194304 cells"));
+  EXPECT_THROW(w.runtime->loader().loadNow("BrokenNavigation"), eng::ContentError);
 }
 
 }  // namespace
