@@ -35,8 +35,8 @@ PrefStore::PrefStore(std::filesystem::path path, WarningSink warn)
 PrefStore::~PrefStore() {
   flush();
   if (!dirty_.empty() && !path_.empty())
-    warn("closing with " + std::to_string(dirty_.size()) + " changed values that could not be written to save " +
-         path_.string());
+    warn("closing with " + std::to_string(dirty_.size()) + (dirty_.size() == 1 ? " changed value" : " changed values") +
+         " that could not be written to save " + path_.string());
 }
 
 void PrefStore::adoptRows(std::vector<std::pair<std::string, Value>> rows) {
@@ -84,7 +84,7 @@ void PrefStore::openFile() {
       rows = std::move(r.rows);
       if (r.problem) got = "; nothing could be read from it (" + r.problem->reason + ")";
     }
-    if (got.empty()) got = "; read " + std::to_string(rows.size()) + " values from it";
+    if (got.empty()) got = "; read " + std::to_string(rows.size()) + (rows.size() == 1 ? " value" : " values") + " from it";
     adoptRows(std::move(rows));
     warn("cannot write save " + path_.string() + " (" + o.problem->reason + ")" + got +
          "; progress is not being saved, will retry");
