@@ -60,6 +60,7 @@ void PrefStore::openFile() {
   save::Opened o = save::open(path_.string(), kOpenWaitMs);
   if (o.problem && o.problem->kind == save::Failure::Unreadable) {
     std::string reason = std::move(o.problem->reason);
+    save::Rows carried = o.rowsSound ? std::move(o.rows) : save::Rows{};
     o = save::Opened{};  // closes the bad file before it moves
     save::MoveResult moved = save::moveAside(path_, hadCompanion);
     if (moved.aside.empty()) {
@@ -71,8 +72,9 @@ void PrefStore::openFile() {
       return;
     }
     warn("save " + path_.string() + " is unreadable (" + reason + "); moved it to " + moved.aside.string() +
-         " and started a new save");
+         " and started a new save" + (carried.empty() ? "" : " with the " + std::to_string(carried.size()) + " values it held"));
     o = save::open(path_.string(), kOpenWaitMs);
+    for (auto& [key, value] : carried) store(key, std::move(value));  // written by the first commit
   }
   if (o.problem) {
     // The file is there but cannot be written (or reached): keep what can be read of it, so the

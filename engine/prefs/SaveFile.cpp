@@ -6,6 +6,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <iterator>
 #include <limits>
 #include <system_error>
@@ -172,6 +173,13 @@ std::optional<Problem> openAndRead(const std::string& name, int flags, int waitM
   return std::nullopt;
 }
 
+// Byte 18 of the header is the file format's write version: SQLite only reads a file past 2.
+bool headerForbidsWriting(const std::string& filename) {
+  std::ifstream in(filename, std::ios::binary);
+  char header[20] = {};
+  return in.read(header, sizeof header) && static_cast<unsigned char>(header[18]) > 2;
+}
+
 // Whether a file may start as a fresh save: it is not there yet or holds nothing.
 bool mayStartFresh(const std::string& filename) {
   if (filename == ":memory:") return true;
@@ -237,9 +245,16 @@ Opened open(const std::string& filename, int waitMs) {
   sqlite3* db = handle.get();
   keepLogOnClose(db, 0);
   // SQLite opens a file it may not write read-only (chmod 444, chattr +i, a read-only mount):
-  // what it read is kept, and the store knows at once that nothing will be saved.
-  if (sqlite3_db_readonly(db, "main") == 1)
+  // what it read is kept, and the store knows at once that nothing will be saved. A header that
+  // only allows reading (a write version past 2: damage, no SQLite writes one) is a file that is
+  // not a save we can use; its values were read soundly and go on in the new save.
+  if (sqlite3_db_readonly(db, "main") == 1) {
+    if (headerForbidsWriting(filename)) {
+      o.rowsSound = true;
+      return fail({Failure::Unreadable, SQLITE_READONLY, "its header allows reading only"});
+    }
     return fail({Failure::Unavailable, SQLITE_READONLY, "the file is read-only"});
+  }
 
   if (auto p = exec(db, "PRAGMA journal_mode = WAL", "switching to WAL")) return fail(std::move(*p));
   if (auto p = exec(db, "PRAGMA synchronous = NORMAL", "setting synchronous")) return fail(std::move(*p));

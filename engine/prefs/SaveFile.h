@@ -53,6 +53,9 @@ struct Opened {
   std::unique_ptr<SaveConnection> connection;
   Rows rows;
   std::optional<Problem> problem;  // when set, `connection` is empty; `rows` holds what was read
+  // An unreadable file whose values were all read soundly (only its header forbids writing):
+  // they belong in the save that replaces it.
+  bool rowsSound = false;
 };
 
 // Opens the save `filename` (":memory:" for none) for reading and writing, creating it if

@@ -461,6 +461,32 @@ TEST_F(PrefStoreFile, UnreadableSaveIsMovedAsideAndANewOneStarted) {
   }
 }
 
+TEST_F(PrefStoreFile, ASaveWhoseHeaderOnlyAllowsReadingIsMovedAsideAndItsValuesGoOn) {
+  {
+    PrefStore s(save);
+    s.setFloat("wave", 11);
+    s.setString("LvlName", "mission");
+  }
+  std::string bytes = readFile(save);
+  bytes[18] = 5;  // a file format SQLite may read but not write
+  writeFile(save, bytes);
+  {
+    PrefStore s(save, sink());
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("with the 2 values it held"), std::string::npos) << warnings[0];
+    EXPECT_TRUE(s.saving());
+    EXPECT_EQ(s.getFloat("wave"), 11);
+    s.commit();
+    EXPECT_TRUE(s.saving());
+  }
+  ASSERT_EQ(corruptCopies(save).size(), 1u);
+  EXPECT_EQ(readFile(corruptCopies(save)[0]), bytes);
+  PrefStore again(save, sink());
+  EXPECT_EQ(warnings.size(), 1u);
+  EXPECT_EQ(again.getFloat("wave"), 11);
+  EXPECT_EQ(again.getString("LvlName"), "mission");
+}
+
 TEST_F(PrefStoreFile, CorruptCopyTakesItsCompanionsAndNeverReplacesAnEarlierCopy) {
   fs::create_directories(save.parent_path());
   writeFile(save, std::string(5000, '\x5a'));
