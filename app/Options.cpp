@@ -1,9 +1,10 @@
 #include "app/Options.h"
-#include "app/ScriptedInput.h"
 
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <iostream>
+
+#include "app/ScriptedInput.h"
 
 namespace app {
 namespace {

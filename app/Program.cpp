@@ -11,8 +11,8 @@
 #include "app/ScriptedInput.h"
 #include "engine/EngineSetup.h"
 #include "engine/content/SceneLoader.h"
-#include "game/GameSetup.h"
 #include "engine/core/JsonText.h"
+#include "game/GameSetup.h"
 
 namespace app {
 namespace fs = std::filesystem;
@@ -106,15 +106,14 @@ int runMain(int argc, char** argv, const ExtraRegistration& extra) {
     for (auto& n : p.catalogue.sceneNames()) std::cout << n << '\n';
     return kExitOk;
   }
-  for (const auto& [option, name] : {std::pair{"--scene", &o.scene}, std::pair{"--until-scene", &o.untilScene}}) {
-    // An --until-scene that never comes ends with --seconds (exit 1); without, the run would never end.
-    if (name == &o.untilScene && (name->empty() || o.seconds)) continue;
-    if (!p.catalogue.scene(*name)) {
-      std::cerr << "castledrop: " << option << ": there is no scene named \"" << *name
-                << "\" (--list-scenes lists them)\n";
-      return kExitBadArguments;
-    }
-  }
+  auto unknownScene = [&](const char* option, const std::string& name) {
+    if (p.catalogue.scene(name)) return false;
+    std::cerr << "castledrop: " << option << ": there is no scene named \"" << name << "\" (--list-scenes lists them)\n";
+    return true;
+  };
+  if (unknownScene("--scene", o.scene)) return kExitBadArguments;
+  // An --until-scene that never comes ends with --seconds (exit 1); without, the run would never end.
+  if (!o.untilScene.empty() && !o.seconds && unknownScene("--until-scene", o.untilScene)) return kExitBadArguments;
 
   std::vector<ScriptLine> script;
   if (!o.inputFile.empty()) {

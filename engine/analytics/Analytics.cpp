@@ -1,9 +1,10 @@
 #include "engine/analytics/Analytics.h"
-#include "engine/core/JsonText.h"
 
 #include <chrono>
 #include <ctime>
 #include <filesystem>
+
+#include "engine/core/JsonText.h"
 
 namespace eng {
 

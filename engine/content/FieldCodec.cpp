@@ -1,12 +1,12 @@
 #include "engine/content/FieldCodec.h"
 
-#include "engine/content/Registry.h"
-
 #include <algorithm>
 #include <cctype>
 #include <climits>
 #include <cmath>
 #include <limits>
+
+#include "engine/content/Registry.h"
 
 namespace eng {
 

@@ -1,8 +1,9 @@
 #include "engine/core/Log.h"
-#include "engine/core/JsonText.h"
 
 #include <cmath>
 #include <iostream>
+
+#include "engine/core/JsonText.h"
 
 namespace eng {
 
