@@ -81,7 +81,9 @@ nlohmann::ordered_json makeReport(eng::Runtime& rt, std::uint64_t frames) {
 }
 
 Program::~Program() {
-  if (prefs) prefs->flush();
+  // The scene ends first: what its behaviours write as it goes is part of the last write.
+  if (runtime) runtime->switchTo(nullptr);
+  if (prefs) prefs->close();
   saveWarnings.detach();
 }
 

@@ -17,7 +17,7 @@ namespace app {
 using ExtraRegistration = std::function<void(eng::Registry&)>;
 
 struct Program {
-  // The last write of the save happens while the log can still take its warnings.
+  // The save closes (its last write) while the log can still take its warnings.
   ~Program();
 
   Options options;

@@ -32,11 +32,16 @@ PrefStore::PrefStore(std::filesystem::path path, WarningSink warn)
     openFile();
 }
 
-PrefStore::~PrefStore() {
+PrefStore::~PrefStore() { close(); }
+
+void PrefStore::close() {
+  if (closed_) return;
   flush();
+  closed_ = true;
   if (!dirty_.empty() && !path_.empty())
     warn("closing with " + std::to_string(dirty_.size()) + (dirty_.size() == 1 ? " changed value" : " changed values") +
          " that could not be written to save " + path_.string());
+  db_.reset();
 }
 
 void PrefStore::adoptRows(std::vector<std::pair<std::string, Value>> rows) {
@@ -209,7 +214,7 @@ void PrefStore::write() {
 }
 
 void PrefStore::commit() {
-  if (dirty_.empty()) return;
+  if (dirty_.empty() || closed_) return;
   if (path_.empty() && !db_) {
     for (auto it : dirty_) it->second.dirty = false;
     dirty_.clear();

@@ -34,7 +34,7 @@ class PrefStore {
   // the store reads what it can of it, warns, keeps running in memory and tries to open it again
   // at later commits.
   explicit PrefStore(std::filesystem::path path, WarningSink warn = {});
-  ~PrefStore();  // flush(), then closes
+  ~PrefStore();  // close()
   PrefStore(const PrefStore&) = delete;
   PrefStore& operator=(const PrefStore&) = delete;
 
@@ -62,8 +62,11 @@ class PrefStore {
   // write fails, the changes stay pending; the next kEagerRetries commits try again, then every
   // 2nd, 4th... up to every kMaxRetryGap-th.
   void commit();
-  // A commit now, whatever the retry schedule, waiting up to a second for a lock (at the end).
+  // A commit now, whatever the retry schedule, waiting up to a second for a lock.
   void flush();
+  // The last flush; warns of the changes that never reached the file. Values still read and
+  // write afterwards, in memory only. Called by the destructor if not before.
+  void close();
   static constexpr std::uint32_t kEagerRetries = 4;
   static constexpr std::uint32_t kMaxRetryGap = 32;
 
@@ -101,6 +104,7 @@ class PrefStore {
   std::size_t transactions_ = 0;
   std::size_t attempts_ = 0;
   bool failing_ = false;
+  bool closed_ = false;
   bool warnedFailing_ = false;  // a warning told of the failure now going on
   std::set<int> causesReported_;
   std::uint32_t failures_ = 0;    // failed tries in a row
