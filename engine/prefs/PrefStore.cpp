@@ -76,8 +76,9 @@ void PrefStore::openFile() {
       warnedFailing_ = true;
       return;
     }
+    const std::string kept = carried.empty() ? "" : " with the " + std::to_string(carried.size()) + " values it held";
     warn("save " + path_.string() + " is unreadable (" + reason + "); moved it to " + moved.aside.string() +
-         " and started a new save" + (carried.empty() ? "" : " with the " + std::to_string(carried.size()) + " values it held"));
+         " and started a new save" + kept);
     o = save::open(path_.string(), kOpenWaitMs);
     for (auto& [key, value] : carried) store(key, std::move(value));  // written by the first commit
   }
@@ -91,7 +92,8 @@ void PrefStore::openFile() {
       rows = std::move(r.rows);
       if (r.problem) got = "; nothing could be read from it (" + r.problem->reason + ")";
     }
-    if (got.empty()) got = "; read " + std::to_string(rows.size()) + (rows.size() == 1 ? " value" : " values") + " from it";
+    if (got.empty())
+      got = "; read " + std::to_string(rows.size()) + (rows.size() == 1 ? " value" : " values") + " from it";
     adoptRows(std::move(rows));
     warn("cannot write save " + path_.string() + " (" + o.problem->reason + ")" + got +
          "; progress is not being saved, will retry");
@@ -177,9 +179,9 @@ void PrefStore::failed(int cause, const std::string& message) {
   }
   // A lock is often let go within a few frames: try every frame at first, then less and less often.
   ++failures_;
-  const std::uint32_t gap =
-      failures_ <= kEagerRetries ? 1 : std::min<std::uint32_t>(1u << std::min<std::uint32_t>(failures_ - kEagerRetries, 16), kMaxRetryGap);
-  untilRetry_ = gap - 1;
+  std::uint32_t gap = 1;
+  if (failures_ > kEagerRetries) gap = 1u << std::min<std::uint32_t>(failures_ - kEagerRetries, 16);
+  untilRetry_ = std::min(gap, kMaxRetryGap) - 1;
 }
 
 bool PrefStore::reopen() {
