@@ -104,15 +104,23 @@ std::optional<Problem> checkSchema(sqlite3* db, bool mayBeFresh, bool& fresh) {
   if (sqlite3_column_int64(s.get(), 1) != 1) return unreadable("the database has no prefs table");
 
   if (auto p = prepare(db, "PRAGMA table_info(prefs)", s)) return p;
+  // The declared types matter too: they decide how SQLite stores what is written (a value column
+  // declared TEXT would turn every float into text, and the save would not read back).
   constexpr std::string_view kNames[] = {"key", "type", "value"};
+  constexpr std::string_view kTypes[] = {"TEXT", "TEXT", ""};
   std::string columns;
   bool ours = true;
   std::size_t n = 0;
   while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
     std::string_view name = columnText(s.get(), 1);
+    std::string_view type = columnText(s.get(), 2);
     bool pk = sqlite3_column_int(s.get(), 5) != 0;
-    if (n >= 3 || name != kNames[n] || pk != (n == 0)) ours = false;
-    columns += (n++ ? ", " : "") + std::string(name);
+    if (n >= 3 || name != kNames[n] || sqlite3_stricmp(std::string(type).c_str(), kTypes[n].data()) != 0 ||
+        pk != (n == 0))
+      ours = false;
+    if (n++) columns += ", ";
+    columns.append(name);
+    if (!type.empty()) columns.append(" ").append(type);
   }
   if (rc != SQLITE_DONE) return sqliteProblem(db, rc, "reading the schema");
   if (!ours || n != 3) return unreadable("the prefs table has other columns (" + columns + ")");

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -42,7 +43,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     store.commit();
     if (!store.saving()) std::abort();  // a bad file is moved aside and a new save started
   }
-  eng::PrefStore again(save, [](const std::string&) { std::abort(); });  // what it wrote is a save
+  // What it wrote is a save.
+  eng::PrefStore again(save, [](const std::string& w) {
+    std::fprintf(stderr, "the save written is not read back: %s\n", w.c_str());
+    std::abort();
+  });
   if (again.getFloat("wave") != 3 || again.all().size() < 2 || (values == 0 && again.all().size() != 2)) std::abort();
   return 0;
 }

@@ -416,6 +416,12 @@ TEST_F(PrefStoreFile, UnreadableSaveIsMovedAsideAndANewOneStarted) {
                  "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT, data); INSERT INTO prefs VALUES('a', "
                  "'int', 1)");
        }},
+      {"value column of a declared type",
+       [](const fs::path& p) {
+         sqlExec(p,
+                 "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value TEXT NOT NULL);"
+                 "INSERT INTO prefs VALUES('LvlName', 'string', 'mission')");
+       }},
       {"row with an unknown type",
        [](const fs::path& p) {
          sqlExec(p,
