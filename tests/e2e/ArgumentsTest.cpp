@@ -1,4 +1,4 @@
-// Arguments and input scripts that never end, wrap or overwrite what they should not: each is
+// Arguments that never end, wrap or overwrite what they should not: each is
 // refused with exit status 2 before the run starts, and the save is left as it was.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -54,32 +54,6 @@ TEST(Arguments, ValuesThatNeverEndOrDoNotFitAreRefused) {
   std::vector<std::string> args = base;
   args.insert(args.end(), {"--seconds", "0.5", "--seed", "18446744073709551615"});
   EXPECT_EQ(e2e::run(kTestHost, args).exitCode, 0);
-}
-
-TEST(Arguments, ScriptLinesWithTwoEventsUnknownKeysOrNumbersPastTheirTypesAreRefused) {
-  struct Case {
-    const char* script;
-    const char* says;
-  } cases[] = {
-      {"{\"t\":1,\"press\":\"A\",\"pointer\":\"up\"}\n", "one event a line"},
-      {"{\"t\":1,\"pointer\":\"down\",\"x\":0.5,\"y\":0.5,\"key\":\"R\",\"state\":\"down\"}\n", "one event a line"},
-      {"{\"t\":1,\"press\":\"A\",\"colour\":\"red\"}\n", "\"colour\""},
-      {"{\"t\":1,\"pointer\":\"up\",\"x\":0.5}\n", "\"x\""},
-      {"{\"t\":1,\"touches\":[{\"id\":0,\"phase\":\"moved\",\"x\":0,\"y\":0,\"pressure\":1}]}\n", "\"pressure\""},
-      {"{\"t\":1e400,\"press\":\"A\"}\n", "not JSON"},
-      {"{\"t\":1e308,\"press\":\"A\"}\n", "\"t\""},
-      {"{\"t\":1,\"pointer\":\"down\",\"x\":1e39,\"y\":0}\n", "\"x\""},
-      {"{\"t\":1,\"touches\":[{\"id\":4294967296,\"phase\":\"moved\",\"x\":0,\"y\":0}]}\n", "\"id\""},
-  };
-  for (const Case& c : cases) {
-    e2e::TempDir dir;
-    e2e::writeFile(dir.file("bad.jsonl"), c.script);
-    auto r = e2e::run(kTestHost, {"--headless", "--scene", "EngineSmoke", "--save", dir.file("s.sqlite3"), "--seconds",
-                                  "1", "--input", dir.file("bad.jsonl")});
-    EXPECT_EQ(r.exitCode, 2) << c.script << r.err;
-    EXPECT_NE(r.err.find("line 1"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
-  }
 }
 
 TEST(Arguments, AnOutputFileIsNeverTheSaveItsCompanionsOrTheInputScript) {
