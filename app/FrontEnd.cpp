@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/Program.h"
+#include "engine/core/JsonText.h"
 
 namespace app {
 
@@ -43,7 +44,7 @@ bool FrontEnd::step(double dt, int& code) {
   ++frames_;
   if (record_.is_open())
     for (const eng::InputEvent& e : rt.input().applied())
-      record_ << scriptLine(rt.clock().realTime(), e).dump() << '\n';
+      record_ << eng::jsonText(scriptLine(rt.clock().realTime(), e)) << '\n';
   dumps_.afterFrame(rt);
   if (!o.untilScene.empty() && sceneBefore == o.untilScene) {
     code = kExitOk;

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <iostream>
 
+#include "app/ScriptedInput.h"
+
 namespace app {
 namespace {
 // "NAME@T": the part after the last '@' is a time in seconds.
@@ -14,7 +16,7 @@ bool parseTimed(const std::string& s, TimedName& out) {
   const char* e = s.data() + s.size();
   double t = 0;
   auto r = std::from_chars(b, e, t);
-  if (r.ec != std::errc() || r.ptr != e || t < 0) return false;
+  if (r.ec != std::errc() || r.ptr != e || !(t >= 0 && t <= kMaxScriptTime)) return false;
   out = {s.substr(0, at), t};
   return true;
 }
@@ -40,18 +42,20 @@ bool parseDump(const std::string& s, DumpAt& out) {
 std::optional<int> parseOptions(int argc, char** argv, Options& o) {
   CLI::App cli{"castledrop: drop things on the zombies before they reach the castle"};
   cli.set_version_flag("--version", std::string("castledrop ") + CD_VERSION);
-  std::string size, seedText;
+  std::string size, seedText, secondsText;
+  bool untilGiven = false;
   std::vector<std::string> presses, shots, dumps;
   cli.add_flag("--headless", o.headless, "no window, no GL, no audio; fixed frame time; seed 1 by default");
   cli.add_option("--scene", o.scene, "start in this scene of the catalogue (default \"Loading\")");
   cli.add_option("--save", o.save, "the save file");
   cli.add_option("--analytics", o.analytics, "the analytics file (JSON lines)");
-  cli.add_option("--seed", o.seed, "random seed")->check(CLI::NonNegativeNumber);
+  cli.add_option("--seed", seedText, "random seed (0 to 18446744073709551615)");
   cli.add_option("--fps", o.fps, "headless frame rate")->check(CLI::Range(1, 1000));
   cli.add_option("--size", size, "screen size WxH in pixels (default 1080x1920)");
   cli.add_flag("--mute", o.mute, "no sound");
-  cli.add_option("--seconds", o.seconds, "stop after S seconds of real frame time")->check(CLI::NonNegativeNumber);
-  cli.add_option("--until-scene", o.untilScene, "stop once this scene has run its first frame; exit 1 if --seconds ran out first");
+  cli.add_option("--seconds", secondsText, "stop after S seconds of real frame time (0 to 1e6)");
+  cli.add_option("--until-scene", o.untilScene, "stop once this scene has run its first frame; exit 1 if --seconds ran out first")
+      ->each([&](const std::string&) { untilGiven = true; });
   cli.add_option("--input", o.inputFile, "scripted input, JSON lines");
   cli.add_option("--press", presses, "press the active button on the object NAME at real time T (NAME@T)");
   cli.add_flag("--autoplay", o.autoplay, "the bot plays the battle by input alone");
@@ -70,6 +74,31 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
     return cli.exit(e);
   } catch (const CLI::ParseError& e) {
     cli.exit(e);
+    return kExitBadArguments;
+  }
+  // Numbers are read whole, so that what does not fit (a seed past 2^64, seconds of 1e308, nan)
+  // is an error rather than a wrapped value or a run that never ends.
+  if (!seedText.empty()) {
+    std::uint64_t seed = 0;
+    auto r = std::from_chars(seedText.data(), seedText.data() + seedText.size(), seed);
+    if (r.ec != std::errc() || r.ptr != seedText.data() + seedText.size()) {
+      std::cerr << "castledrop: --seed wants a whole number from 0 to 18446744073709551615 (got \"" << seedText
+                << "\")\n";
+      return kExitBadArguments;
+    }
+    o.seed = seed;
+  }
+  if (!secondsText.empty()) {
+    double s = 0;
+    auto r = std::from_chars(secondsText.data(), secondsText.data() + secondsText.size(), s);
+    if (r.ec != std::errc() || r.ptr != secondsText.data() + secondsText.size() || !(s >= 0 && s <= kMaxScriptTime)) {
+      std::cerr << "castledrop: --seconds wants a number of seconds from 0 to 1e6 (got \"" << secondsText << "\")\n";
+      return kExitBadArguments;
+    }
+    o.seconds = s;
+  }
+  if (untilGiven && o.untilScene.empty()) {
+    std::cerr << "castledrop: --until-scene wants the name of a scene\n";
     return kExitBadArguments;
   }
   if (!size.empty()) {

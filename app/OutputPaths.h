@@ -1,14 +1,22 @@
 #pragma once
-// Files a run writes may never be the save, its -wal/-shm companions or the input script: an
-// output that would overwrite one of them is a bad argument.
+// The files a run writes (--log, --record, --analytics, --screenshot, --dump) may never be the save, one
+// of its companions (-wal, -shm, -journal) or the input script: writing there would destroy them.
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "app/Options.h"
 
 namespace app {
 
-// What writing `output` would overwrite ("the save", "the save's -wal file", "the input script"),
-// or nothing. Paths are compared as the files they name (relative or absolute, "." and ".." and
-// links resolved), whether or not they exist yet.
-std::optional<std::string> overwrites(const std::string& output, const std::string& save, const std::string& inputScript);
+struct OutputFile {
+  std::string option;  // "--log"
+  std::string path;
+};
+// Every file the options ask the run to write; `analytics` is the analytics file in effect.
+std::vector<OutputFile> outputFiles(const Options& o, const std::string& analytics);
+// Why an output is not allowed ("--log names the save ..."), or nothing.
+std::optional<std::string> forbiddenOutput(const std::vector<OutputFile>& outputs, const std::string& save,
+                                           const std::string& inputScript);
 
 }  // namespace app

@@ -12,6 +12,7 @@
 #include "engine/content/Describe.h"
 #include "engine/content/JsonFloat.h"
 #include "engine/content/SceneLoader.h"
+#include "engine/core/JsonText.h"
 #include "game/GameSetup.h"
 
 namespace app {
@@ -33,14 +34,21 @@ fs::path contentRoot() {
 }
 
 nlohmann::ordered_json makeReport(eng::Runtime& rt, std::uint64_t frames) {
-  nlohmann::ordered_json prefs = nlohmann::ordered_json::object();
-  for (auto& [key, v] : rt.prefs().all()) {
+  // The keys come sorted and unique: appended as they come, not looked up one by one (which
+  // made a save of many keys take minutes).
+  nlohmann::ordered_json::object_t entries;
+  auto all = rt.prefs().all();
+  entries.reserve(all.size());
+  for (auto& [key, v] : all) {
+    nlohmann::ordered_json value;
     switch (v.type) {
-      case eng::PrefStore::Type::Float: prefs[key] = {{"float", eng::jsonFloat(std::get<float>(v.value))}}; break;
-      case eng::PrefStore::Type::Int: prefs[key] = {{"int", std::get<int>(v.value)}}; break;
-      case eng::PrefStore::Type::String: prefs[key] = {{"string", std::get<std::string>(v.value)}}; break;
+      case eng::PrefStore::Type::Float: value = {{"float", eng::jsonFloat(std::get<float>(v.value))}}; break;
+      case eng::PrefStore::Type::Int: value = {{"int", std::get<int>(v.value)}}; break;
+      case eng::PrefStore::Type::String: value = {{"string", std::move(std::get<std::string>(v.value))}}; break;
     }
+    entries.emplace_back(std::move(key), std::move(value));
   }
+  nlohmann::ordered_json prefs(std::move(entries));
   auto round6 = [](double d) { return std::round(d * 1e6) / 1e6; };
   nlohmann::ordered_json r;
   r["scene"] = rt.scene() ? rt.scene()->name() : "";
@@ -51,6 +59,10 @@ nlohmann::ordered_json makeReport(eng::Runtime& rt, std::uint64_t frames) {
   r["prefs"] = prefs;
   r["objects"] = rt.scene() ? rt.scene()->objectCount() : 0;
   r["errors"] = rt.log().errorCount();
+  if (!rt.notices().shown().empty()) {
+    auto& shown = r["notices"] = nlohmann::ordered_json::array();
+    for (const auto& n : rt.notices().shown()) shown.push_back(n.text);
+  }
   return r;
 }
 
@@ -70,6 +82,13 @@ int describe(Program& p, const std::string& name) {
   return kExitOk;
 }
 }  // namespace
+
+Program::~Program() {
+  // The scene ends first: what its behaviours write as it goes is part of the last write.
+  if (runtime) runtime->switchTo(nullptr);
+  if (prefs) prefs->close();
+  saveWarnings.detach();
+}
 
 int runMain(int argc, char** argv, const HostAdditions& host) {
   Program p;
@@ -93,20 +112,19 @@ int runMain(int argc, char** argv, const HostAdditions& host) {
     return kExitOk;
   }
   if (!o.describe.empty()) return describe(p, o.describe);
-  if (!p.catalogue.scene(o.scene)) {
-    std::cerr << "castledrop: there is no scene named \"" << o.scene << "\" (--list-scenes lists them)\n";
-    return kExitBadArguments;
-  }
+  auto unknownScene = [&](const char* option, const std::string& name) {
+    if (p.catalogue.scene(name)) return false;
+    std::cerr << "castledrop: " << option << ": there is no scene named \"" << name << "\" (--list-scenes lists them)\n";
+    return true;
+  };
+  if (unknownScene("--scene", o.scene)) return kExitBadArguments;
+  // An --until-scene that never comes ends with --seconds (exit 1); without, the run would never end.
+  if (!o.untilScene.empty() && !o.seconds && unknownScene("--until-scene", o.untilScene)) return kExitBadArguments;
 
   std::vector<ScriptLine> script;
   if (!o.inputFile.empty()) {
-    std::ifstream in(o.inputFile);
-    if (!in) {
-      std::cerr << "castledrop: cannot read the input script " << o.inputFile << '\n';
-      return kExitBadArguments;
-    }
     std::string error;
-    auto parsed = parseScript(in, error);
+    auto parsed = readScript(o.inputFile, error);
     if (!parsed) {
       std::cerr << "castledrop: " << o.inputFile << ": " << error << '\n';
       return kExitBadArguments;
@@ -121,17 +139,14 @@ int runMain(int argc, char** argv, const HostAdditions& host) {
   }
   std::stable_sort(script.begin(), script.end(), [](const ScriptLine& a, const ScriptLine& b) { return a.t < b.t; });
 
-  // Nothing a run writes may take the place of the save or the script it reads.
+  // The save's warnings reach the runtime's log (and stderr) as they happen, for the whole run.
   std::string save = savePath(o);
-  for (const DumpAt& d : o.dumps)
-    if (auto what = overwrites(d.file, save, o.inputFile)) {
-      std::cerr << "castledrop: --dump " << d.file << " would overwrite " << *what << '\n';
-      return kExitBadArguments;
-    }
-
-  // The runtime's log: warnings of the save store land in it too.
-  std::vector<std::string> earlyWarnings;
-  p.prefs = std::make_unique<eng::PrefStore>(save, [&](const std::string& w) { earlyWarnings.push_back(w); });
+  std::string analytics = o.analytics.empty() ? (fs::path(save).parent_path() / "analytics.jsonl").string() : o.analytics;
+  if (auto why = forbiddenOutput(outputFiles(o, analytics), save, o.inputFile)) {
+    std::cerr << "castledrop: " << *why << '\n';
+    return kExitBadArguments;
+  }
+  p.prefs = std::make_unique<eng::PrefStore>(save, [&relay = p.saveWarnings](const std::string& w) { relay(w); });
 
   eng::RuntimeConfig cfg;
   cfg.seed = o.seed.value_or(o.headless ? 1 : static_cast<std::uint64_t>(std::random_device{}()));
@@ -144,9 +159,7 @@ int runMain(int argc, char** argv, const HostAdditions& host) {
     std::cerr << "castledrop: cannot write the log file " << o.logFile << '\n';
     return kExitBadArguments;
   }
-  for (auto& w : earlyWarnings) rt.log().warning(w);
-
-  std::string analytics = o.analytics.empty() ? (fs::path(save).parent_path() / "analytics.jsonl").string() : o.analytics;
+  p.saveWarnings.attach(rt.log());
   if (!rt.analytics().open(analytics)) rt.log().warning("cannot write the analytics file " + analytics);
 
   try {
@@ -158,7 +171,7 @@ int runMain(int argc, char** argv, const HostAdditions& host) {
 
   FrontEnd front(p, std::move(script));
   int code = o.headless ? front.runHeadless() : front.runWindow();
-  if (o.report) std::cout << makeReport(rt, front.frames()).dump() << std::endl;
+  if (o.report) std::cout << eng::jsonText(makeReport(rt, front.frames())) << std::endl;
   return code;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/Options.h"
+#include "app/WarningRelay.h"
 #include "engine/content/Catalogue.h"
 #include "engine/content/Registry.h"
 #include "engine/core/Runtime.h"
@@ -24,9 +25,13 @@ struct HostAdditions {
 };
 
 struct Program {
+  // The save closes (its last write) while the log can still take its warnings.
+  ~Program();
+
   Options options;
   eng::Registry registry;
   eng::Catalogue catalogue;
+  WarningRelay saveWarnings;  // outlives the save
   std::unique_ptr<eng::PrefStore> prefs;
   std::unique_ptr<eng::Runtime> runtime;
 };

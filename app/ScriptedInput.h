@@ -24,8 +24,14 @@ struct ScriptLine {
   eng::InputEvent event;
 };
 
-// Parses a script; on a malformed line returns nothing and sets `error` to "line N: why".
+// Parses a script; on a malformed line returns nothing and sets `error` to "line N: why". A line
+// holds "t" and exactly one event with only its own keys.
 std::optional<std::vector<ScriptLine>> parseScript(std::istream& in, std::string& error);
+// Reads and parses the script file `path`: a file (or a pipe) of at most kMaxScriptBytes.
+constexpr std::size_t kMaxScriptBytes = 64u << 20;
+std::optional<std::vector<ScriptLine>> readScript(const std::string& path, std::string& error);
+// The latest time a script, a press or a run may name: about eleven days.
+constexpr double kMaxScriptTime = 1e6;
 // One event as a script line.
 nlohmann::json scriptLine(double t, const eng::InputEvent& e);
 

@@ -16,19 +16,20 @@ if(NOT ROOT)
 endif()
 
 # The folders, the most specific first, and the project folders each may include.
-set(FOLDERS tests/engine tests/game tests/support tests/e2e tests/window engine platform game app bench)
+set(FOLDERS tests/engine tests/game tests/support tests/e2e tests/window tests/fuzz engine platform game app bench)
 set(SEES_tests/engine engine support)
 set(SEES_tests/game engine game support)
 set(SEES_tests/support engine game app support)
 set(SEES_tests/e2e e2e)
 set(SEES_tests/window engine platform app support e2e window)
+set(SEES_tests/fuzz engine game app support fuzz)
 set(SEES_engine engine)
 set(SEES_platform engine platform)
 set(SEES_game engine game)
 set(SEES_app engine game platform app)
 set(SEES_bench engine game platform)
 # What the first part of a project include names ("support/TestWorld.h" is tests/support).
-set(PROJECT_FOLDERS engine platform game app support e2e window)
+set(PROJECT_FOLDERS engine platform game app support e2e window fuzz)
 
 # The libraries whose headers stay in some folders only: a pattern of their header names, and
 # the folders (prefixes) that may include them.

@@ -4,6 +4,8 @@
 #include <ctime>
 #include <filesystem>
 
+#include "engine/core/JsonText.h"
+
 namespace eng {
 
 bool Analytics::open(const std::string& path) {
@@ -30,7 +32,7 @@ void Analytics::send(std::string_view event, const nlohmann::json& fields) {
   }
   last_ = line;
   ++sent_;
-  if (file_.is_open()) file_ << line.dump() << '\n' << std::flush;
+  if (file_.is_open()) file_ << jsonText(line) << '\n' << std::flush;
 }
 
 }  // namespace eng

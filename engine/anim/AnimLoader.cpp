@@ -33,15 +33,26 @@ std::string str(const json& j, const LoadContext& c) {
 }
 
 float num(const json& j, const LoadContext& c) {
-  if (!j.is_number()) c.fail("a number");
-  return j.get<float>();
+  float v = 0;
+  FieldCodec<float>::load(v, j, c);
+  return v;
+}
+
+// Every track moves an object that is there: a misspelt child is a content error, not a
+// warning in the middle of play.
+void checkTrackPaths(const AnimController& p, const AnimGraph& g, const LoadContext& c) {
+  for (const AnimClip& clip : g.clips)
+    for (std::size_t i = 0; i < clip.tracks.size(); ++i)
+      if (!p.object().placement().find(clip.tracks[i].path))
+        c.at("clips").at(clip.name).at("tracks").at(i).at("path").fail(
+            "a path to an object under \"" + p.object().path() + "\" (\"" + clip.tracks[i].path + "\" names none)");
 }
 
 void readParameters(AnimGraph& g, const json& j, const LoadContext& c) {
   if (!j.is_object()) c.fail("an object of parameters: name -> false/true, a number or \"trigger\"");
   for (auto& [name, v] : j.items()) {
     if (v.is_boolean()) g.bools[name] = v.get<bool>();
-    else if (v.is_number()) g.floats[name] = v.get<float>();
+    else if (v.is_number()) g.floats[name] = num(v, c.at(name));
     else if (v.is_string() && v.get<std::string>() == "trigger") {
       if (std::find(g.triggers.begin(), g.triggers.end(), name) == g.triggers.end()) g.triggers.push_back(name);
     }
@@ -313,7 +324,11 @@ void registerAnimParts(Registry& r) {
                            : json(nullptr);
               })
       .custom("transitions", "list of transitions", key, graphKey(transitionsJson))
-      .finish([](AnimController& p, const json& j, const LoadContext& c) { p.setGraph(readGraph(p.graph(), j, c)); });
+      .finish([](AnimController& p, const json& j, const LoadContext& c) {
+        auto graph = readGraph(p.graph(), j, c);
+        if (j.contains("clips")) checkTrackPaths(p, *graph, c);
+        p.setGraph(std::move(graph));
+      });
   // {"type": "PoseLock", "height": 0.05, "euler": [0, 0, 0]}
   r.addPart<PoseLock>()
       .field("height", &PoseLock::height)

@@ -1,6 +1,7 @@
 #include "engine/content/Catalogue.h"
 
 #include <algorithm>
+#include <charconv>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -31,16 +32,33 @@ void indexFolder(const fs::path& dir, std::map<std::string, fs::path, std::less<
 }
 }  // namespace
 
+nlohmann::json parseJsonText(const std::string& text, const std::string& file) {
+  nlohmann::json doc;
+  try {
+    doc = nlohmann::json::parse(text, nullptr, true, true);
+  } catch (const nlohmann::json::exception& e) {  // syntax, and numbers past a double (1e400)
+    throw ContentError(file, "", std::string("valid JSON (") + e.what() + ")");
+  }
+  // Loaders walk the data recursively: nesting deeper than any scene needs is refused first,
+  // iteratively, so no walk can run out of stack.
+  std::vector<std::pair<const nlohmann::json*, std::size_t>> todo{{&doc, 1}};
+  while (!todo.empty()) {
+    auto [j, depth] = todo.back();
+    todo.pop_back();
+    if (!j->is_structured()) continue;
+    if (depth > kMaxJsonDepth)
+      throw ContentError(file, "", "JSON nested at most " + std::to_string(kMaxJsonDepth) + " levels deep");
+    for (const auto& child : *j) todo.emplace_back(&child, depth + 1);
+  }
+  return doc;
+}
+
 nlohmann::json readJsonFile(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) throw ContentError(file.generic_string(), "", "a readable file");
   std::stringstream ss;
   ss << in.rdbuf();
-  try {
-    return nlohmann::json::parse(ss.str(), nullptr, true, true);
-  } catch (const nlohmann::json::parse_error& e) {
-    throw ContentError(file.generic_string(), "", std::string("valid JSON (") + e.what() + ")");
-  }
+  return parseJsonText(ss.str(), file.generic_string());
 }
 
 Catalogue Catalogue::scan(const std::vector<fs::path>& roots) {
@@ -56,14 +74,28 @@ Catalogue Catalogue::scan(const std::vector<fs::path>& roots) {
         if (!e.is_directory() || dir == "scenes" || dir == "prefabs") continue;
         indexFolder(e.path(), c.resources_, lower(dir) + "/");
       }
-    if (first && fs::exists(root / "project.json")) {
-      nlohmann::json p = readJsonFile(root / "project.json");
-      if (p.contains("layers"))
-        for (auto& [k, v] : p["layers"].items()) c.layers_[std::stoi(k)] = v.get<std::string>();
-    }
+    if (first && fs::exists(root / "project.json")) c.readProject(root / "project.json");
     first = false;
   }
   return c;
+}
+
+void Catalogue::readProject(const fs::path& file) {
+  const std::string name = file.generic_string();
+  nlohmann::json p = readJsonFile(file);
+  if (!p.is_object()) throw ContentError(name, "", "an object with \"layers\"");
+  for (auto& [k, v] : p.items())
+    if (k != "layers") throw ContentError(name, "/" + k, "only \"layers\"");
+  if (!p.contains("layers")) return;
+  if (!p["layers"].is_object()) throw ContentError(name, "/layers", "an object of layer names by number");
+  for (auto& [k, v] : p["layers"].items()) {
+    int n = -1;
+    auto r = std::from_chars(k.data(), k.data() + k.size(), n);
+    if (r.ec != std::errc() || r.ptr != k.data() + k.size() || n < 0 || n > 31)
+      throw ContentError(name, "/layers/" + k, "a layer number 0..31 as the key");
+    if (!v.is_string() || v.get<std::string>().empty()) throw ContentError(name, "/layers/" + k, "a layer name");
+    layers_[n] = v.get<std::string>();
+  }
 }
 
 const fs::path* Catalogue::scene(std::string_view name) const {

@@ -38,11 +38,18 @@ class Catalogue {
   void addPrefab(std::string name, std::filesystem::path file) { prefabs_[std::move(name)] = std::move(file); }
 
  private:
+  void readProject(const std::filesystem::path& file);
+
   std::map<std::string, std::filesystem::path, std::less<>> scenes_, prefabs_, resources_;
   std::map<int, std::string> layers_{{0, "Default"}, {1, "TransparentFX"}, {2, "Ignore Raycast"}, {4, "Water"}, {5, "UI"}};
 };
 
-// Reads a JSON file with comments allowed; parse errors become ContentErrors.
+// How deep content JSON may nest: far more than any scene needs (an object in a scene is two
+// levels per generation of children), far less than would exhaust a loader's stack.
+constexpr std::size_t kMaxJsonDepth = 256;
+// Reads a JSON file with comments allowed; parse errors, numbers past a double and nesting past
+// kMaxJsonDepth become ContentErrors naming `file`.
 nlohmann::json readJsonFile(const std::filesystem::path& file);
+nlohmann::json parseJsonText(const std::string& text, const std::string& file);
 
 }  // namespace eng

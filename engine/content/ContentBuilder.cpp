@@ -10,6 +10,11 @@
 namespace eng {
 namespace {
 
+// The sections of "settings" the engine's scene systems read.
+constexpr std::string_view kSettingsKeys[] = {"gravity", "gravity2D", "navigation", "render"};
+// A scene of more objects than this is a fault in its data (a prefab fanning out), not a level.
+constexpr std::size_t kMaxObjects = 100000;
+
 constexpr std::string_view kObjectKeys[] = {"name",  "tag",   "layer",      "active",   "position", "euler",  "scale",
                                             "parts", "behaviours", "children", "prefab", "set", "add", "remove", "setAll"};
 
@@ -57,7 +62,13 @@ void ContentBuilder::buildRoots(const json& doc, const std::string& file) {
   LoadContext ctx = rootContext(file);
   if (!doc.is_object()) ctx.fail("an object with \"objects\"");
   expectKeys(doc, ctx, {"objects", "settings", "setAll"});
-  if (doc.contains("settings")) scene_.settings() = doc["settings"];
+  scene_.setSourceFile(file);
+  if (doc.contains("settings")) {
+    const json& settings = doc["settings"];
+    if (!settings.is_object()) ctx.at("settings").fail("an object of settings");
+    expectKeys(settings, ctx.at("settings"), kSettingsKeys);
+    scene_.settings() = settings;
+  }
   Batch b;
   const int level = b.open(-1);
   if (doc.contains("objects")) {
@@ -102,6 +113,7 @@ SceneObject& ContentBuilder::create(const json& j, Placement* parent, LoadContex
                                     bool isPrefabRoot, int level) {
   if (!j.is_object()) ctx.fail("an object description");
   expectKeys(j, ctx, kObjectKeys);
+  if (++objects_ > kMaxObjects) ctx.fail("no more than " + std::to_string(kMaxObjects) + " objects in a scene");
   if (j.contains("prefab")) return createInstance(j, parent, ctx, b, into, isPrefabRoot, level);
   for (const char* key : {"set", "add", "remove"})
     if (j.contains(key)) ctx.at(key).fail(std::string("\"") + key + "\" only on a prefab instance");

@@ -132,6 +132,7 @@ class ContentBuilder {
   const ParsedScene& parsed_;
   const Catalogue& cat_;
   Registry& reg_;
+  std::size_t objects_ = 0;  // made so far, templates included
   std::vector<std::string> placing_;  // the prefabs being placed, outermost first
 };
 

@@ -1,38 +1,49 @@
 #include "engine/content/FieldCodec.h"
 
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <cmath>
+#include <limits>
+
 #include "engine/content/Registry.h"
 
 namespace eng {
 
+float loadFloat(const json& j, const LoadContext& c) {
+  if (!j.is_number()) c.fail("a number");
+  const double d = j.get<double>();
+  if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max())
+    c.fail("a number from -3.4e38 to 3.4e38");
+  return static_cast<float>(d);
+}
+
+int loadInt(const json& j, const LoadContext& c) {
+  const bool fits = (j.is_number_unsigned() && j.get<std::uint64_t>() <= INT_MAX) ||
+                    (j.is_number_integer() && !j.is_number_unsigned() && j.get<std::int64_t>() >= INT_MIN &&
+                     j.get<std::int64_t>() <= INT_MAX);
+  if (!fits) c.fail(j.is_number_integer() ? "an integer from -2147483648 to 2147483647" : "an integer");
+  return static_cast<int>(j.get<std::int64_t>());
+}
+
 void loadFloats(const json& j, const LoadContext& c, float* out, std::size_t n, const char* what) {
   if (!j.is_array() || j.size() != n) c.fail(what);
-  for (std::size_t i = 0; i < n; ++i) {
-    if (!j[i].is_number()) c.at(i).fail("a number");
-    out[i] = j[i].get<float>();
-  }
+  for (std::size_t i = 0; i < n; ++i) out[i] = loadFloat(j[i], c.at(i));
 }
 
 void loadColor(ColorRGBA& v, const json& j, const LoadContext& c) {
   if (j.is_string()) {
     std::string s = j.get<std::string>();
-    auto hex = [&](std::size_t at) {
-      try {
-        return static_cast<float>(std::stoul(s.substr(at, 2), nullptr, 16)) / 255.0f;
-      } catch (const std::exception&) {
-        c.fail("a colour \"#rrggbb\" or \"#rrggbbaa\"");
-      }
-    };
-    if (s.size() != 7 && s.size() != 9) c.fail("a colour \"#rrggbb\" or \"#rrggbbaa\"");
-    if (s[0] != '#') c.fail("a colour \"#rrggbb\" or \"#rrggbbaa\"");
+    auto hex = [&](std::size_t at) { return static_cast<float>(std::stoul(s.substr(at, 2), nullptr, 16)) / 255.0f; };
+    const bool digits = std::all_of(s.begin() + (s.empty() ? 0 : 1), s.end(),
+                                    [](unsigned char ch) { return std::isxdigit(ch) != 0; });
+    if ((s.size() != 7 && s.size() != 9) || s[0] != '#' || !digits) c.fail("a colour \"#rrggbb\" or \"#rrggbbaa\"");
     v = {hex(1), hex(3), hex(5), s.size() == 9 ? hex(7) : 1.0f};
     return;
   }
   if (j.is_array() && (j.size() == 3 || j.size() == 4)) {
     float f[4] = {1, 1, 1, 1};
-    for (std::size_t i = 0; i < j.size(); ++i) {
-      if (!j[i].is_number()) c.at(i).fail("a number");
-      f[i] = j[i].get<float>();
-    }
+    for (std::size_t i = 0; i < j.size(); ++i) f[i] = loadFloat(j[i], c.at(i));
     v = {f[0], f[1], f[2], f[3]};
     return;
   }

@@ -2,6 +2,7 @@
 // FieldCodec<T>: how a field type of a behaviour is read from scene data, written to a state dump
 // and copied (with references remapped) when an object is copied. Specialise it next to a new
 // field type to make that type usable in scene files.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -33,23 +34,22 @@ struct ValueCodec {
   static void bind(T&, const char*) {}
 };
 
+// A number that a float holds (finite, up to about ±3.4e38), and an integer an int holds; anything
+// else (1e39, 1e308, 4294967297) is a content error rather than infinity or a wrapped value.
+float loadFloat(const json& j, const LoadContext& c);
+int loadInt(const json& j, const LoadContext& c);
+
 template <>
 struct FieldCodec<float> : ValueCodec<float> {
   static std::string typeName() { return "float"; }
-  static void load(float& v, const json& j, const LoadContext& c) {
-    if (!j.is_number()) c.fail("a number");
-    v = j.get<float>();
-  }
+  static void load(float& v, const json& j, const LoadContext& c) { v = loadFloat(j, c); }
   static json dump(const float& v) { return v; }
 };
 
 template <>
 struct FieldCodec<int> : ValueCodec<int> {
   static std::string typeName() { return "int"; }
-  static void load(int& v, const json& j, const LoadContext& c) {
-    if (!j.is_number_integer()) c.fail("an integer");
-    v = j.get<int>();
-  }
+  static void load(int& v, const json& j, const LoadContext& c) { v = loadInt(j, c); }
   static json dump(const int& v) { return v; }
 };
 
@@ -58,7 +58,8 @@ struct FieldCodec<bool> : ValueCodec<bool> {
   static std::string typeName() { return "bool"; }
   static void load(bool& v, const json& j, const LoadContext& c) {
     if (j.is_boolean()) v = j.get<bool>();
-    else if (j.is_number_integer() && (j.get<int>() == 0 || j.get<int>() == 1)) v = j.get<int>() == 1;
+    else if (j.is_number_unsigned() && j.get<std::uint64_t>() <= 1) v = j.get<std::uint64_t>() == 1;
+    else if (j.is_number_integer() && j.get<std::int64_t>() == 0) v = false;
     else c.fail("true or false");
   }
   static json dump(const bool& v) { return v; }

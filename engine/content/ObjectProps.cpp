@@ -1,5 +1,7 @@
 #include "engine/content/ObjectProps.h"
 
+#include <cstdint>
+
 #include "engine/content/Catalogue.h"
 #include "engine/content/FieldCodec.h"
 #include "engine/core/SceneObject.h"
@@ -16,8 +18,8 @@ void applyObjectProps(SceneObject& o, const json& j, const LoadContext& ctx, con
     o.setTag(it->get<std::string>());
   }
   if (auto it = j.find("layer"); it != j.end()) {
-    if (it->is_number_integer() && it->get<int>() >= 0 && it->get<int>() < 32) {
-      o.setLayer(it->get<int>());
+    if (it->is_number_unsigned() && it->get<std::uint64_t>() < 32) {
+      o.setLayer(static_cast<int>(it->get<std::uint64_t>()));
     } else if (it->is_string() && catalogue.layer(it->get<std::string>())) {
       o.setLayer(*catalogue.layer(it->get<std::string>()));
     } else {
@@ -41,7 +43,8 @@ void applyObjectProps(SceneObject& o, const json& j, const LoadContext& ctx, con
   if (auto it = j.find("scale"); it != j.end()) {
     Vec3 v;
     if (it->is_number()) {
-      float s = it->get<float>();
+      float s = 0;
+      FieldCodec<float>::load(s, *it, ctx.at("scale"));
       v = {s, s, s};
     } else {
       FieldCodec<Vec3>::load(v, *it, ctx.at("scale"));

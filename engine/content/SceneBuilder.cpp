@@ -47,11 +47,7 @@ ParsedScene parseScene(const Catalogue& catalogue, const std::string& name) {
 ParsedScene parseSceneText(const Catalogue& catalogue, const std::string& name, const std::string& text) {
   ParsedScene out;
   out.name = name;
-  try {
-    out.scene = {name, nlohmann::json::parse(text, nullptr, true, true)};
-  } catch (const nlohmann::json::parse_error& e) {
-    throw ContentError(name, "", std::string("valid JSON (") + e.what() + ")");
-  }
+  out.scene = {name, parseJsonText(text, name)};
   parsePrefabs(catalogue, out, out.scene.doc, out.scene.file);
   return out;
 }

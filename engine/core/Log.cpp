@@ -3,6 +3,8 @@
 #include <cmath>
 #include <iostream>
 
+#include "engine/core/JsonText.h"
+
 namespace eng {
 
 bool Log::openFile(const std::string& path) {
@@ -23,7 +25,7 @@ void Log::add(LogEntry e) {
       line["event"] = e.event;
       for (auto& [k, v] : e.fields.items()) line[k] = v;
     }
-    file_ << line.dump() << '\n';
+    file_ << jsonText(line) << '\n';
   }
   entries_.push_back(std::move(e));
   if (entries_.size() > kKeptEntries) entries_.pop_front();

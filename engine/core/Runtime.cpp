@@ -64,8 +64,15 @@ void Runtime::frame(double realDt) {
   }
   // 7. The save.
   prefs_->commit();
+  showSaveState();
   // 8. Scene switch.
   loader_->endOfFrame();
+}
+
+void Runtime::showSaveState() {
+  const bool up = !prefs_->saving();
+  if (up ? notices_.show("save", kNotSavingNotice) : notices_.hide("save"))
+    log_.event("notice", {{"text", kNotSavingNotice}, {"shown", up}});
 }
 
 }  // namespace eng

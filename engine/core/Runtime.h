@@ -15,6 +15,7 @@
 #include "engine/analytics/Analytics.h"
 #include "engine/core/GameClock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Notices.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -49,6 +50,10 @@ class Runtime {
   PrefStore& prefs() const { return *prefs_; }
   GameClock& clock() { return clock_; }
   Log& log() { return log_; }
+  // Shown over every scene; the runtime keeps the save's own up to date after each commit.
+  Notices& notices() { return notices_; }
+  const Notices& notices() const { return notices_; }
+  static constexpr const char* kNotSavingNotice = "Progress is not being saved";
   Random& random() { return random_; }
   Input& input() { return input_; }
   SceneLoader& loader() { return *loader_; }
@@ -83,12 +88,15 @@ class Runtime {
   void frame(double realDt);
 
  private:
+  void showSaveState();
+
   HandleTable handles_;  // first member: the last to go
   Registry* registry_;
   PrefStore* prefs_;
   RuntimeConfig config_;
   GameClock clock_;
   Log log_;
+  Notices notices_;
   Random random_;
   Input input_;
   Analytics analytics_;

@@ -36,6 +36,10 @@ class Scene {
 
   Runtime& runtime() const { return *runtime_; }
   const std::string& name() const { return name_; }
+  // The file the scene was read from (for messages about its data); the name for a scene made
+  // in code.
+  const std::string& sourceFile() const { return sourceFile_.empty() ? name_ : sourceFile_; }
+  void setSourceFile(std::string file) { sourceFile_ = std::move(file); }
   // Hooks fire only in a running scene; a scene being loaded is built silently.
   bool running() const { return running_; }
   // True while the scene itself is being torn down (a scene switch, the end of the program):
@@ -150,6 +154,7 @@ class Scene {
 
   Runtime* runtime_;
   std::string name_;
+  std::string sourceFile_;
   bool running_ = false;
   bool ending_ = false;
   std::vector<std::unique_ptr<SceneObject>> objects_;

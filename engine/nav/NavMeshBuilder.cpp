@@ -5,8 +5,10 @@
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 
 #include "engine/content/ContentError.h"
 #include "engine/core/Scene.h"
@@ -14,6 +16,12 @@
 
 namespace eng {
 namespace {
+
+std::string shortText(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.8g", v);
+  return buf;
+}
 
 struct RecastFree {
   void operator()(rcHeightfield* p) const { rcFreeHeightField(p); }
@@ -100,13 +108,18 @@ void addCollider(Collector& into, const Collider& c) {
   }
 }
 
-void readFloat(const nlohmann::json& j, const char* key, float& v, float min, const std::string& file) {
+void readFloat(const nlohmann::json& j, const char* key, float& v, double min, double max, const std::string& file) {
   auto it = j.find(key);
   if (it == j.end()) return;
-  if (!it->is_number() || !(it->get<float>() >= min))
-    throw ContentError(file, std::string("/settings/navigation/") + key, "a number of at least " + std::to_string(min));
-  v = it->get<float>();
+  const double d = it->is_number() ? it->get<double>() : std::nan("");
+  if (!(d >= min && d <= max))
+    throw ContentError(file, std::string("/settings/navigation/") + key,
+                       "a number from " + shortText(min) + " to " + shortText(max));
+  v = static_cast<float>(d);
 }
+
+// Recast keeps heights and distances in cells in 8 bits in places.
+constexpr double kMaxCellsAcross = 255;
 
 }  // namespace
 
@@ -120,12 +133,35 @@ void NavSettings::read(const nlohmann::json& j, const std::string& file) {
       throw ContentError(file, "/settings/navigation/" + k,
                          "one of the keys agentRadius, agentHeight, maxClimb, maxSlope, cellSize, cellHeight");
   }
-  readFloat(j, "agentRadius", agentRadius, 0, file);
-  readFloat(j, "agentHeight", agentHeight, 0.01f, file);
-  readFloat(j, "maxClimb", maxClimb, 0, file);
-  readFloat(j, "maxSlope", maxSlope, 0, file);
-  readFloat(j, "cellSize", cellSize, 0.01f, file);
-  readFloat(j, "cellHeight", cellHeight, 0.01f, file);
+  readFloat(j, "agentRadius", agentRadius, 0, 50, file);
+  readFloat(j, "agentHeight", agentHeight, 0.01, 100, file);
+  readFloat(j, "maxClimb", maxClimb, 0, 100, file);
+  readFloat(j, "maxSlope", maxSlope, 0, 90, file);
+  readFloat(j, "cellSize", cellSize, 0.01, 100, file);
+  readFloat(j, "cellHeight", cellHeight, 0.01, 100, file);
+  auto cells = [](float metres, float cell) { return std::ceil(static_cast<double>(metres) / cell); };
+  if (cells(agentHeight, cellHeight) > kMaxCellsAcross || cells(maxClimb, cellHeight) > kMaxCellsAcross)
+    throw ContentError(file, "/settings/navigation/cellHeight",
+                       "a cellHeight that spans agentHeight and maxClimb in at most 255 cells");
+  if (cells(agentRadius, cellSize) > kMaxCellsAcross)
+    throw ContentError(file, "/settings/navigation/cellSize", "a cellSize that spans agentRadius in at most 255 cells");
+}
+
+std::string navGridProblem(const NavInput& in, const NavSettings& s) {
+  if (in.vertices.empty()) return {};
+  float lo[3], hi[3];
+  rcCalcBounds(in.vertices.data(), static_cast<int>(in.vertices.size() / 3), lo, hi);
+  for (int i = 0; i < 3; ++i)
+    if (!std::isfinite(lo[i]) || !std::isfinite(hi[i]))
+      return "static colliders of a finite size (one reaches infinity)";
+  const double w = std::ceil((static_cast<double>(hi[0]) - lo[0]) / s.cellSize + 0.5);
+  const double d = std::ceil((static_cast<double>(hi[2]) - lo[2]) / s.cellSize + 0.5);
+  if (w * d > kMaxNavCells || w > 65535 || d > 65535)
+    return "a navigation grid of at most " + shortText(kMaxNavCells) + " cells: the static colliders span " +
+           shortText(hi[0] - lo[0]) + " x " + shortText(hi[2] - lo[2]) + " m, which at cellSize " +
+           shortText(s.cellSize) + " is " + shortText(w) + " x " + shortText(d) +
+           " cells (a larger cellSize or smaller ground)";
+  return {};
 }
 
 NavInput collectNavInput(const Scene& scene) {
@@ -161,6 +197,10 @@ NavMeshData buildNavMesh(const NavInput& in, const NavSettings& s, std::string& 
     whyNot = "no walkable collider";
     return out;
   }
+  if (std::string problem = navGridProblem(in, s); !problem.empty()) {
+    whyNot = "it needs " + problem;
+    return out;
+  }
   rcContext ctx(false);
   rcConfig cfg{};
   cfg.cs = s.cellSize;
@@ -186,6 +226,10 @@ NavMeshData buildNavMesh(const NavInput& in, const NavSettings& s, std::string& 
   cfg.bmin[1] = std::floor(cfg.bmin[1] / cfg.ch) * cfg.ch - cfg.ch;
   cfg.bmax[1] += s.agentHeight;
   rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
+  // Ground smaller than one cell still gets one (Recast reads outside a grid of none).
+  cfg.width = std::max(cfg.width, 1);
+  cfg.height = std::max(cfg.height, 1);
+  cfg.maxEdgeLen = std::max(cfg.maxEdgeLen, 0);
 
   // Ground flat enough to walk on; obstacles never.
   const float flat = std::cos(s.maxSlope / 180.0f * 3.14159265f);

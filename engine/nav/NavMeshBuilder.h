@@ -20,9 +20,13 @@ struct NavSettings {
   float maxSlope = 45.0f;    // degrees
   float cellSize = 0.25f;    // m: the voxel size across
   float cellHeight = 0.2f;   // m: the voxel size up
-  // Reads the keys present; a misspelt key or a bad value throws ContentError.
+  // Reads the keys present; a misspelt key or a value out of its range throws ContentError.
   void read(const nlohmann::json& j, const std::string& file);
 };
+
+// The largest grid a mesh is built on (2048 × 2048 cells: half a kilometre square at the default
+// cell size); a larger one would take minutes and gigabytes.
+constexpr double kMaxNavCells = 2048.0 * 2048.0;
 
 // World-space triangles: walkable ground and the obstacles that carve it.
 struct NavInput {
@@ -50,6 +54,10 @@ struct NavMeshData {
     return d;
   }
 };
+
+// Why the mesh cannot be built on a sane grid (ground that is not finite, more than kMaxNavCells
+// cells, sizes in cells past what Recast holds); empty when it can.
+std::string navGridProblem(const NavInput& input, const NavSettings& settings);
 
 // Builds the mesh; on failure the data is empty and `whyNot` says why.
 NavMeshData buildNavMesh(const NavInput& input, const NavSettings& settings, std::string& whyNot);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/content/ContentError.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/nav/NavAgent.h"
@@ -299,7 +300,7 @@ void NavSystem::build(bool strict) {
   NavSettings s;
   if (auto it = scene().settings().find("navigation"); it != scene().settings().end()) {
     try {
-      s.read(*it, scene().name());
+      s.read(*it, scene().sourceFile());
     } catch (const std::exception& e) {
       if (strict) throw;
       s = NavSettings{};
@@ -308,6 +309,14 @@ void NavSystem::build(bool strict) {
   }
   impl_->settings = s;
   NavInput input = collectNavInput(scene());
+  if (std::string problem = navGridProblem(input, s); !problem.empty()) {
+    const char* where = scene().settings().contains("navigation") ? "/settings/navigation" : "";
+    if (strict) throw ContentError(scene().sourceFile(), where, problem);
+    scene().runtime().log().error("navigation of scene \"" + scene().name() + "\": " + problem);
+    impl_->setMesh({});
+    buildProblem_ = "it needs " + problem;
+    return;
+  }
   if (input.triangleCount() == 0) {
     impl_->setMesh({});
     buildProblem_ = "no walkable collider";

@@ -236,7 +236,7 @@ void Physics2DWorld::configure(bool strict) {
     setGravity({g[0].get<float>(), g[1].get<float>()});
     return;
   }
-  if (strict) throw ContentError(scene().name(), "/settings/gravity2D", "[x, y]");
+  if (strict) throw ContentError(scene().sourceFile(), "/settings/gravity2D", "[x, y]");
   scene().runtime().log().error("scene \"" + scene().name() + "\": settings \"gravity2D\" is not [x, y]");
 }
 

@@ -33,7 +33,7 @@ auto positiveSize(Set set, const char* expected) {
 
 // An axis: "x", "y", "z" or 0, 1, 2.
 int axisOf(const json& v, const LoadContext& c) {
-  if (v.is_number_integer() && v.get<int>() >= 0 && v.get<int>() <= 2) return v.get<int>();
+  if (v.is_number_unsigned() && v.get<std::uint64_t>() <= 2) return static_cast<int>(v.get<std::uint64_t>());
   if (v.is_string()) {
     const std::string s = v.get<std::string>();
     if (s == "x") return 0;

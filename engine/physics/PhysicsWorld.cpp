@@ -719,7 +719,7 @@ void PhysicsWorld::configure(bool strict) {
     setGravity({g[0].get<float>(), g[1].get<float>(), g[2].get<float>()});
     return;
   }
-  if (strict) throw ContentError(scene().name(), "/settings/gravity", "[x, y, z]");
+  if (strict) throw ContentError(scene().sourceFile(), "/settings/gravity", "[x, y, z]");
   scene().runtime().log().error("scene \"" + scene().name() + "\": settings \"gravity\" is not [x, y, z]");
 }
 

@@ -2,12 +2,17 @@
 // PrefStore: the game's save. Typed key/value preferences held in memory, read once from an
 // SQLite database when the store opens and written back at the end of each frame (commit()),
 // one transaction per frame that changed something. A save that cannot be read is moved aside,
-// never deleted, and a fresh one is started in its place.
+// never deleted, and a fresh one is started in its place. A save that cannot be written (a full
+// disk, a read-only file, another program's lock) keeps the changes in memory and tries again,
+// a little less often each time, without waiting for locks; saving() tells whether progress is
+// reaching the file.
+#include <cstdint>
 #include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,17 +21,20 @@
 
 namespace eng {
 
+struct SaveConnection;
+
 class PrefStore {
  public:
-  // Warnings (a bad save moved aside, a save that cannot be written) go to this callback; may be
-  // empty.
+  // Warnings (a bad save moved aside, a save that cannot be written: once for each cause, and
+  // once more when it is written again) go to this callback; may be empty.
   using WarningSink = std::function<void(const std::string&)>;
 
   // Opens (creating if needed, with its parent directories) the save at `path`. An empty path is
-  // an in-memory store with no file (tests, tools). If the file cannot be created at all, the store
-  // warns and keeps running in memory.
+  // an in-memory store with no file (tests, tools). If the file cannot be opened for writing,
+  // the store reads what it can of it, warns, keeps running in memory and tries to open it again
+  // at later commits.
   explicit PrefStore(std::filesystem::path path, WarningSink warn = {});
-  ~PrefStore();  // commits pending changes, closes
+  ~PrefStore();  // close()
   PrefStore(const PrefStore&) = delete;
   PrefStore& operator=(const PrefStore&) = delete;
 
@@ -50,13 +58,27 @@ class PrefStore {
   std::vector<std::pair<std::string, Value>> all() const;
 
   // Writes the keys changed since the last commit in one SQLite transaction; does nothing (no
-  // transaction at all) when nothing changed. If the write fails, the changes stay pending and the
-  // next commit tries again.
+  // transaction at all) when nothing changed. It never waits for another program's lock. If the
+  // write fails, the changes stay pending; the next kEagerRetries commits try again, then every
+  // 2nd, 4th... up to every kMaxRetryGap-th.
   void commit();
+  // A commit now, whatever the retry schedule, waiting up to a second for a lock.
+  void flush();
+  // The last flush; warns of the changes that never reached the file. Values still read and
+  // write afterwards, in memory only. Called by the destructor if not before.
+  void close();
+  static constexpr std::uint32_t kEagerRetries = 4;
+  static constexpr std::uint32_t kMaxRetryGap = 32;
+
   std::size_t transactionsCommitted() const { return transactions_; }
+  // How often the file was tried (writes and attempts to open it again), successful or not.
+  std::size_t writeAttempts() const { return attempts_; }
   const std::filesystem::path& path() const { return path_; }
-  // False for an in-memory store: an empty path, or a save that could not be opened for writing.
-  bool persistent() const { return persistent_; }
+  // False for an in-memory store: an empty path, or a save not (yet) open for writing.
+  bool persistent() const { return db_ && !path_.empty(); }
+  // False while changes are not reaching the save file: it could not be opened for writing or
+  // the last write failed. Always true for an in-memory store (nothing is asked of it).
+  bool saving() const { return path_.empty() || (persistent() && !failing_); }
 
  private:
   struct Entry {
@@ -64,23 +86,29 @@ class PrefStore {
     bool dirty = false;
   };
   using Entries = std::map<std::string, Entry, std::less<>>;
-  struct Database;  // the SQLite connection and its prepared statements
-
   const Value* find(std::string_view key, Type type) const;
   void store(std::string_view key, Value v);
   void openFile();
   void openMemory();
-  void adopt(std::unique_ptr<Database> db, std::vector<std::pair<std::string, Value>> rows);
+  void adoptRows(std::vector<std::pair<std::string, Value>> rows);
+  bool reopen();
+  void write();
+  void failed(int cause, const std::string& message);
   void warn(const std::string& message) const;
 
   std::filesystem::path path_;
   WarningSink warn_;
   Entries entries_;
   std::vector<Entries::iterator> dirty_;
-  std::unique_ptr<Database> db_;
+  std::unique_ptr<SaveConnection> db_;  // the file's connection, or an in-memory one for no path
   std::size_t transactions_ = 0;
-  bool persistent_ = false;
-  bool commitFailing_ = false;
+  std::size_t attempts_ = 0;
+  bool failing_ = false;
+  bool closed_ = false;
+  bool warnedFailing_ = false;  // a warning told of the failure now going on
+  std::set<int> causesReported_;
+  std::uint32_t failures_ = 0;    // failed tries in a row
+  std::uint32_t untilRetry_ = 0;  // commits still to skip
 };
 
 }  // namespace eng

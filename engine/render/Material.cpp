@@ -89,8 +89,7 @@ std::shared_ptr<Material> materialFromJson(std::string name, const nlohmann::jso
     m->setColor(p, col);
   });
   section("floats", [&](const std::string& p, const nlohmann::json& v, const LoadContext& at) {
-    if (!v.is_number()) at.fail("a number");
-    m->setFloat(p, v.get<float>());
+    m->setFloat(p, loadFloat(v, at));
   });
   section("textures", [&](const std::string& p, const nlohmann::json& v, const LoadContext& at) {
     if (!v.is_string()) at.fail("the name of an image");

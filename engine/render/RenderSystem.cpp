@@ -20,9 +20,15 @@ std::shared_ptr<Material> loadMaterialResource(Scene& scene, std::string_view pa
   return materialFromJson(std::move(name), doc, c);
 }
 
+namespace {
+// The side of the largest render-target image a scene may ask for.
+constexpr std::uint64_t kMaxImageSide = 8192;
+}  // namespace
+
 void RenderSystem::prepare() {
   const json& all = scene().settings();
-  LoadContext base(scene(), scene().runtime().registry(), "scene " + scene().name(), nullptr, {});
+  const LoadContext base =
+      LoadContext(scene(), scene().runtime().registry(), scene().sourceFile(), nullptr, {}).at("settings");
   if (auto g = all.find("gravity"); g != all.end()) FieldCodec<Vec3>::load(settings_.gravity, *g, base.at("gravity"));
   auto r = all.find("render");
   if (r == all.end()) return;
@@ -42,11 +48,17 @@ void RenderSystem::prepare() {
   if (auto im = r->find("images"); im != r->end()) {
     LoadContext ic = c.at("images");
     if (!im->is_object()) ic.fail("an object of image sizes");
-    for (auto& [name, size] : im->items()) {
-      if (!size.is_array() || size.size() != 2 || !size[0].is_number_integer() || !size[1].is_number_integer() ||
-          size[0].get<int>() < 1 || size[1].get<int>() < 1)
-        ic.at(name).fail("[width, height] in pixels");
-      settings_.images[name] = {size[0].get<int>(), size[1].get<int>()};
+    for (auto& item : im->items()) {
+      const std::string& name = item.key();
+      const json& size = item.value();
+      auto pixels = [&](std::size_t i) {
+        const bool fits = size[i].is_number_unsigned() && size[i].get<std::uint64_t>() >= 1 &&
+                          size[i].get<std::uint64_t>() <= kMaxImageSide;
+        if (!fits) ic.at(name).at(i).fail("a number of pixels from 1 to " + std::to_string(kMaxImageSide));
+        return static_cast<int>(size[i].get<std::uint64_t>());
+      };
+      if (!size.is_array() || size.size() != 2) ic.at(name).fail("[width, height] in pixels");
+      settings_.images[name] = {pixels(0), pixels(1)};
     }
   }
 }

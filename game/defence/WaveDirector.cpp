@@ -7,11 +7,12 @@
 #include "game/flow/LoadingScreens.h"
 #include "game/state/FloatText.h"
 #include "game/state/Keys.h"
+#include "game/state/StoredWave.h"
 
 namespace game {
 
 void WaveDirector::begin() {
-  wave = read(prefs(), key::wave);
+  wave = storedWave(prefs());
   // A row may store a new wave (the fresh start stores 1), which the rows after it then meet.
   for (const DirectorRow& row : table().begin)
     if (row.wave == wave) apply(row);

@@ -7,6 +7,7 @@
 #include "game/flow/LocationForWave.h"
 #include "game/state/FloatText.h"
 #include "game/state/Keys.h"
+#include "game/state/StoredWave.h"
 
 namespace game {
 namespace {
@@ -43,7 +44,7 @@ void loadingScreen::chooseScene() {
 }
 
 void psevdoload::begin() {
-  if (auto location = startUpLocationForWave(read(prefs(), key::wave))) SceneName = std::string(*location);
+  if (auto location = startUpLocationForWave(storedWave(prefs()))) SceneName = std::string(*location);
   OnFadeComplete();
 }
 

@@ -6,6 +6,7 @@
 #include "game/flow/SceneNames.h"
 #include "game/flow/TimeScale.h"
 #include "game/state/Keys.h"
+#include "game/state/StoredWave.h"
 
 namespace game {
 
@@ -63,6 +64,6 @@ void switcher::StartPanel3() { startPlay(); }
 
 void switcher::shop() { loader().loadScene(scene::shop); }
 
-void switcher::backHome() { loader().loadScene(locationForWave(read(prefs(), key::wave))); }
+void switcher::backHome() { loader().loadScene(locationForWave(storedWave(prefs()))); }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "engine/render/ViewCamera.h"
 #include "platform/gl/GlRendererImpl.h"
 #include "platform/gl/GlShaders.h"
+#include "engine/ui/NoticeLabels.h"
 #include "engine/ui/UiSystem.h"
 
 namespace eng::gl {
@@ -102,6 +103,7 @@ void Renderer::drawFrame(Scene& scene, const FrameTarget& t) {
     for (auto& b : o.behaviours())
       if (b->overrides(kHookDrawGui)) scene.dispatch(*b, "drawGui", [&] { b->drawGui(gui); });
   });
+  addNoticeLabels(scene.runtime().notices(), I.gameScreen, gui);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_STENCIL_TEST);

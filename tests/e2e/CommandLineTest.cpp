@@ -132,6 +132,16 @@ TEST(CommandLine, AMalformedInputScriptStopsTheRunWithItsLineNumber) {
       {"\n{\"t\":1,\"press\":\"A\"}\nnot json\n", "line 3"},
       {"{\"press\":\"A\"}\n", "line 1"},
       {"{\"t\":1,\"touches\":[{\"id\":0,\"phase\":\"wobbling\",\"x\":0,\"y\":0}]}\n", "line 1"},
+      // Two events, foreign keys, numbers past their types.
+      {"{\"t\":1,\"press\":\"A\",\"pointer\":\"up\"}\n", "line 1: one event a line"},
+      {"{\"t\":1,\"pointer\":\"down\",\"x\":0.5,\"y\":0.5,\"key\":\"R\",\"state\":\"down\"}\n", "one event a line"},
+      {"{\"t\":1,\"press\":\"A\",\"colour\":\"red\"}\n", "line 1: \"colour\""},
+      {"{\"t\":1,\"pointer\":\"up\",\"x\":0.5}\n", "line 1: \"x\""},
+      {"{\"t\":1,\"touches\":[{\"id\":0,\"phase\":\"moved\",\"x\":0,\"y\":0,\"pressure\":1}]}\n", "\"pressure\""},
+      {"{\"t\":1e400,\"press\":\"A\"}\n", "line 1: not JSON"},
+      {"{\"t\":1e308,\"press\":\"A\"}\n", "line 1: \"t\""},
+      {"{\"t\":1,\"pointer\":\"down\",\"x\":1e39,\"y\":0}\n", "line 1: \"x\""},
+      {"{\"t\":1,\"touches\":[{\"id\":4294967296,\"phase\":\"moved\",\"x\":0,\"y\":0}]}\n", "line 1: each touch needs an \"id\""},
   };
   for (const Case& c : cases) {
     e2e::TempDir dir;

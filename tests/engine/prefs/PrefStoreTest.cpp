@@ -392,14 +392,35 @@ TEST_F(PrefStoreFile, UnreadableSaveIsMovedAsideAndANewOneStarted) {
          }
          fs::resize_file(p, fs::file_size(p) / 2);
        }},
+      {"one byte", [](const fs::path& p) { writeFile(p, "x"); }},
+      {"a hundred zero bytes", [](const fs::path& p) { writeFile(p, std::string(100, '\0')); }},
       {"header only",
        [](const fs::path& p) { writeFile(p, std::string("SQLite format 3\0", 16) + "\x10\x00"); }},
+      {"key index that does not match its table",
+       [](const fs::path& p) {
+         sqlExec(p,
+                 "PRAGMA page_size = 4096; CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL "
+                 "CHECK (type IN ('float','int','string')), value NOT NULL); INSERT INTO prefs VALUES('wave', "
+                 "'float', 11.0)");
+         std::string bytes = readFile(p);
+         // The table's row lives on page 2, the key's index on page 3: change the row's key only.
+         const auto at = bytes.find("wave", 4096);
+         ASSERT_TRUE(at != std::string::npos && at < 8192);
+         bytes[at + 3] = ']';
+         writeFile(p, bytes);
+       }},
       {"no prefs table", [](const fs::path& p) { sqlExec(p, "CREATE TABLE scores(id INTEGER, name TEXT)"); }},
       {"prefs table with other columns",
        [](const fs::path& p) {
          sqlExec(p,
                  "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT, data); INSERT INTO prefs VALUES('a', "
                  "'int', 1)");
+       }},
+      {"value column of a declared type",
+       [](const fs::path& p) {
+         sqlExec(p,
+                 "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value TEXT NOT NULL);"
+                 "INSERT INTO prefs VALUES('LvlName', 'string', 'mission')");
        }},
       {"row with an unknown type",
        [](const fs::path& p) {
@@ -444,6 +465,32 @@ TEST_F(PrefStoreFile, UnreadableSaveIsMovedAsideAndANewOneStarted) {
     EXPECT_EQ(again.getInt("fresh"), 11);
     EXPECT_EQ(corruptCopies(file).size(), 1u);
   }
+}
+
+TEST_F(PrefStoreFile, ASaveWhoseHeaderOnlyAllowsReadingIsMovedAsideAndItsValuesGoOn) {
+  {
+    PrefStore s(save);
+    s.setFloat("wave", 11);
+    s.setString("LvlName", "mission");
+  }
+  std::string bytes = readFile(save);
+  bytes[18] = 5;  // a file format SQLite may read but not write
+  writeFile(save, bytes);
+  {
+    PrefStore s(save, sink());
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("with the 2 values it held"), std::string::npos) << warnings[0];
+    EXPECT_TRUE(s.saving());
+    EXPECT_EQ(s.getFloat("wave"), 11);
+    s.commit();
+    EXPECT_TRUE(s.saving());
+  }
+  ASSERT_EQ(corruptCopies(save).size(), 1u);
+  EXPECT_EQ(readFile(corruptCopies(save)[0]), bytes);
+  PrefStore again(save, sink());
+  EXPECT_EQ(warnings.size(), 1u);
+  EXPECT_EQ(again.getFloat("wave"), 11);
+  EXPECT_EQ(again.getString("LvlName"), "mission");
 }
 
 TEST_F(PrefStoreFile, CorruptCopyTakesItsCompanionsAndNeverReplacesAnEarlierCopy) {
