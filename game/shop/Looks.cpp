@@ -16,6 +16,12 @@ void personappear::tick() {
   }
 }
 
+void GirlLook::tick() {
+  const bool isViola = read(prefs(), key::GirlNum) == 1;
+  margo->setActive(!isViola);
+  viola->setActive(isViola);
+}
+
 void clothesScript::begin() { showHat(hats, read(prefs(), key::clotheNum)); }
 
 void createlook::begin() {

@@ -2,6 +2,8 @@
 // How figures look in the levels.
 //   personappear: the player figure is the boy or the girl, as chosen in the shop ("select").
 //   clothesScript: the player figure wears the hat chosen in the shop ("clotheNum").
+//   GirlLook: the girl figure is margo, or viola once she was taken ("GirlNum" 1), the girl the
+//     skin shop opens with.
 //   createlook: any other figure (the decoy, bystanders, the menu stage's crowd) draws an outfit
 //     of its own once: one of six clothes, one of five glasses and one of the first eleven heads.
 //     The scene keeps every outfit part hidden; the twelfth head (`head11`) is never drawn.
@@ -24,6 +26,14 @@ class personappear final : public eng::Behaviour {
 
  private:
   float select_ = 0;  // "select" as read in the last frame
+};
+
+class GirlLook final : public eng::Behaviour {
+ public:
+  eng::Ref<eng::SceneObject> margo;
+  eng::Ref<eng::SceneObject> viola;
+
+  void tick() override;
 };
 
 class clothesScript final : public eng::Behaviour {

@@ -76,6 +76,7 @@ void registerSkinShop(eng::Registry& r) {
 
 void registerLooks(eng::Registry& r) {
   r.add<personappear>("personappear").field("boy", &personappear::boy).field("girl", &personappear::girl);
+  r.add<GirlLook>("GirlLook").field("margo", &GirlLook::margo).field("viola", &GirlLook::viola);
   auto clothes = r.add<clothesScript>("clothesScript");
   bindHats(clothes, &clothesScript::hats);
   auto look = r.add<createlook>("createlook");

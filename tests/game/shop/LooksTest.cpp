@@ -92,6 +92,18 @@ TEST(PlayerFigure, FollowsTheChoiceWhileItRunsButPutsTheHatOnOnceWhenItBegins) {
   EXPECT_FALSE(w.object("Figure/Boy/hat6").activeSelf());
 }
 
+TEST(GirlLook, IsViolaOnceSheWasTakenAndMargoBeforeAndForAnyOtherValue) {
+  for (float stored : {0.0f, 1.0f, 0.5f, 2.0f}) {
+    test::GameWorld w;
+    if (stored != 0) w.prefs->setFloat("GirlNum", stored);
+    w.loadText(R"({"objects": [{"name": "Girl", "behaviours": [{"class": "GirlLook", "margo": "Girl/Margo", "viola": "Girl/Viola"}],
+      "children": [{"name": "Margo"}, {"name": "Viola", "active": false}]}]})");
+    w.frame();
+    EXPECT_EQ(w.object("Girl/Viola").activeSelf(), stored == 1) << stored;
+    EXPECT_EQ(w.object("Girl/Margo").activeSelf(), stored != 1) << stored;
+  }
+}
+
 // A figure with the outfit parts the look draws from, all hidden.
 std::string crowd(int figures) {
   json objects = json::array();

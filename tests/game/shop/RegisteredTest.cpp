@@ -40,6 +40,7 @@ TEST(ShopAndLooks, AreRegisteredWithTheirFieldsInOrderAndTheirOperations) {
       {"buychecker", joined({"name", "ButBuy", "ButBought", "selected", "selectNumber"}, hats), {"buy", "select"}},
       {"clothesScript", hats, {}},
       {"personappear", {"boy", "girl"}, {}},
+      {"GirlLook", {"margo", "viola"}, {}},
       {"createlook",
        joined(joined(joined({"clothes", "glasses", "head"}, numbered("clothes", 0, 5)), numbered("glasses", 0, 4)),
               numbered("head", 0, 11)),
