@@ -20,6 +20,7 @@
 #include "engine/anim/AnimController.h"
 #include "engine/anim/AnimSetup.h"
 #include "engine/anim/AnimSystem.h"
+#include "engine/anim/Attach.h"
 #include "engine/anim/PoseLock.h"
 #include "engine/content/Registry.h"
 #include "engine/core/Runtime.h"
@@ -335,6 +336,8 @@ void registerAnimParts(Registry& r) {
       .hint("the world height it holds; null leaves it free")
       .field("euler", &PoseLock::euler)
       .hint("the world rotation it holds; null leaves it free");
+  // {"type": "Attach", "targets": ["Boy/Arm/Hand", "Girl/Arm/Hand"]}
+  r.addPart<Attach>().field("targets", &Attach::targets).hint("it sits on the first of these that is active");
 }
 
 void installAnimSystem(Runtime& runtime) {

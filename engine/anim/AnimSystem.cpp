@@ -1,6 +1,7 @@
 #include "engine/anim/AnimSystem.h"
 
 #include "engine/anim/AnimController.h"
+#include "engine/anim/Attach.h"
 #include "engine/anim/PoseLock.h"
 #include "engine/core/SceneObject.h"
 
@@ -21,6 +22,8 @@ void AnimSystem::update(float dt) {
     if (AnimController* c = controllers_[i].get(); c && c->object().activeInHierarchy()) c->step(dt);
   stepping_ = false;
   std::erase_if(controllers_, [](const Ref<AnimController>& r) { return !r; });
+  std::erase_if(attaches_, [](const Ref<Attach>& r) { return !r; });
+  for (auto& r : attaches_) r->apply();
   std::erase_if(locks_, [](const Ref<PoseLock>& r) { return !r; });
   for (auto& r : locks_) r->apply();
 }
@@ -28,6 +31,11 @@ void AnimSystem::update(float dt) {
 void AnimSystem::lockActive(PoseLock& lock, bool active) {
   std::erase_if(locks_, [&](const Ref<PoseLock>& r) { return !r || r.get() == &lock; });
   if (active) locks_.emplace_back(lock);
+}
+
+void AnimSystem::attachActive(Attach& attach, bool active) {
+  std::erase_if(attaches_, [&](const Ref<Attach>& r) { return !r || r.get() == &attach; });
+  if (active) attaches_.emplace_back(attach);
 }
 
 std::size_t AnimSystem::activeCount() const {

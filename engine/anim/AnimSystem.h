@@ -1,6 +1,6 @@
 #pragma once
 // Steps the scene's active animators once per frame, in scaled time, in the order they became
-// active; then applies the pose locks.
+// active; then puts the attached things on their targets and applies the pose locks.
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -9,6 +9,7 @@
 namespace eng {
 
 class AnimController;
+class Attach;
 class PoseLock;
 
 class AnimSystem : public SceneSystem {
@@ -20,9 +21,11 @@ class AnimSystem : public SceneSystem {
   std::size_t activeCount() const;
   // Pose locks likewise.
   void lockActive(PoseLock& lock, bool active);
+  void attachActive(Attach& attach, bool active);
 
  private:
   std::vector<Ref<AnimController>> controllers_;
+  std::vector<Ref<Attach>> attaches_;
   std::vector<Ref<PoseLock>> locks_;
   bool stepping_ = false;
 };

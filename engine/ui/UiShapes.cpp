@@ -42,9 +42,9 @@ ImU32 darker(ImU32 c, float f) {
 }  // namespace
 
 const std::vector<const char*>& shapeNames() {
-  static const std::vector<const char*> names = {"rect", "rounded", "circle", "ring",  "frame", "arrow", "triangle",
-                                                 "hand", "cross",   "plus",   "heart", "coin",  "star",  "play",
-                                                 "pause"};
+  static const std::vector<const char*> names = {"rect",  "rounded", "panel", "circle", "ring", "frame",
+                                                 "arrow", "triangle", "hand", "cross", "plus", "heart",
+                                                 "coin",  "star",    "play", "pause",  "check"};
   return names;
 }
 
@@ -53,6 +53,14 @@ void drawShape(ImDrawList& dl, std::string_view shape, ImVec2 s, ImU32 col) {
   const ImVec2 c = at(s, 0.5f, 0.5f);
   if (shape == "rounded") {
     roundedBox(dl, {0, 0}, s, m * 0.3f, col);
+  } else if (shape == "panel") {
+    roundedBox(dl, {0, 0}, s, m * 0.12f, col);
+  } else if (shape == "check") {
+    // A tick: a short stroke down to the bottom left third, a long one up to the top right.
+    const float t = m * 0.18f;
+    bar(dl, at(s, 0.1f, 0.52f), at(s, 0.4f, 0.82f), t, col);
+    bar(dl, at(s, 0.4f, 0.82f), at(s, 0.92f, 0.18f), t, col);
+    ellipse(dl, at(s, 0.4f, 0.82f), t * 0.5f, t * 0.5f, col);
   } else if (shape == "circle") {
     ellipse(dl, c, s.x * 0.5f, s.y * 0.5f, col);
   } else if (shape == "frame") {

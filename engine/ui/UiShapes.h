@@ -1,8 +1,9 @@
 #pragma once
 // The built-in pictures of Image parts, drawn with Dear ImGui draw-list shapes into a box of
-// the given size (pixels, origin top-left): "rect", "rounded", "circle", "ring", "frame" (a
-// rect's border, around a minimap), "arrow" (points up), "triangle", "hand" (a pointing hand),
-// "cross", "plus", "heart", "coin", "star", "play", "pause". An unknown name draws a rect.
+// the given size (pixels, origin top-left): "rect", "rounded", "panel" (a card: a rect with small
+// round corners), "circle", "ring", "frame" (a rect's border, around a minimap), "arrow" (points
+// up), "triangle", "hand" (a pointing hand), "cross", "plus", "heart", "coin", "star", "play",
+// "pause", "check" (a tick). An unknown name draws a rect.
 #include <string_view>
 #include <vector>
 

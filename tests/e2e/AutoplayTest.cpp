@@ -8,14 +8,13 @@
 // plays the same game.
 #include <gtest/gtest.h>
 
-#include <sqlite3.h>
-
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "e2e/Run.h"
+#include "e2e/Saves.h"
 
 namespace {
 using nlohmann::json;
@@ -27,31 +26,10 @@ struct Played {
   std::vector<json> log;
 };
 
-// A save as the game writes it (a run of no frames makes the file), holding these floats.
-std::string saveWith(const e2e::TempDir& dir, const std::string& name, const std::vector<std::pair<std::string, float>>& keys) {
-  const std::string save = dir.file(name + ".sqlite3");
-  auto made = e2e::run(e2e::kGame, {"--headless", "--save", save, "--seconds", "0"});
-  EXPECT_EQ(made.exitCode, 0) << made.err;
-  sqlite3* db = nullptr;
-  EXPECT_EQ(sqlite3_open(save.c_str(), &db), SQLITE_OK);
-  sqlite3_stmt* put = nullptr;
-  EXPECT_EQ(sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?, 'float', ?)", -1, &put, nullptr),
-            SQLITE_OK);
-  for (const auto& [key, value] : keys) {
-    sqlite3_bind_text(put, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_double(put, 2, value);
-    EXPECT_EQ(sqlite3_step(put), SQLITE_DONE) << sqlite3_errmsg(db);
-    sqlite3_reset(put);
-  }
-  sqlite3_finalize(put);
-  sqlite3_close(db);
-  return save;
-}
-
 std::string saveAtWave(const e2e::TempDir& dir, const std::string& name, float wave) {
   std::vector<std::pair<std::string, float>> keys{{"CreepNum", 0}, {"BigZombieNum", 0}, {"BrainPitcherZombieNum", 0}};
   if (wave > 0) keys.emplace_back("wave", wave);
-  return saveWith(dir, name, keys);
+  return e2e::saveWith(dir, name, keys);
 }
 
 Played autoplay(const std::string& save, const std::string& log, std::vector<std::string> extra) {

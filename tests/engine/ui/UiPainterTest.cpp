@@ -4,12 +4,16 @@
 #include <imgui.h>
 
 #include <memory>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Scene.h"
 #include "engine/render/Letterbox.h"
 #include "engine/ui/UiFonts.h"
 #include "engine/ui/UiPainter.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/UiShapes.h"
 #include "engine/ui/UiSystem.h"
 #include "support/TestWorld.h"
 
@@ -43,6 +47,31 @@ struct ImGuiFixture : ::testing::Test {
     ImGui::DestroyContext(context);
   }
 };
+
+// Every built-in picture draws inside its box, and each is its own (an unknown name draws a rect).
+TEST_F(ImGuiFixture, EveryNamedShapeDrawsItsOwnPictureInsideItsBox) {
+  auto draw = [&](const char* shape) {
+    dl->_ResetForNewFrame();
+    dl->PushClipRectFullScreen();
+    drawShape(*dl, shape, {200, 100}, IM_COL32_WHITE);
+    std::vector<std::pair<float, float>> points;
+    for (const ImDrawVert& v : dl->VtxBuffer) points.emplace_back(v.pos.x, v.pos.y);
+    return points;
+  };
+  const auto rect = draw("rect");
+  EXPECT_EQ(draw("no such shape"), rect);
+  for (const char* shape : shapeNames()) {
+    const auto points = draw(shape);
+    ASSERT_FALSE(points.empty()) << shape;
+    for (auto [x, y] : points) {
+      // (anti-aliasing adds a fringe of a pixel or two)
+      EXPECT_TRUE(x >= -3 && x <= 203 && y >= -3 && y <= 103) << shape << " draws at " << x << ", " << y;
+    }
+    if (std::string_view(shape) != "rect") {
+      EXPECT_NE(points, rect) << shape << " draws a rect";
+    }
+  }
+}
 
 TEST_F(ImGuiFixture, FontsHaveLatinAndCyrillicLettersAtEverySize) {
   ASSERT_TRUE(fonts->hasCyrillic());

@@ -1,0 +1,32 @@
+#include "e2e/Saves.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+namespace e2e {
+
+void putFloats(const std::string& save, const Floats& keys) {
+  sqlite3* db = nullptr;
+  EXPECT_EQ(sqlite3_open(save.c_str(), &db), SQLITE_OK);
+  sqlite3_stmt* put = nullptr;
+  EXPECT_EQ(sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?, 'float', ?)", -1, &put, nullptr),
+            SQLITE_OK);
+  for (const auto& [key, value] : keys) {
+    sqlite3_bind_text(put, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_double(put, 2, value);
+    EXPECT_EQ(sqlite3_step(put), SQLITE_DONE) << sqlite3_errmsg(db);
+    sqlite3_reset(put);
+  }
+  sqlite3_finalize(put);
+  sqlite3_close(db);
+}
+
+std::string saveWith(const TempDir& dir, const std::string& name, const Floats& keys) {
+  const std::string save = dir.file(name + ".sqlite3");
+  auto made = run(kGame, {"--headless", "--save", save, "--seconds", "0"});
+  EXPECT_EQ(made.exitCode, 0) << made.err;
+  putFloats(save, keys);
+  return save;
+}
+
+}  // namespace e2e

@@ -1,0 +1,18 @@
+#pragma once
+// Saves for end-to-end runs: one as the game writes it, holding the floats a test starts from.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "e2e/Run.h"
+
+namespace e2e {
+
+using Floats = std::vector<std::pair<std::string, float>>;
+
+// Makes dir/<name>.sqlite3 with the game (a run of no frames) and stores these floats in it.
+std::string saveWith(const TempDir& dir, const std::string& name, const Floats& keys);
+// Stores these floats in an existing save (between two runs).
+void putFloats(const std::string& save, const Floats& keys);
+
+}  // namespace e2e

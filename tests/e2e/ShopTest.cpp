@@ -1,0 +1,258 @@
+// The shop and the menu stage through the command line, pressed by their stable button names: what
+// is taken and chosen there reaches the battles (the tool's button, the figure and its hat), the
+// marks follow the choices, the hats go round, a figure not taken cannot be chosen, viola once taken
+// stays, the crowd never wears the twelfth head, and the menu's panels switch their views.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "e2e/Run.h"
+#include "e2e/Saves.h"
+
+namespace {
+using nlohmann::json;
+
+// A dump by object path.
+using Dump = std::map<std::string, json>;
+Dump readDump(const std::string& file) {
+  Dump out;
+  const json doc = json::parse(e2e::readFile(file));
+  out["."] = {{"scene", doc["scene"]}, {"frame", doc["frame"]}};
+  for (const json& o : doc["objects"]) out[o["path"].get<std::string>()] = o;
+  return out;
+}
+const json& at(const Dump& d, const std::string& path) {
+  static const json none;
+  auto it = d.find(path);
+  EXPECT_NE(it, d.end()) << path << " is not in the dump";
+  return it == d.end() ? none : it->second;
+}
+bool shown(const Dump& d, const std::string& path) { return at(d, path).value("activeInHierarchy", false); }
+bool on(const Dump& d, const std::string& path) { return at(d, path).value("activeSelf", false); }
+
+struct Played {
+  json report;
+  std::vector<Dump> dumps;
+};
+// Runs the game headless from `scene` with these presses (NAME@T) and dumps at these times.
+Played play(const e2e::TempDir& dir, const std::string& save, const std::string& scene, const std::vector<std::string>& presses,
+         const std::vector<double>& dumpsAt, double seconds, std::vector<std::string> extra = {}) {
+  std::vector<std::string> args{"--headless", "--fps", "60", "--save", save, "--scene", scene, "--seconds",
+                                std::to_string(seconds), "--report"};
+  for (const std::string& p : presses) args.insert(args.end(), {"--press", p});
+  std::vector<std::string> files;
+  for (double t : dumpsAt) {
+    files.push_back(dir.file("dump" + std::to_string(files.size()) + "-" + std::to_string(t) + ".json"));
+    args.insert(args.end(), {"--dump", files.back() + "@" + std::to_string(t)});
+  }
+  args.insert(args.end(), extra.begin(), extra.end());
+  auto r = e2e::run(e2e::kGame, args);
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  Played out;
+  out.report = e2e::lastJsonLine(r.out);
+  EXPECT_EQ(out.report.value("errors", -1), 0) << r.out;
+  for (const std::string& f : files) out.dumps.push_back(readDump(f));
+  return out;
+}
+float pref(const Played& r, const std::string& key) {
+  const json& prefs = r.report["prefs"];
+  return prefs.contains(key) ? prefs[key]["float"].get<float>() : 0.0f;
+}
+
+const std::string kTools = "Tools/toolsPanel/";
+
+TEST(Shop, ABarrierTakenAndChosenFromAFreshSaveShowsInTheBattleFromWaveEleven) {
+  e2e::TempDir dir;
+  const std::string save = e2e::saveWith(dir, "save", {});
+  const Played shop = play(dir, save, "shop", {"ToolsTab@0.2", "BuyBarrier@0.4", "SelectBarrier@0.6", "BackButton@0.8"}, {}, 3,
+                        {"--until-scene", "FirstLocation"});
+  EXPECT_EQ(shop.report["scene"], "FirstLocation") << "back from a fresh save: the first location";
+  EXPECT_EQ(pref(shop, "barrierBuy"), 1);
+  EXPECT_EQ(pref(shop, "ChooseToolNum"), 2);
+  EXPECT_FALSE(shop.report["prefs"].contains("money")) << "nothing costs money";
+
+  for (float wave : {11.0f, 10.0f}) {
+    SCOPED_TRACE(wave);
+    e2e::putFloats(save, {{"wave", wave}});
+    const Played battle = play(dir, save, "shop", {"BackButton@0.2"}, {0.6}, 0.7);
+    const Dump& d = battle.dumps[0];
+    EXPECT_EQ(at(d, ".")["scene"], "SecondLocation") << "the location of the saved wave";
+    EXPECT_TRUE(on(d, kTools + "barrierBut"));
+    EXPECT_FALSE(on(d, kTools + "fireBut"));
+    EXPECT_FALSE(on(d, kTools + "whitemanBut"));
+    EXPECT_EQ(shown(d, "Tools/toolsPanel"), wave >= 11);
+    EXPECT_EQ(shown(d, kTools + "barrierBut"), wave >= 11);
+  }
+}
+
+TEST(Shop, ChoosingTheFireMovesTheChosenMarkInTheNextFrame) {
+  e2e::TempDir dir;
+  const std::string save = e2e::saveWith(dir, "save", {});
+  // The press at 0.995 lands in the frame at 1.0; the dumps show the frame before and the one after.
+  const Played r = play(dir, save, "shop", {"ToolsTab@0.1", "BuyBarrier@0.2", "SelectBarrier@0.3", "BuyFire@0.4", "SelectFire@0.995"},
+                     {0.98, 1.01}, 1.1);
+  const std::string page = "ToolsPage/ToolsCanvas/";
+  const Dump &before = r.dumps[0], &after = r.dumps[1];
+  EXPECT_TRUE(on(before, page + "BarrierOffer/BarrierChosen"));
+  EXPECT_FALSE(on(before, page + "FireOffer/FireChosen"));
+  EXPECT_TRUE(shown(before, page + "FireOffer/SelectFire"));
+  EXPECT_EQ(at(after, ".")["frame"], 61);
+  EXPECT_TRUE(on(after, page + "FireOffer/FireChosen"));
+  EXPECT_FALSE(on(after, page + "FireOffer/SelectFire"));
+  EXPECT_FALSE(on(after, page + "BarrierOffer/BarrierChosen"));
+  EXPECT_TRUE(on(after, page + "BarrierOffer/SelectBarrier"));
+  EXPECT_TRUE(on(after, page + "DecoyOffer/BuyDecoy")) << "never taken";
+  EXPECT_EQ(pref(r, "ChooseToolNum"), 1);
+}
+
+TEST(Shop, TakingAToolTwiceChangesNothingElse) {
+  e2e::TempDir dir;
+  const Played once = play(dir, e2e::saveWith(dir, "once", {}), "shop", {"ToolsTab@0.1", "BuyDecoy@0.3"}, {}, 0.8);
+  const Played twice = play(dir, e2e::saveWith(dir, "twice", {}), "shop", {"ToolsTab@0.1", "BuyDecoy@0.3", "BuyDecoy@0.5"}, {}, 0.8);
+  EXPECT_EQ(pref(once, "decoyBuy"), 1);
+  EXPECT_EQ(twice.report["prefs"], once.report["prefs"]);
+  EXPECT_EQ(twice.report["objects"], once.report["objects"]);
+}
+
+// The hat the boy's preview wears: 1..7, 0 for none.
+int hatOn(const Dump& d, const std::string& hats) {
+  int worn = 0;
+  for (int i = 1; i <= 7; ++i)
+    if (on(d, hats + "/hat" + std::to_string(i))) worn = worn ? -1 : i;
+  return worn;
+}
+
+TEST(Shop, TheHatsGoRoundForwardsAndBackwards) {
+  e2e::TempDir dir;
+  std::vector<std::string> presses;
+  std::vector<double> dumps;
+  for (int i = 0; i < 7; ++i) {
+    presses.push_back("NextHat@" + std::to_string(0.3 + 0.3 * i));
+    dumps.push_back(0.5 + 0.3 * i);
+  }
+  presses.push_back("PrevHat@2.4");
+  dumps.push_back(2.6);
+  const Played r = play(dir, e2e::saveWith(dir, "save", {}), "shop", presses, dumps, 2.7);
+  const std::string boy = "SkinsPage/Display/BoyPreview/Head/Hats", girl = "SkinsPage/Display/GirlPreview/Hats";
+  std::vector<int> worn;
+  for (const Dump& d : r.dumps) {
+    worn.push_back(hatOn(d, boy));
+    EXPECT_EQ(hatOn(d, girl), worn.back());
+  }
+  EXPECT_EQ(worn, (std::vector<int>{2, 3, 4, 5, 6, 7, 1, 7}));
+  EXPECT_EQ(at(r.dumps[3], boy + "/hat5/Caption/Name/Text")["text"], "WIZARD HAT");
+  EXPECT_EQ(pref(r, "clotheNum"), 6);
+}
+
+TEST(Shop, AFigureNotTakenCannotBeChosen) {
+  e2e::TempDir dir;
+  const Played r = play(dir, e2e::saveWith(dir, "save", {}), "shop", {"SelectGirl@0.3", "BuyGirl@0.6", "SelectGirl@0.9"},
+                     {0.5, 1.0}, 1.1);
+  const std::string cards = "SkinsPage/SkinsCanvas/";
+  EXPECT_TRUE(on(r.dumps[0], cards + "SelectBoy/Chosen"));
+  EXPECT_FALSE(on(r.dumps[0], cards + "SelectGirl/Chosen"));
+  EXPECT_TRUE(on(r.dumps[0], cards + "SelectGirl/BuyGirl"));
+  EXPECT_FALSE(on(r.dumps[0], cards + "SelectGirl/Choose"));
+  // Taken, she can.
+  EXPECT_TRUE(on(r.dumps[1], cards + "SelectGirl/Chosen"));
+  EXPECT_FALSE(on(r.dumps[1], cards + "SelectBoy/Chosen"));
+  EXPECT_EQ(pref(r, "select"), 1);
+}
+
+TEST(Shop, ViolaTakenShowsAtOnceAndInLaterVisits) {
+  e2e::TempDir dir;
+  const std::string save = e2e::saveWith(dir, "save", {});
+  const std::string card = "SkinsPage/SkinsCanvas/SelectGirl/";
+  const Played first = play(dir, save, "shop", {"NextGirl@0.2", "BuyViola@0.6"}, {0.15, 0.62}, 0.7);
+  EXPECT_TRUE(on(first.dumps[0], card + "MargoShown"));
+  EXPECT_TRUE(on(first.dumps[1], card + "ViolaShown"));
+  EXPECT_TRUE(on(first.dumps[1], "SkinsPage/Display/GirlPreview/Viola"));
+  EXPECT_EQ(pref(first, "violaBuy"), 1);
+  EXPECT_EQ(pref(first, "GirlNum"), 1);
+
+  const Played later = play(dir, save, "shop", {}, {0.1}, 0.2);
+  EXPECT_TRUE(on(later.dumps[0], card + "ViolaShown"));
+  EXPECT_FALSE(on(later.dumps[0], card + "MargoShown"));
+  EXPECT_TRUE(on(later.dumps[0], "SkinsPage/Display/GirlPreview/Viola"));
+  EXPECT_FALSE(on(later.dumps[0], "SkinsPage/Display/GirlPreview/Margo"));
+}
+
+TEST(Shop, TheGirlInTheFourthHatPlaysTheFirstLocation) {
+  e2e::TempDir dir;
+  const Played r = play(dir, e2e::saveWith(dir, "save", {}), "shop",
+                     {"NextHat@0.2", "NextHat@0.4", "NextHat@0.6", "BuyGirl@0.8", "SelectGirl@1.0", "BackButton@1.2"}, {1.6},
+                     1.7);
+  const Dump& d = r.dumps[0];
+  EXPECT_EQ(at(d, ".")["scene"], "FirstLocation");
+  const std::string figure = "Rig/Player/Figure/";
+  EXPECT_TRUE(shown(d, figure + "Girl"));
+  EXPECT_FALSE(shown(d, figure + "Boy"));
+  EXPECT_TRUE(shown(d, figure + "Girl/Margo")) << "margo, since viola was not taken";
+  for (int i = 1; i <= 7; ++i) EXPECT_EQ(on(d, figure + "Girl/Hats/hat" + std::to_string(i)), i == 4) << "hat" << i;
+  EXPECT_EQ(at(d, figure + "Hand/Gem")["position"], at(d, figure + "Girl/Margo/ArmRight/HandPoint")["position"])
+      << "the gem in her hand";
+}
+
+TEST(Menu, TheCrowdWearsOutfitsOfItsOwnButNeverTheTwelfthHead) {
+  e2e::TempDir dir;
+  std::set<std::string> heads, looks;
+  for (int seed = 1; seed <= 6; ++seed) {
+    SCOPED_TRACE(seed);
+    const Played r = play(dir, e2e::saveWith(dir, "save" + std::to_string(seed), {}), "menu", {}, {0.2}, 0.3,
+                       {"--seed", std::to_string(seed)});
+    const Dump& d = r.dumps[0];
+    std::set<std::string> inRun;
+    for (int fan = 1; fan <= 4; ++fan) {
+      const std::string outfit = "Views/earthstage/Crowd/Fan" + std::to_string(fan) + "/Outfit/";
+      std::string look;
+      for (const auto& [kind, count] : std::vector<std::pair<std::string, int>>{{"Clothes/clothes", 6}, {"Glasses/glasses", 5}, {"Heads/head", 12}}) {
+        int worn = 0;
+        for (int i = 0; i < count; ++i)
+          if (on(d, outfit + kind + std::to_string(i))) {
+            ++worn;
+            look += kind + std::to_string(i) + " ";
+            if (kind == "Heads/head") heads.insert(std::to_string(i));
+          }
+        EXPECT_EQ(worn, 1) << outfit << kind;
+      }
+      EXPECT_FALSE(on(d, outfit + "Heads/head11"));
+      inRun.insert(look);
+      looks.insert(look);
+    }
+    EXPECT_GE(inRun.size(), 3u) << "fans of one show look different";
+  }
+  EXPECT_EQ(heads.count("11"), 0u);
+  EXPECT_GE(heads.size(), 6u);
+  EXPECT_GE(looks.size(), 18u);
+}
+
+TEST(Menu, ThePanelsOfTheHerosViewSwitchTheirObjectsAndLights) {
+  e2e::TempDir dir;
+  const Played r = play(dir, e2e::saveWith(dir, "save", {}), "menu",
+                     {"ToShop@0.2", "WeaponsOn@0.4", "WeaponsOff@0.6", "ClothesOn@0.7", "ClothesOff@0.9", "SkillsOn@1.0",
+                      "SkillsOff@1.2", "BackToEarth@1.3"},
+                     {0.1, 0.3, 0.5, 0.8, 1.1, 1.4}, 1.5);
+  // Which of these show in each dump: the stage view, the hero's view and its main panel, the
+  // three panels, the hero, the table and the three lights.
+  const std::vector<std::string> objects = {"Views/earthstage",    "Views/shop",    "Views/shopPanel",     "Views/skillPanel",
+                                            "Views/weaponsPanel",  "Views/ClothesPanel", "Player",        "table",
+                                            "Lights/DirLight",     "Lights/skillspotlight", "Lights/weaponsLight"};
+  const std::vector<std::vector<int>> want = {
+      {1, 0, 0, 0, 0, 0, 1, 0, 1, 0, 0},  // the stage
+      {0, 1, 1, 0, 0, 0, 1, 0, 1, 0, 0},  // MY HERO
+      {0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 1},  // weapons: the table in its warm light
+      {0, 1, 0, 0, 0, 1, 1, 0, 0, 1, 0},  // clothes: the hero under the spotlight
+      {0, 1, 0, 1, 0, 0, 1, 0, 0, 1, 0},  // skills
+      {1, 0, 0, 0, 0, 0, 1, 0, 1, 0, 0},  // back on the stage
+  };
+  for (std::size_t k = 0; k < want.size(); ++k)
+    for (std::size_t i = 0; i < objects.size(); ++i)
+      EXPECT_EQ(shown(r.dumps[k], objects[i]), want[k][i] == 1) << "view " << k << ": " << objects[i];
+}
+
+}  // namespace
