@@ -136,7 +136,11 @@ void UiPainter::paintGui(const Gui& gui, ImDrawList& dl, const ScreenMapping& ma
     ImVec2 box{l->rect.w * map.scale, l->rect.h * map.scale};
     float px = l->fontSize * map.scale;
     const int start = dl.VtxBuffer.Size;
-    drawText(dl, fonts_->pick(px, false), px, box, TextAlign::UpperLeft, toU32(l->color), l->text, box.x > 0);
+    if (l->picture) {
+      if (box.x >= 0.5f && box.y >= 0.5f) drawShape(dl, l->picture.shape, box, toU32(l->picture.color));
+    } else {
+      drawText(dl, fonts_->pick(px, false), px, box, TextAlign::UpperLeft, toU32(l->color), l->text, box.x > 0);
+    }
     carry(dl, start, {1, 0, 0, 1, tl.x, tl.y});
   }
 }

@@ -160,6 +160,38 @@ TEST_F(ImGuiFixture, LowerGuiDepthsAreDrawnLast) {
   }
 }
 
+// A picture label fills its rect (GUI space, top-left origin, mapped to the framebuffer) in the
+// picture's colour, and goes by depth like text.
+TEST_F(ImGuiFixture, PictureLabelsFillTheirRectInTheirColourByDepth) {
+  Gui gui;
+  gui.depth = 9999;
+  gui.label({100, 200, 60, 60}, Picture{"hand", {1, 0.5f, 0, 1}});
+  gui.depth = 0;
+  gui.label({0, 0, 300, 50}, "over the hand");
+  const int start = dl->VtxBuffer.Size;
+  UiPainter(*fonts).paintGui(gui, *dl, map);
+  ASSERT_GT(dl->VtxBuffer.Size, start);
+  // The hand comes first (deeper), all of it inside its rect at half scale: 50..80 x 100..130.
+  // (Anti-aliased edges add fringe vertices of the same colour, transparent.)
+  const ImU32 orange = IM_COL32(255, 128, 0, 0), rgb = IM_COL32(255, 255, 255, 0);
+  int handVertices = 0;
+  for (int i = start; i < dl->VtxBuffer.Size && (dl->VtxBuffer[i].col & rgb) == orange; ++i, ++handVertices) {
+    const ImVec2 p = dl->VtxBuffer[i].pos;
+    EXPECT_GE(p.x, 50 - 0.5f);
+    EXPECT_LE(p.x, 80 + 0.5f);
+    EXPECT_GE(p.y, 100 - 0.5f);
+    EXPECT_LE(p.y, 130 + 0.5f);
+  }
+  EXPECT_GT(handVertices, 12);
+  EXPECT_LT(handVertices, dl->VtxBuffer.Size - start);  // the text follows
+  // A picture without a shape draws nothing.
+  Gui none;
+  none.label({0, 0, 50, 50}, Picture{});
+  const int before = dl->VtxBuffer.Size;
+  UiPainter(*fonts).paintGui(none, *dl, map);
+  EXPECT_EQ(dl->VtxBuffer.Size, before);
+}
+
 TEST(Letterbox, TheScreenFitsCentredWithBars) {
   Rect r = letterbox({1000, 1000}, {1080, 1920});
   EXPECT_EQ(r.h, 1000);
