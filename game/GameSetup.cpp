@@ -4,6 +4,7 @@
 #include "game/defence/Register.h"
 #include "game/defence/ToolsRegister.h"
 #include "game/flow/Register.h"
+#include "game/proto/Register.h"
 #include "game/shop/Register.h"
 #include "game/throwing/GrabRegister.h"
 #include "game/throwing/Register.h"
@@ -17,6 +18,7 @@ void registerGame(eng::Registry& registry) {
   registerGrabAndAim(registry);
   registerIntroductionsAndTools(registry);
   registerShop(registry);
+  registerProto(registry);
 }
 
 }  // namespace game

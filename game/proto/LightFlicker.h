@@ -1,0 +1,19 @@
+#pragma once
+// LightFlicker: a light whose intensity is drawn anew between `minIntensity` and `maxIntensity`
+// (both included) every tick: a fire, a failing lamp.
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/media/SoundSource.h"
+
+namespace game {
+
+class LightFlicker final : public eng::Behaviour {
+ public:
+  float minIntensity = 2;
+  float maxIntensity = 3;
+  eng::Ref<eng::Light> light;
+
+  void tick() override;
+};
+
+}  // namespace game

@@ -1,0 +1,27 @@
+#include "game/proto/PointerAim.h"
+
+#include <algorithm>
+
+#include "engine/core/GameClock.h"
+#include "engine/core/Placement.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
+#include "engine/math/Smooth.h"
+
+namespace game {
+
+void pointerAim::begin() { ahead_ = placement().localEulerAngles(); }
+
+void pointerAim::tick() {
+  const eng::Vec2 screen = runtime().screenSize();
+  const eng::Vec2 m = input().mousePosition();
+  // -1 .. 1 from the centre of the screen.
+  const float across = std::clamp(m.x / screen.x * 2 - 1, -1.0f, 1.0f);
+  const float up = std::clamp(m.y / screen.y * 2 - 1, -1.0f, 1.0f);
+  const float dt = clock().deltaTime();
+  yaw_ = eng::smoothDamp(yaw_, across * yawRange, yawSpeed_, smoothness, dt);
+  pitch_ = eng::smoothDamp(pitch_, -up * pitchRange, pitchSpeed_, smoothness, dt);
+  placement().setLocalEulerAngles({ahead_.x + pitch_, ahead_.y + yaw_, ahead_.z});
+}
+
+}  // namespace game

@@ -1,0 +1,31 @@
+#include "game/proto/TrackRunner.h"
+
+#include "engine/core/GameClock.h"
+#include "engine/core/Placement.h"
+#include "engine/input/Input.h"
+
+namespace game {
+
+void trackRunner::tick() {
+  const bool moving = !points.empty() && speed > 0 && !(stopWhileDrawing && input().mouseButton(0));
+  if (anim) anim->setBool(kRunBool, moving);
+  if (!moving) return;
+  eng::Placement& p = placement();
+  float step = speed * clock().deltaTime();
+  // Passes as many points as this frame's step reaches.
+  for (std::size_t guard = 0; guard <= points.size() && step > 0; ++guard) {
+    const eng::Vec3 to = points[next_ % points.size()];
+    const eng::Vec3 d = to - p.position();
+    const float left = d.length();
+    if (left > step) {
+      p.setPosition(p.position() + d * (step / left));
+      if (d.x * d.x + d.z * d.z > 1e-8f) p.setRotation(eng::Quat::lookRotation({d.x, 0, d.z}));
+      return;
+    }
+    p.setPosition(to);
+    step -= left;
+    next_ = (next_ + 1) % points.size();
+  }
+}
+
+}  // namespace game
