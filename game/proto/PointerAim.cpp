@@ -10,11 +10,16 @@
 
 namespace game {
 
-void pointerAim::begin() { ahead_ = placement().localEulerAngles(); }
+void pointerAim::begin() {
+  ahead_ = placement().localEulerAngles();
+  pointerAtBegin_ = input().mousePosition();
+}
 
 void pointerAim::tick() {
   const eng::Vec2 screen = runtime().screenSize();
   const eng::Vec2 m = input().mousePosition();
+  pointerMoved_ = pointerMoved_ || m.x != pointerAtBegin_.x || m.y != pointerAtBegin_.y;
+  if (!pointerMoved_) return;
   // -1 .. 1 from the centre of the screen.
   const float across = std::clamp(m.x / screen.x * 2 - 1, -1.0f, 1.0f);
   const float up = std::clamp(m.y / screen.y * 2 - 1, -1.0f, 1.0f);

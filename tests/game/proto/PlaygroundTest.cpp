@@ -141,6 +141,9 @@ TEST(PointerAim, TurnsTheCameraByWhereThePointerIsOnTheScreen) {
     auto wrap = [](float a) { return std::fmod(a + 540.0f, 360.0f) - 180.0f; };
     return Vec3{wrap(e.x), wrap(e.y), wrap(e.z)};
   };
+  w.run(0.5);  // the pointer has not moved yet (it rests in a corner): straight ahead
+  EXPECT_NEAR(angles().x, 5, 0.01f);
+  EXPECT_NEAR(angles().y, 0, 0.01f);
   test::queuePointer(w, InputEvent::Kind::PointerMove, {0.5f, 0.5f});
   w.run(0.5);
   EXPECT_NEAR(angles().x, 5, 0.01f);
