@@ -1,27 +1,14 @@
 // The render demo through the command line in a window: a screenshot at one second that shows
 // the scene, its outline and its text.
 #include <gtest/gtest.h>
-#include <stb_image.h>
 
-#include <memory>
 #include <set>
 
 #include "e2e/Run.h"
+#include "window/Png.h"
 
 namespace {
-
-struct Image {
-  int w = 0, h = 0;
-  std::unique_ptr<unsigned char, void (*)(void*)> data{nullptr, stbi_image_free};
-  const unsigned char* at(int x, int y) const { return data.get() + (static_cast<std::size_t>(y) * w + x) * 3; }
-};
-
-Image readPng(const std::string& path) {
-  Image img;
-  int channels = 0;
-  img.data.reset(stbi_load(path.c_str(), &img.w, &img.h, &channels, 3));
-  return img;
-}
+using window::readPng;
 
 TEST(RenderDemo, TheScreenshotShowsTheSceneWithItsOutline) {
   e2e::TempDir dir;
@@ -29,7 +16,7 @@ TEST(RenderDemo, TheScreenshotShowsTheSceneWithItsOutline) {
   auto r = e2e::run(e2e::kTestHost, {"--scene", "RenderDemo", "--screenshot", shot + "@1", "--seconds", "2", "--mute",
                                      "--save", dir.file("save.sqlite3")});
   ASSERT_EQ(r.exitCode, 0) << r.err;
-  Image img = readPng(shot);
+  const window::Png img = readPng(shot);
   ASSERT_TRUE(img.data) << "no PNG at " << shot << ": " << r.err;
   EXPECT_EQ(img.w, 540);
   EXPECT_EQ(img.h, 960);
