@@ -31,7 +31,8 @@ struct Played {
   std::vector<json> log;
 };
 
-// Runs "third" headless with this input script, dumping the scene at the given times.
+// Runs "third" headless with this input script, dumping the scene at the given times (a run that
+// fails leaves no dumps: the caller checks its exit first).
 Played play(const std::string& script, const std::vector<std::string>& dumpTimes, double seconds,
             std::vector<std::string> extra = {}) {
   e2e::TempDir dir;
@@ -51,19 +52,22 @@ Played play(const std::string& script, const std::vector<std::string>& dumpTimes
   args.insert(args.end(), extra.begin(), extra.end());
   Played p;
   p.result = e2e::run(e2e::kGame, args);
+  if (p.result.exitCode != 0) return p;
   for (const std::string& file : files) p.dumps.push_back(json::parse(e2e::readFile(file)));
   p.log = e2e::jsonLines(e2e::readFile(dir.file("log.jsonl")));
   return p;
 }
 
-// One line of an input script: the pointer (or the right mouse button) at x, y.
+// One line of an input script: the pointer (or the right mouse button) at x, y; the pointer's
+// "up" has no place.
 std::string pointer(double t, const char* what, double x, double y) {
   return json{{"t", t}, {"pointer", what}, {"x", x}, {"y", y}}.dump() + "\n";
 }
+std::string pointerUp(double t) { return json{{"t", t}, {"pointer", "up"}}.dump() + "\n"; }
 std::string rightButton(double t, const char* state, double x, double y) {
   return json{{"t", t}, {"mouse", "right"}, {"state", state}, {"x", x}, {"y", y}}.dump() + "\n";
 }
-std::string click(double t, double x = 0.5, double y = 0.5) { return pointer(t, "down", x, y) + pointer(t + 0.08, "up", x, y); }
+std::string click(double t, double x = 0.5, double y = 0.5) { return pointer(t, "down", x, y) + pointerUp(t + 0.08); }
 
 TEST(Playground, TheRangesGunFiresBurstsOfThreeShowsWhatIsLeftAndReloadsOnR) {
   const std::string script = pointer(0.2, "move", 0.5, 0.5) + click(0.5) + click(1.0) + click(1.5) +
@@ -126,7 +130,7 @@ TEST(Playground, EachStrokeOnTheChalkboardIsANewLine) {
   for (double start : {1.0, 2.0}) {
     script += pointer(start, "down", 0.3, 0.4);
     for (int i = 1; i <= 10; ++i) script += pointer(start + 0.04 * i, "move", 0.3 + 0.03 * i, 0.45);
-    script += pointer(start + 0.5, "up", 0.6, 0.45);
+    script += pointerUp(start + 0.5);
   }
   Played p = play(script, {"0.9", "1.8", "2.8"}, 2.9);
   ASSERT_EQ(p.result.exitCode, 0) << p.result.err;

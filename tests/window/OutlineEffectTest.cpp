@@ -3,7 +3,7 @@
 // picture unchanged without its material or its shader.
 #include <string>
 
-#include "game/GameSetup.h"
+#include "support/GameWorld.h"
 #include "window/GlFixture.h"
 
 namespace {
@@ -15,8 +15,7 @@ class OutlineEffect : public GlFixture {
     GlFixture::SetUp();
     // The game's behaviours and its content, whose project names the layer "Outline".
     world.reset();
-    world = std::make_unique<test::TestWorld>([](eng::Registry& r) { game::registerGame(r); },
-                                              eng::RuntimeConfig{1, true, {kW, kH}}, std::vector<std::string>{CD_CONTENT_DIR});
+    world = std::make_unique<test::GameWorld>(eng::RuntimeConfig{1, true, {kW, kH}});
     renderer = std::make_unique<eng::gl::Renderer>(world->log());
   }
 };
