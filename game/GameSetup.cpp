@@ -4,6 +4,7 @@
 #include "game/defence/Register.h"
 #include "game/defence/ToolsRegister.h"
 #include "game/flow/Register.h"
+#include "game/missions/Register.h"
 #include "game/proto/Register.h"
 #include "game/shop/Register.h"
 #include "game/throwing/GrabRegister.h"
@@ -19,6 +20,7 @@ void registerGame(eng::Registry& registry) {
   registerIntroductionsAndTools(registry);
   registerShop(registry);
   registerProto(registry);
+  registerMissions(registry);
 }
 
 }  // namespace game

@@ -1,14 +1,21 @@
 #include "game/flow/MissionLoader.h"
 
 #include "engine/content/SceneLoader.h"
+#include "engine/core/Runtime.h"
 #include "game/flow/SceneNames.h"
 #include "game/state/Keys.h"
 
 namespace game {
 
-void CurrentSceneLoader::begin() {
-  const std::string current = read(prefs(), key::LvlName);
-  loader().loadScene(current.empty() ? scene::mission : std::string_view(current));
+std::string currentMission(const eng::Behaviour& asking) {
+  std::string stored = read(asking.prefs(), key::LvlName);
+  if (stored.empty()) return std::string(scene::mission);
+  if (asking.loader().hasScene(stored)) return stored;
+  asking.runtime().log().warning("the saved mission \"" + stored + "\" is not a scene of the game; opening \"" +
+                                 std::string(scene::mission) + "\" instead");
+  return std::string(scene::mission);
 }
+
+void CurrentSceneLoader::begin() { loader().loadScene(currentMission(*this)); }
 
 }  // namespace game

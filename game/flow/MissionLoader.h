@@ -1,9 +1,17 @@
 #pragma once
-// CurrentSceneLoader: as it begins, opens the current rescue mission ("LvlName"), or the first
-// one, "mission", while none is stored.
+// The current rescue mission: the scene stored in "LvlName", or the first one, "mission", while
+// none is stored. A stored name that is not a scene of the game (a damaged or foreign save) opens
+// nothing of its own: a warning names it and the first mission opens instead.
+// CurrentSceneLoader opens the current mission as it begins (the scene MissionLoading, where the
+// menu's MISSIONS button leads).
+#include <string>
+
 #include "engine/core/Behaviour.h"
 
 namespace game {
+
+// The scene to open for the current mission (warns when the stored name is no scene).
+std::string currentMission(const eng::Behaviour& asking);
 
 class CurrentSceneLoader final : public eng::Behaviour {
  public:

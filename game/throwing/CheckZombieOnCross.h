@@ -17,10 +17,11 @@ class checkZombieOnCross final : public eng::Behaviour {
   // 0 while the object is carried (the grab controller writes it), 1 after changeNumberTo1.
   float checknumber = 0;
 
-  // Pirates come into the list through these two hooks; until the rescue missions give them
-  // their part they hear nothing and the list stays empty.
-  void zoneEnter(eng::Collider& other) override {}
-  void zoneExit(eng::Collider& other) override {}
+  // A pirate of a rescue mission coming into the volume is listed (once) and shows the target
+  // look; leaving, it goes back to the normal look and stays listed. Other colliders change
+  // nothing, so in a battle the list stays empty.
+  void zoneEnter(eng::Collider& other) override;
+  void zoneExit(eng::Collider& other) override;
 
   // The release: every listed target that still exists gets its normal outline back.
   void changeNumberTo1();

@@ -150,7 +150,7 @@ void GrabController::carry3D(eng::Vec2 pointer) {
   write(prefs(), key::touchnum, 1);
   powerBar::Fill(runtime()) -= kFillPerFrame;
   // Twice the finger's screen y keeps the object well above the finger.
-  const float depth = thing ? cameraY : grabTuning::kDepthFactor * cameraY;
+  const float depth = (thing ? grabTuning::kThingDepthFactor : grabTuning::kDepthFactor) * cameraY;
   const eng::Vec3 at = _camera->screenToWorld(pointer.x, grabTuning::kScreenYFactor * pointer.y, depth);
   body.movePosition({at.x, curObj->position().y + scroll, at.z});
 

@@ -49,6 +49,7 @@ void registerGrabAndAim(eng::Registry& r) {
       .op("Disap", &TargetAppear::Disap)
       .op("ItIsGrabbedNow", &TargetAppear::ItIsGrabbedNow)
       .op("GroundPartSystem", &TargetAppear::GroundPartSystem)
+      .op("CheckIsGrabbed", &TargetAppear::CheckIsGrabbed)
       .op("DeleteObject", &TargetAppear::DeleteObject);
 
   r.add<lineBetweenObjects>("lineBetweenObjects")

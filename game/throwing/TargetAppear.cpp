@@ -1,6 +1,7 @@
 #include "game/throwing/TargetAppear.h"
 
 #include "engine/physics/PhysicsBody.h"
+#include "game/missions/Ground.h"
 #include "game/throwing/Required.h"
 
 namespace game {
@@ -19,6 +20,10 @@ void TargetAppear::Disap() {
 }
 
 void TargetAppear::GroundPartSystem() { groundParticle->play(); }
+
+void TargetAppear::CheckIsGrabbed(eng::SceneObject* ground) {
+  if (isItGrabbed) required<GroundScript>(*ground, "GroundScript").PirateGoToSound();
+}
 
 void TargetAppear::DeleteObject() { destroy(object()); }
 

@@ -24,6 +24,8 @@ class TargetAppear final : public eng::Behaviour {
   void Disap();
   void ItIsGrabbedNow() { isItGrabbed = true; }
   void GroundPartSystem();
+  // A landing on a mission ground: the ground sends a pirate to it, if the player ever grabbed it.
+  void CheckIsGrabbed(eng::SceneObject* ground);
   void DeleteObject();
 };
 

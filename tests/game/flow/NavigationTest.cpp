@@ -192,6 +192,20 @@ TEST_P(MissionLoader, OpensTheStoredMissionOrTheFirst) {
 
 INSTANTIATE_TEST_SUITE_P(LvlName, MissionLoader,
                          ::testing::Values(Mission{"", "mission"}, Mission{"mission", "mission"},
-                                           Mission{"SecondLocation", "SecondLocation"}));
+                                           Mission{"SecondLocation", "SecondLocation"}, Mission{"../x", "mission"},
+                                           Mission{"mission9", "mission"}));
+
+// A stored name that is no scene of the game opens nothing of its own: a warning names it, and the
+// first mission opens.
+TEST(MissionLoader, AStoredNameThatIsNoSceneWarnsAndOpensTheFirstMission) {
+  test::GameWorld w;
+  w.prefs->setString("LvlName", "../x");
+  w.loadText(R"({"objects": [{"name": "Loader", "behaviours": [{"class": "CurrentSceneLoader"}]}]})");
+  w.frame();
+  EXPECT_EQ(w.scene().name(), "mission");
+  EXPECT_TRUE(w.log().hasMessage("warning", "the saved mission \"../x\" is not a scene of the game"));
+  EXPECT_FALSE(w.log().hasMessage("warning", "no scene named")) << "nothing was asked of the loader by the stored name";
+  EXPECT_EQ(w.prefs->getString("LvlName"), "../x") << "the save is left as it was";
+}
 
 }  // namespace
