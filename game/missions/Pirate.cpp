@@ -35,8 +35,9 @@ void PirateRunning::tick() {
 // speed it keeps for later is RunningSpeed itself.
 void PirateRunning::quietChase() {
   eng::SceneObject* chased = bandit.front().get();
-  if (!chased) {
-    // The bandit was caught and is gone while the mission reloads: the pirate stands where it is.
+  if (!chased || chased->pendingDestroy()) {
+    // The bandit was caught and is gone (or going) while the mission reloads: the pirate stands
+    // where it is.
     Pirate->resetPath();
     anim->setBool(animParam::run, false);
     return;
