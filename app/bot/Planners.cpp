@@ -1,6 +1,7 @@
 #include "app/bot/Planners.h"
 
 #include "app/bot/BattlePlanner.h"
+#include "app/bot/MissionPlanner.h"
 
 namespace app::bot {
 namespace {
@@ -20,6 +21,7 @@ constexpr PlannerEntry entry() {
 // Tried in order: the first that plays a scene plays it.
 constexpr PlannerEntry kPlanners[] = {
     entry<BattlePlanner>(),
+    entry<MissionPlanner>(),
 };
 
 }  // namespace

@@ -1,5 +1,5 @@
 #pragma once
-// The names of the battle's buttons that scripts (--press NAME@T) and the autoplay bot press.
+// The names of the battle's and the missions' buttons that scripts (--press NAME@T) and the autoplay bot press.
 // They are part of the command line's contract: content keeps them, and the content tests hold
 // every battle location to them.
 #include <string_view>
@@ -15,5 +15,6 @@ inline constexpr std::string_view MenuButton = "MenuButton";
 inline constexpr std::string_view PlayOnButton = "PlayOnButton";      // the campaign-complete panel's
 inline constexpr std::string_view Cross = "Cross";                    // an introduction panel's close button
 inline constexpr std::string_view BurstButton = "BurstButton";        // a carried bomb's BOOM
+inline constexpr std::string_view NextMission = "NextMission";        // a won mission's way on
 
 }  // namespace game::button
