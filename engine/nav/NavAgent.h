@@ -36,6 +36,9 @@ class NavAgent : public Part {
   float stoppingDistance = 0.0f;  // m: it stops this close to its destination
   float radius = 0.5f;
   float height = 2.0f;
+  // How strongly it keeps its distance from the other walkers near it (within twelve radii). A
+  // slow walker is held off far from a standing one; 0 lets it walk up to others (until they touch).
+  float separation = 2.0f;
 
   // Walks to the mesh point nearest `point`.
   void setDestination(Vec3 point);

@@ -28,6 +28,8 @@ void registerNavParts(Registry& r) {
       .property("stoppingDistance", get(&NavAgent::stoppingDistance), atLeast(0, &NavAgent::stoppingDistance))
       .property("radius", get(&NavAgent::radius), atLeast(0.01f, &NavAgent::radius))
       .property("height", get(&NavAgent::height), atLeast(0.01f, &NavAgent::height))
+      .property("separation", get(&NavAgent::separation), atLeast(0, &NavAgent::separation))
+      .hint("how strongly it keeps its distance from other walkers; 0 walks up to them")
       .property("destination", &NavAgent::destination, [](NavAgent& p, Vec3 d) { p.setDestination(d); });
 }
 

@@ -155,4 +155,32 @@ TEST_F(Navigation, SettingsShapeTheMeshAndMisspeltOnesAreContentErrors) {
   EXPECT_THROW(world.loadText(R"({"objects":[{"name":"a","parts":[{"type":"NavAgent","sped":2}]}]})"), eng::ContentError);
 }
 
+// A slow walker heading for one that stands: kept at a distance by the separation between walkers,
+// or, with none, walking up to it.
+struct Approach {
+  const char* separation;
+  float nearerThan, fartherThan;
+};
+class SlowApproach : public ::testing::TestWithParam<Approach> {};
+
+TEST_P(SlowApproach, TheSeparationHoldsASlowWalkerOffOrLetsItWalkUp) {
+  test::TestWorld world;
+  world.loadText(std::string(R"({"objects":[
+    {"name":"ground","parts":[{"type":"PlaneCollider","size":[30,30],"walkable":true}]},
+    {"name":"standing","position":[0,0,5],"parts":[{"type":"NavAgent","speed":0,"radius":0.4}]},
+    {"name":"walker","position":[0,0,-8],"parts":[{"type":"NavAgent","speed":0.6,"radius":0.4,"separation":)") +
+                 GetParam().separation + "}]}]}");
+  world.frame();
+  world.object("walker").part<NavAgent>()->setDestination({0, 0, 5});
+  world.run(40);
+  const float gap = eng::distance(world.object("walker").placement().position(), world.object("standing").placement().position());
+  EXPECT_LT(gap, GetParam().nearerThan);
+  EXPECT_GT(gap, GetParam().fartherThan);
+}
+
+INSTANTIATE_TEST_SUITE_P(Navigation, SlowApproach,
+                         ::testing::Values(Approach{"2", 6, 2}, Approach{"0", 1.2f, 0.7f}),
+                         [](const auto& p) { return std::string(p.param.separation[0] == '0' ? "None" : "Default"); });
+
 }  // namespace
+

@@ -29,7 +29,7 @@ TEST(GrabAndAim, AreRegisteredWithTheirFieldsInOrderAndTheirOperations) {
       {"thingScript", {}, {}},
       {"TargetAppear",
        {"Cross", "Sphere", "isItGrabbed", "groundParticle"},
-       {"Appear", "DisAp", "Disap", "ItIsGrabbedNow", "GroundPartSystem", "DeleteObject"}},
+       {"Appear", "DisAp", "Disap", "ItIsGrabbedNow", "GroundPartSystem", "CheckIsGrabbed", "DeleteObject"}},
       {"lineBetweenObjects", {"cube"}, {"DrawTrajectory", "ResetLine"}},
       {"TrajectoryRenderer", {}, {}},
       {"checkZombieOnCross", {"cam"}, {"changeNumberTo1", "changeNumberTo0"}},
