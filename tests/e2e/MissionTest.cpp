@@ -225,4 +225,26 @@ TEST(Missions, ASavedMissionThatIsNoSceneOpensTheFirstWithAWarning) {
   EXPECT_EQ(p.report["errors"], 0);
 }
 
+// The analytics file is written beside the save unless --analytics names one, which may never be
+// the save, its companions or the input script.
+TEST(Analytics, GoBesideTheSaveByDefaultAndNeverInThePlaceOfTheSave) {
+  e2e::TempDir dir;
+  const std::string save = dir.file("save.sqlite3");
+  auto r = e2e::run(e2e::kGame, {"--headless", "--save", save, "--scene", "mission", "--seconds", "0.1"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  const auto lines = e2e::jsonLines(e2e::readFile(dir.file("analytics.jsonl")));
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0]["event"], "game_started");
+  EXPECT_EQ(lines[0]["label"], "Level #1");
+
+  const std::string kept = e2e::readFile(save);
+  for (const std::string& target : {save, save + "-wal"}) {
+    auto refused = e2e::run(e2e::kGame, {"--headless", "--save", save, "--analytics", target, "--scene", "mission", "--seconds", "0.1"});
+    EXPECT_EQ(refused.exitCode, 2) << target;
+    EXPECT_NE(refused.err.find("--analytics"), std::string::npos) << refused.err;
+  }
+  EXPECT_EQ(e2e::readFile(save), kept);
+}
+
 }  // namespace
+
