@@ -49,12 +49,7 @@ Played autoplay(const std::string& save, const std::string& log, std::vector<std
 }
 
 // The scenes loaded, in order.
-std::vector<std::string> scenesLoaded(const Played& p) {
-  std::vector<std::string> out;
-  for (const json& line : p.log)
-    if (line.value("event", "") == "scene-loaded") out.push_back(line["scene"]);
-  return out;
-}
+std::vector<std::string> scenesLoaded(const Played& p) { return e2e::scenesLoaded(p.log); }
 
 struct Location {
   const char* scene;

@@ -62,12 +62,7 @@ Played play(const e2e::TempDir& dir, std::vector<std::string> args, const std::s
   return p;
 }
 
-std::vector<std::string> scenesLoaded(const Played& p) {
-  std::vector<std::string> out;
-  for (const json& line : p.log)
-    if (line.value("event", "") == "scene-loaded") out.push_back(line["scene"]);
-  return out;
-}
+std::vector<std::string> scenesLoaded(const Played& p) { return e2e::scenesLoaded(p.log); }
 
 json started(const char* label) { return {{"event", "game_started"}, {"label", label}}; }
 json finished(bool completed, const char* label) {
@@ -209,6 +204,18 @@ INSTANTIATE_TEST_SUITE_P(
         Dropped{"gold", {{0.331, 0.451}, {0.45, 0.43}, {0.6, 0.43}, {0.75, 0.45}, {0.82, 0.55}, {0.85, 0.65}, {0.857, 0.732}},
                 false, 0}),
     [](const auto& p) { return std::string(p.param.what); });
+
+// The menu's MISSIONS button opens the mission the save is on, behind a loading bar.
+TEST(Missions, TheMenusMissionsButtonOpensTheCurrentMission) {
+  for (const char* stored : {"", "mission3"}) {
+    e2e::TempDir dir;
+    const std::string save = *stored ? saveWithMission(dir, stored) : "";
+    const Played p = play(dir, {"--scene", "menu", "--press", "MissionButton@0.5", "--seconds", "3"}, save);
+    const std::string opens = *stored ? stored : "mission";
+    EXPECT_EQ(scenesLoaded(p), (std::vector<std::string>{"menu", "MissionLoading", opens})) << stored;
+    EXPECT_EQ(p.report["errors"], 0);
+  }
+}
 
 TEST(Missions, ASavedMissionThatIsNoSceneOpensTheFirstWithAWarning) {
   e2e::TempDir dir;

@@ -50,6 +50,13 @@ std::vector<nlohmann::json> jsonLines(const std::string& text) {
   return out;
 }
 
+std::vector<std::string> scenesLoaded(const std::vector<nlohmann::json>& log) {
+  std::vector<std::string> out;
+  for (const nlohmann::json& line : log)
+    if (line.value("event", "") == "scene-loaded") out.push_back(line["scene"]);
+  return out;
+}
+
 nlohmann::json lastJsonLine(const std::string& out) {
   auto lines = jsonLines(out);
   return lines.empty() ? nlohmann::json() : lines.back();

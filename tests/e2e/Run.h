@@ -27,6 +27,8 @@ void writeFile(const std::string& path, const std::string& text);
 
 // Every non-empty line of a JSON-lines text (a log, a record), parsed.
 std::vector<nlohmann::json> jsonLines(const std::string& text);
+// The scenes a --log names as loaded ("scene-loaded"), in order.
+std::vector<std::string> scenesLoaded(const std::vector<nlohmann::json>& log);
 // The last line of what a run printed, parsed (the --report line).
 nlohmann::json lastJsonLine(const std::string& out);
 
