@@ -116,7 +116,18 @@ void UiPainter::paintElement(const UiRect& r, const Input* input, ImDrawList& dl
   }
   if (const auto* text = o.part<TextLabel>()) {
     float px = text->fontSize * hPx / lr.h;
-    drawText(dl, fonts_->pick(px, text->bold), px, box, text->alignment, toU32(text->color), text->text, true);
+    ImFont* font = fonts_->pick(px, text->bold);
+    if (text->shadow.a > 0) {
+      // The dark copy: drawn first, shifted on the screen (screen y runs up, the draw list's down).
+      const int copyStart = dl.VtxBuffer.Size;
+      drawText(dl, font, px, box, text->alignment, toU32(text->shadow), text->text, true);
+      const float k = hPx / lr.h;
+      for (int i = copyStart; i < dl.VtxBuffer.Size; ++i) {
+        dl.VtxBuffer[i].pos.x += text->shadowOffset.x * k;
+        dl.VtxBuffer[i].pos.y -= text->shadowOffset.y * k;
+      }
+    }
+    drawText(dl, font, px, box, text->alignment, toU32(text->color), text->text, true);
   }
   carry(dl, start, m);
 }

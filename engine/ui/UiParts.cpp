@@ -102,7 +102,11 @@ void registerUiParts(Registry& r) {
       .field("fontSize", &TextLabel::fontSize)
       .field("color", &TextLabel::color)
       .enumField("alignment", &TextLabel::alignment, kAlignNames)
-      .field("bold", &TextLabel::bold);
+      .field("bold", &TextLabel::bold)
+      .field("shadow", &TextLabel::shadow)
+      .hint("colour of a copy drawn behind the text (its dark copy); transparent: none")
+      .field("shadowOffset", &TextLabel::shadowOffset)
+      .hint("where the copy lies from the text, in screen pixels");
   r.addPart<Image>()
       .field("color", &Image::color)
       .field("shape", &Image::shape)

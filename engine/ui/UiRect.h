@@ -82,6 +82,10 @@ class TextLabel : public Part {
   ColorRGBA color{1, 1, 1, 1};
   TextAlign alignment = TextAlign::MiddleCenter;
   bool bold = false;
+  // A copy of the text drawn behind it in this colour (a dark copy for contrast); none while
+  // transparent. The offset is in screen pixels.
+  ColorRGBA shadow{0, 0, 0, 0};
+  Vec2 shadowOffset{5, -5};
 };
 
 // An image drawn with a colour; `shape` picks a built-in picture ("rect", "rounded", "circle",

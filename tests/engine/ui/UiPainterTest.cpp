@@ -192,6 +192,31 @@ TEST_F(ImGuiFixture, PictureLabelsFillTheirRectInTheirColourByDepth) {
   EXPECT_EQ(dl->VtxBuffer.Size, before);
 }
 
+TEST_F(ImGuiFixture, ALabelWithAShadowDrawsItsDarkCopyFirstAndShifted) {
+  world.loadText(R"({"objects": [{"name": "Canvas", "parts": [{"type": "Canvas"}], "children": [
+    {"name": "Plain", "parts": [{"type": "UiRect", "size": [600, 100]}, {"type": "TextLabel", "text": "Ёж"}]},
+    {"name": "Shaded", "parts": [{"type": "UiRect", "size": [600, 100]},
+      {"type": "TextLabel", "text": "Ёж", "shadow": "#000000b0", "shadowOffset": [8, -6]}]}]}]})");
+  world.frame();
+  auto drawn = [&](const char* path) {
+    const int start = dl->VtxBuffer.Size;
+    UiPainter(*fonts).paintElement(*world.object(path).part<UiRect>(), nullptr, *dl, map);
+    std::vector<ImDrawVert> v(dl->VtxBuffer.begin() + start, dl->VtxBuffer.end());
+    return v;
+  };
+  const auto plain = drawn("Canvas/Plain"), shaded = drawn("Canvas/Shaded");
+  ASSERT_FALSE(plain.empty());
+  ASSERT_EQ(shaded.size(), plain.size() * 2);
+  for (std::size_t i = 0; i < plain.size(); ++i) {
+    const ImDrawVert& copy = shaded[i];
+    const ImDrawVert& text = shaded[plain.size() + i];
+    EXPECT_FLOAT_EQ(text.pos.x, plain[i].pos.x) << "the text where it would be without the copy";
+    EXPECT_FLOAT_EQ(copy.pos.x, plain[i].pos.x + 8 * map.scale);
+    EXPECT_FLOAT_EQ(copy.pos.y, plain[i].pos.y + 6 * map.scale) << "screen y runs up, the framebuffer's down";
+    EXPECT_EQ(copy.col, IM_COL32(0, 0, 0, 0xb0));
+  }
+}
+
 TEST(Letterbox, TheScreenFitsCentredWithBars) {
   Rect r = letterbox({1000, 1000}, {1080, 1920});
   EXPECT_EQ(r.h, 1000);
