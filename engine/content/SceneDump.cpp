@@ -1,11 +1,15 @@
 #include "engine/content/SceneDump.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "engine/content/Catalogue.h"
 #include "engine/content/JsonFloat.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/render/RenderParts.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/UiRect.h"
 
@@ -15,6 +19,14 @@ namespace {
 using nlohmann::ordered_json;
 
 double rounded(double seconds) { return std::round(seconds * 1e6) / 1e6; }
+
+// "#rrggbbaa", as scene files write colours.
+std::string colorText(ColorRGBA c) {
+  auto byte = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+  char text[10];
+  std::snprintf(text, sizeof text, "#%02x%02x%02x%02x", byte(c.r), byte(c.g), byte(c.b), byte(c.a));
+  return text;
+}
 
 void dumpTree(const SceneObject& o, const Catalogue* catalogue, ordered_json& out) {
   out.push_back(dumpObject(o, catalogue));
@@ -34,6 +46,8 @@ ordered_json dumpObject(const SceneObject& o, const Catalogue* catalogue) {
   j["activeInHierarchy"] = o.activeInHierarchy();
   const Vec3 p = o.placement().position();
   j["position"] = {jsonFloat(p.x), jsonFloat(p.y), jsonFloat(p.z)};
+  const Vec3 e = o.placement().eulerAngles();
+  j["euler"] = {jsonFloat(e.x), jsonFloat(e.y), jsonFloat(e.z)};
   ordered_json parts = ordered_json::array();
   for (const auto& part : o.parts()) parts.push_back(part->typeName());
   j["parts"] = std::move(parts);
@@ -43,6 +57,11 @@ ordered_json dumpObject(const SceneObject& o, const Catalogue* catalogue) {
   if (const auto* text = o.part<TextLabel>()) j["text"] = text->text;
   if (const auto* fill = o.part<FillImage>()) j["fill"] = jsonFloat(fill->fillAmount);
   if (const auto* slider = o.part<SliderBar>()) j["slider"] = jsonFloat(slider->value);
+  if (const auto* r = o.part<MeshRenderer>()) {
+    // The colour it is drawn in: its look's colour tinted by the renderer's.
+    const ColorRGBA base = r->material() ? r->material()->color("_Color") : ColorRGBA::white();
+    j["color"] = colorText({base.r * r->color.r, base.g * r->color.g, base.b * r->color.b, base.a * r->color.a});
+  }
   if (const auto* button = o.part<Button>())
     j["button"] = {{"interactable", button->interactable},
                    {"pressable", button->interactable && o.activeInHierarchy()}};

@@ -7,9 +7,11 @@
 //       "activeSelf": true, "activeInHierarchy": true, "position": [540, 1800, 0],
 //       "parts": ["UiRect", "TextLabel"], "behaviours": [], "text": "Level #1"}, ...]}
 // Objects come depth first in the order of the hierarchy (templates are no part of it); the
-// position is the world position (for an interface element, the pivot's screen pixel); layers
-// are named as the catalogue names them. Interface parts add what they show: "text"
-// (TextLabel), "fill" (FillImage's fill amount), "slider" (SliderBar's value) and "button"
+// position is the world position (for an interface element, the pivot's screen pixel) and
+// "euler" the world rotation as Euler angles in degrees; layers are named as the catalogue names
+// them. A renderer adds "color", the colour it draws in ("#rrggbbaa": its look's colour tinted by
+// the renderer's). Interface parts add what they show: "text" (TextLabel), "fill" (FillImage's
+// fill amount), "slider" (SliderBar's value), "stick" (Joystick: {"held", "axis": [x, y]}) and "button"
 // ({"interactable": ..., "pressable": ...}: pressable now, interactable and active in the
 // hierarchy).
 #include <ostream>

@@ -15,7 +15,8 @@ namespace {
 using nlohmann::ordered_json;
 
 constexpr const char* kScene = R"({"objects": [
-  {"name": "Crate", "tag": "Player", "layer": "Water", "position": [1, 2, 3], "scale": 2,
+  {"name": "Crate", "tag": "Player", "layer": "Water", "position": [1, 2, 3], "scale": 2, "euler": [0, 90, 0],
+   "parts": [{"type": "MeshRenderer", "color": "#ff800080"}],
    "children": [{"name": "Lid", "position": [0, 0.5, 0.1]}]},
   {"name": "Counter", "behaviours": [{"class": "PressCounter"}, {"class": "Ticker"}]},
   {"name": "Hud", "layer": "UI", "parts": [{"type": "Canvas"}], "children": [
@@ -56,12 +57,25 @@ TEST_F(Dump, ListsEveryObjectDepthFirstWithItsPlaceInTheHierarchy) {
   const ordered_json& lid = object("Crate/Lid");
   EXPECT_EQ(lid["name"], "Lid");
   EXPECT_EQ(lid["tag"], "Untagged");
-  EXPECT_EQ(lid["position"], (ordered_json{1, 3, 3.2})) << "the world position, in the parent's scale";
+  EXPECT_NEAR(lid["position"][0].get<double>(), 1.2, 1e-5) << "the world position, turned and scaled by the parent";
+  EXPECT_NEAR(lid["position"][1].get<double>(), 3, 1e-5);
+  EXPECT_NEAR(lid["position"][2].get<double>(), 3, 1e-5);
   const ordered_json& crate = object("Crate");
   EXPECT_EQ(crate["tag"], "Player");
   EXPECT_EQ(crate["layer"], "Water");
   EXPECT_EQ(object("Counter")["behaviours"], (ordered_json{"PressCounter", "Ticker"}));
   EXPECT_EQ(object("Hud")["parts"], (ordered_json{"Canvas"}));
+}
+
+TEST_F(Dump, GivesEachObjectsWorldAnglesAndTheColourItIsDrawnIn) {
+  for (const char* path : {"Crate", "Crate/Lid"}) {
+    const ordered_json& euler = object(path)["euler"];
+    ASSERT_EQ(euler.size(), 3u) << path;
+    EXPECT_NEAR(euler[1].get<double>(), 90, 1e-3) << path << ": a child turns with its parent";
+  }
+  EXPECT_NEAR(object("Counter")["euler"][1].get<double>(), 0, 1e-6);
+  EXPECT_EQ(object("Crate")["color"], "#ff800080") << "the default look (white) tinted by the renderer";
+  EXPECT_FALSE(object("Crate/Lid").contains("color")) << "only what draws has a colour";
 }
 
 TEST_F(Dump, ShowsWhatTheInterfaceShows) {
