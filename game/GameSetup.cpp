@@ -1,6 +1,7 @@
 #include "game/GameSetup.h"
 
 #include "engine/content/Registry.h"
+#include "game/decor/Register.h"
 #include "game/defence/Register.h"
 #include "game/defence/ToolsRegister.h"
 #include "game/flow/Register.h"
@@ -21,6 +22,7 @@ void registerGame(eng::Registry& registry) {
   registerShop(registry);
   registerProto(registry);
   registerMissions(registry);
+  registerDecor(registry);
 }
 
 }  // namespace game
