@@ -1,0 +1,155 @@
+// The dining room through the command line: scripted taps and drags as a player's, and --dump to
+// see what stands in the room. A piece let go on green stands there and is there again the next
+// time the room opens; let go on red it keeps following; cancelled it leaves nothing; the wheel
+// turns it 45 degrees in each frame it moves; a number that matches no piece makes nothing.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "e2e/DumpQuery.h"
+#include "e2e/Run.h"
+
+namespace {
+using nlohmann::json;
+
+// Screen points of the dining room (0..1 from the bottom-left): the floor on the rug's near side,
+// a little beside it, and the fireplace against the left wall.
+constexpr const char* kFloor = R"("x":0.55,"y":0.5)";
+constexpr const char* kFloorBeside = R"("x":0.58,"y":0.47)";
+constexpr const char* kFireplace = R"("x":0.28,"y":0.72)";
+
+const std::string kGreen = "#59e6738c";  // the previews' colours as a dump writes them
+const std::string kRed = "#f240338c";
+
+struct Room {
+  e2e::TempDir dir;
+  e2e::Result result;
+  std::string save = dir.file("save.sqlite3");
+
+  // Runs the dining room with these input lines, dumping at each time; the dumps are dump(i).
+  void play(const std::vector<std::string>& lines, const std::vector<double>& dumpsAt, double seconds,
+            const std::string& scene = "diningRoom", const std::string& binary = e2e::kGame) {
+    std::string script;
+    for (const std::string& l : lines) script += l + "\n";
+    e2e::writeFile(dir.file("input.jsonl"), script);
+    std::vector<std::string> args{"--headless", "--scene", scene, "--save", save, "--input", dir.file("input.jsonl"),
+                                  "--seconds", std::to_string(seconds), "--report"};
+    for (std::size_t i = 0; i < dumpsAt.size(); ++i) {
+      args.push_back("--dump");
+      args.push_back(dir.file("dump" + std::to_string(i) + ".json") + "@" + std::to_string(dumpsAt[i]));
+    }
+    result = e2e::run(binary, args);
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+  }
+  json dump(std::size_t i) const { return e2e::readDump(dir.file("dump" + std::to_string(i) + ".json")); }
+  json prefs() const { return e2e::lastJsonLine(result.out)["prefs"]; }
+};
+
+std::string at(double t, const std::string& rest) { return "{\"t\":" + std::to_string(t) + "," + rest + "}"; }
+std::string down(double t, const char* where) { return at(t, std::string(R"("pointer":"down",)") + where); }
+std::string move(double t, const char* where) { return at(t, std::string(R"("pointer":"move",)") + where); }
+std::string up(double t) { return at(t, R"("pointer":"up")"); }
+std::string press(double t, const std::string& name) { return at(t, "\"press\":\"" + name + "\""); }
+
+std::vector<json> active(const json& dump, const std::string& name) {
+  std::vector<json> out;
+  for (const json& o : e2e::objectsNamed(dump, name))
+    if (o["activeInHierarchy"]) out.push_back(o);
+  return out;
+}
+
+double distance(const json& a, const json& b) {
+  double d = 0;
+  for (int i = 0; i < 3; ++i) d += std::pow(a[i].get<double>() - b[i].get<double>(), 2);
+  return std::sqrt(d);
+}
+
+// The colour the preview's first shape is drawn in.
+std::string previewColour(const json& dump, const std::string& preview) {
+  const json base = e2e::objectAt(dump, preview + "/Base");
+  return base.is_null() ? "" : base["color"].get<std::string>();
+}
+
+TEST(FurnitureRoom, APieceLetGoOnGreenStandsThereAndTheRoomKeepsIt) {
+  Room room;
+  room.play({press(1.0, "Furniture3"), down(1.5, kFloor), move(1.7, kFloorBeside), up(2.3)}, {2.0, 2.6}, 2.8);
+  const json holding = room.dump(0), after = room.dump(1);
+  const auto previews = e2e::objectsNamed(holding, "3_sofaMask(Clone)");
+  ASSERT_EQ(previews.size(), 1u);
+  EXPECT_EQ(previewColour(holding, "3_sofaMask(Clone)"), kGreen);
+  EXPECT_TRUE(active(holding, "3_sofa(Clone)").empty()) << "the real sofa waits hidden";
+  EXPECT_TRUE(e2e::objectAt(holding, "Canvas/Placing")["activeInHierarchy"]) << "the turn and cancel buttons show";
+
+  const auto sofas = active(after, "3_sofa(Clone)");
+  ASSERT_EQ(sofas.size(), 1u);
+  EXPECT_LT(distance(sofas[0]["position"], previews[0]["position"]), 0.01) << "where the preview stood";
+  EXPECT_TRUE(e2e::objectsNamed(after, "3_sofaMask(Clone)").empty());
+  EXPECT_FALSE(e2e::objectAt(after, "Canvas/Placing")["activeInHierarchy"]);
+  EXPECT_NE(room.prefs()["furniture"]["string"].get<std::string>().find("\"piece\":3"), std::string::npos);
+
+  // The room opens again as it was left.
+  room.play({}, {0.5}, 0.6);
+  const auto again = active(room.dump(0), "3_sofa(Clone)");
+  ASSERT_EQ(again.size(), 1u);
+  EXPECT_LT(distance(again[0]["position"], sofas[0]["position"]), 1e-4);
+}
+
+TEST(FurnitureRoom, APieceLetGoOnRedStaysAPreviewAndFollowsOn) {
+  Room room;
+  room.play({press(1.0, "Furniture3"), down(1.5, kFireplace), up(2.0), move(2.4, kFloor)}, {1.9, 2.2, 2.8}, 3.0);
+  const json onRed = room.dump(0), released = room.dump(1), moved = room.dump(2);
+  EXPECT_EQ(previewColour(onRed, "3_sofaMask(Clone)"), kRed);
+  ASSERT_EQ(e2e::objectsNamed(released, "3_sofaMask(Clone)").size(), 1u) << "the release did nothing";
+  EXPECT_TRUE(active(released, "3_sofa(Clone)").empty());
+  const json before = e2e::objectsNamed(released, "3_sofaMask(Clone)")[0]["position"];
+  const json now = e2e::objectsNamed(moved, "3_sofaMask(Clone)")[0]["position"];
+  EXPECT_GT(distance(before, now), 1) << "it follows the pointer on";
+  EXPECT_EQ(previewColour(moved, "3_sofaMask(Clone)"), kGreen);
+  EXPECT_FALSE(room.prefs().contains("furniture")) << "nothing was placed";
+}
+
+TEST(FurnitureRoom, ACancelledPieceLeavesNothing) {
+  for (const std::string& cancel : {press(2.2, "CancelPiece"), at(2.2, R"("mouse":"right","state":"down",)" + std::string(kFloor))}) {
+    SCOPED_TRACE(cancel);
+    Room room;
+    room.play({press(1.0, "Furniture2"), down(1.5, kFloor), move(1.7, kFloorBeside), cancel}, {2.0, 2.5}, 2.6);
+    EXPECT_TRUE(e2e::anyNameHas(room.dump(0), "2_chairMask(Clone)")) << "there was a chair to cancel";
+    EXPECT_FALSE(e2e::anyNameHas(room.dump(1), "(Clone)")) << "neither the preview nor the hidden chair";
+    EXPECT_FALSE(room.prefs().contains("furniture"));
+  }
+}
+
+TEST(FurnitureRoom, TheWheelTurnsThePreviewFortyFiveDegreesInEachFrameItMoves) {
+  Room room;
+  // One notch that a smooth wheel delivers in three parts, on three frames.
+  const std::string third = R"("scroll":0.3333)";
+  room.play({press(1.0, "Furniture1"), down(1.5, kFloor), at(2.0, third), at(2.1, third), at(2.2, third),
+             press(2.5, "TurnLeft"), press(2.7, "TurnLeft")},
+            {1.9, 2.05, 2.15, 2.3, 2.6, 2.8}, 2.9);
+  const double expected[] = {0, 45, 90, 135, 90, 45};
+  for (std::size_t i = 0; i < std::size(expected); ++i) {
+    const auto preview = e2e::objectsNamed(room.dump(i), "1_tableMask(Clone)");
+    ASSERT_EQ(preview.size(), 1u) << i;
+    EXPECT_NEAR(preview[0]["euler"][1].get<double>(), expected[i], 1e-3) << "dump " << i;
+  }
+}
+
+TEST(FurnitureRoom, ANumberThatMatchesNoPieceMakesNoCopyAndLeavesTheSwipeFree) {
+  struct Case {
+    const char* button;
+    bool makes;
+  } cases[] = {{"Furniture9", false}, {"Furniture2", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    Room room;
+    room.play({press(1.0, c.button)}, {1.5}, 1.6, "FurnitureFixture", e2e::kTestHost);
+    EXPECT_EQ(e2e::anyNameHas(room.dump(0), "(Clone)"), c.makes);
+    EXPECT_EQ(room.prefs().contains("touchnum"), c.makes);
+  }
+}
+
+}  // namespace
