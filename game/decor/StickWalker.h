@@ -16,6 +16,11 @@ class StickWalker final : public Walker {
   eng::Ref<eng::Placement> view;
 
   void tick() override;
+
+  // The way a push of the stick sends a walker seen from `camera`, and the push that sends it
+  // along a direction (for a player's thumb, or the bot's).
+  static eng::Vec3 wishFor(const eng::Placement& camera, eng::Vec2 push);
+  static eng::Vec2 pushToward(const eng::Placement& camera, eng::Vec3 direction);
 };
 
 }  // namespace game
