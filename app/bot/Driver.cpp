@@ -126,6 +126,7 @@ void Driver::take(eng::Runtime& rt, const Take& take) {
   carried_ = eng::Ref<eng::SceneObject>(take.thing);
   restY_ = take.thing->placement().position().y;
   lifted_ = false;
+  hold_ = take.hold;
   from_ = take.at;
   pointer(rt, InputEvent::Kind::PointerDown, from_);
   phase_ = Phase::Carry;
@@ -152,9 +153,13 @@ void Driver::carry(eng::Runtime& rt, const View& view) {
 
   eng::SceneObject* thing = carried_.get();
   if (!thing || thing->pendingDestroy() || rt.clock().timeScale != 1.0f) return giveUp(10);
-  if (thing->placement().position().y > restY_ + 1) lifted_ = true;
-  if (!lifted_ && frames_ >= kTakeFrames) return giveUp(4);  // the grab did not take it: try again shortly
-  if (frames_ > kLongestCarry) return giveUp(10);
+  if (hold_) {
+    if (frames_ > kLongestHold) return giveUp(10);
+  } else {
+    if (thing->placement().position().y > restY_ + 1) lifted_ = true;
+    if (!lifted_ && frames_ >= kTakeFrames) return giveUp(4);  // the grab did not take it: try again shortly
+    if (frames_ > kLongestCarry) return giveUp(10);
+  }
 
   const Steer s = planner_->steer(view, Carrying{*thing, from_, frames_});
   if (s.letGoAndRest) return letGo(rt, s.pointer, *s.letGoAndRest);

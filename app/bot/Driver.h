@@ -69,6 +69,7 @@ class Driver {
   eng::Ref<eng::SceneObject> carried_;
   float restY_ = 0;      // the carried thing's height before the grab
   bool lifted_ = false;  // the grab took it up
+  bool hold_ = false;    // a hold, not a grab (Take::hold)
   int throws_ = 0;
 };
 

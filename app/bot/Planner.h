@@ -40,11 +40,15 @@ struct View {
   Dice& dice;                     // the run's random draws
 };
 
-// A thing to take, and where the finger goes down on it.
+// A thing to take, and where the finger goes down on it. A hold is not a grab: the finger goes
+// down for a gesture the planner steers and ends itself (leading a walker, pushing a stick), so
+// the driver looks for no lift, counts no throw and lets it last up to kLongestHold frames.
 struct Take {
   eng::SceneObject* thing = nullptr;
   eng::Vec2 at{};
+  bool hold = false;
 };
+inline constexpr int kLongestHold = 60 * 60;
 
 // A frame of a carry.
 struct Carrying {

@@ -1,6 +1,7 @@
 #include "app/bot/Planners.h"
 
 #include "app/bot/BattlePlanner.h"
+#include "app/bot/ExplorePlanner.h"
 #include "app/bot/MissionPlanner.h"
 
 namespace app::bot {
@@ -22,6 +23,7 @@ constexpr PlannerEntry entry() {
 constexpr PlannerEntry kPlanners[] = {
     entry<BattlePlanner>(),
     entry<MissionPlanner>(),
+    entry<ExplorePlanner>(),
 };
 
 }  // namespace
