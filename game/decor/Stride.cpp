@@ -11,6 +11,7 @@ namespace game {
 namespace {
 constexpr float kSkin = 0.02f;      // kept between the walker and what it meets
 constexpr float kSideShare = 0.9f;  // where the side rays start, as a share of the radius
+constexpr float kFlattest = 0.25f;  // the slantest meeting counted (cos of the angle to the normal)
 
 eng::Vec3 flat(eng::Vec3 v) { return {v.x, 0, v.z}; }
 
@@ -31,10 +32,14 @@ Block reach(eng::PhysicsWorld& world, eng::Vec3 feet, eng::Vec3 dir, float want,
   Block b{want, {}};
   const eng::Vec3 knee = feet + eng::Vec3{0, kKneeHeight, 0};
   for (const auto& r : rays) {
-    auto hit = world.raycast(eng::Ray{knee + r.offset, dir}, want + r.ahead + kSkin);
+    // Met at a slant, a surface is touched sooner: the walker's edge reaches it when its middle
+    // is (reach / cos) away along the way it goes.
+    auto hit = world.raycast(eng::Ray{knee + r.offset, dir}, want + (r.ahead + kSkin) / kFlattest);
     if (!hit || hit->collider->isTrigger()) continue;
-    const float free = std::max(0.0f, hit->distance - r.ahead - kSkin);
-    if (free < b.free) b = {free, flat(hit->normal).normalized()};
+    const eng::Vec3 normal = flat(hit->normal).normalized();
+    const float facing = std::max(kFlattest, -eng::dot(dir, normal));
+    const float free = std::max(0.0f, hit->distance - (r.ahead + kSkin) / facing);
+    if (free < b.free) b = {free, normal};
   }
   return b;
 }
