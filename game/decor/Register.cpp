@@ -47,25 +47,33 @@ void registerFurniture(eng::Registry& r) {
   r.add<Swiper>("Swiper")
       .field("rotateSpeed", &Swiper::rotateSpeed)
       .hint("degrees per pixel of finger movement")
-      .field("touchnum", &Swiper::touchnum);
+      .field("touchnum", &Swiper::touchnum)
+      .hint("\"touchnum\" as last read: not 0 holds the view still");
 }
 
 void registerRun(eng::Registry& r) {
   r.add<gainreached>("gainreached")
       .field("Continue", &gainreached::Continue)
+      .hint("shown when the goal \"gain\" is reached")
       .field("HiLevel", &gainreached::HiLevel)
+      .hint("label of the farthest area ever (\"hlevel\")")
       .field("RLevel", &gainreached::RLevel)
+      .hint("label of this run's area (\"rl\")")
       .field("controlplayer", &gainreached::controlplayer)
+      .hint("the joystick-steered player, kept at the follow point until the hall")
       .field("currentplayer", &gainreached::currentplayer)
+      .hint("the player at the start, switched off at the hall")
       .field("controlplayercam", &gainreached::controlplayercam)
       .field("currentplayercam", &gainreached::currentplayercam)
       .field("joystick", &gainreached::joystick)
+      .hint("the on-screen joystick, shown at the hall")
       .field("distance", &gainreached::distance)
       .hint("the follow point's offset back along -x")
       .field("height", &gainreached::height)
       .field("smoothness", &gainreached::smoothness)
       .hint("smoothing time of the follow, seconds")
-      .field("camTarget", &gainreached::camTarget);
+      .field("camTarget", &gainreached::camTarget)
+      .hint("what the follow point is taken from");
   r.add<randomrooms>("randomrooms")
       .field("lr", &randomrooms::lr)
       .field("lr180", &randomrooms::lr180)
@@ -74,11 +82,13 @@ void registerRun(eng::Registry& r) {
       .field("planelr", &randomrooms::planelr)
       .field("planelr1", &randomrooms::planelr1)
       .field("planebr", &randomrooms::planebr)
-      .field("planebr1", &randomrooms::planebr1);
+      .field("planebr1", &randomrooms::planebr1)
+      .hint("each room's two variants and their surfaces: all waiting switched off");
   r.add<howfar>("howfar")
       .field("player", &howfar::player)
       .field("room", &howfar::room)
-      .field("distance", &howfar::distance);
+      .field("distance", &howfar::distance)
+      .hint("room shows while player is this near (metres, the boundary included)");
   auto hit = r.add<randomhit>("randomhit");
   for (std::size_t i = 0; i < 8; ++i) hit.element("hit" + std::to_string(i + 1), &randomhit::hits, i);
 

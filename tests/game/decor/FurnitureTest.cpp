@@ -281,6 +281,21 @@ TEST_F(Furnishing, ARoomWithoutASaveKeyForgets) {
   EXPECT_FALSE(w.prefs->has(""));
 }
 
+TEST_F(Furnishing, TheValidPlaceFlagIsOneForTheProgramKeptAcrossScenesAndFreshInANewRun) {
+  open();
+  decor().SetMask(2);
+  moveTo(kUpLeft);
+  ASSERT_TRUE(valid());
+  w.loadText(R"({"objects": [{"name": "Elsewhere"}]})", "Other");
+  w.frame();
+  EXPECT_TRUE(game::DragAndDrop::isOn(*w.runtime)) << "a scene switch keeps it";
+  test::GameWorld another;
+  EXPECT_FALSE(game::DragAndDrop::isOn(*another.runtime)) << "each program run has its own";
+  w.loadText(room("furniture"));
+  w.frame();
+  EXPECT_FALSE(valid()) << "a room's DragAndDrop begins with it false";
+}
+
 // Swiper: a moving finger turns the view, unless "touchnum" says a piece is being placed.
 struct Swipe {
   eng::TouchPhase phase;
