@@ -11,6 +11,9 @@ namespace game {
 void gainreached::begin() {
   rlevel = 0;
   write(prefs(), key::rl, 0);
+  // The record as it stands, before the first physics step can report a marker: a marker met
+  // before the first tick must not take a record of 5 down to 1.
+  hlevel = read(prefs(), key::hlevel);
 }
 
 void gainreached::tick() {

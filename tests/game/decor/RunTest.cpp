@@ -123,6 +123,17 @@ TEST_F(Run, WalkingBackOverAnEarlierMarkerLowersTheRunButNotTheRecord) {
   EXPECT_EQ(label("Canvas/Hi"), "The Farest Point is Kitchen");
 }
 
+TEST(RunRecord, AMarkerMetBeforeTheFirstTickLeavesTheRecordAsItWas) {
+  test::GameWorld w;
+  w.prefs->setFloat("hlevel", 5);
+  std::string text = kRun;
+  text.replace(text.find(R"("position": [-1, 0, 0])"), 22, R"("position": [10, 0, 0])");  // the dog starts on checker1
+  w.loadText(text);
+  w.frames(3);
+  EXPECT_EQ(w.prefs->getFloat("rl"), 1);
+  EXPECT_EQ(w.prefs->getFloat("hlevel"), 5);
+}
+
 TEST_F(Run, AValueOutsideTheAreasLeavesALabelAsItWas) {
   open();
   for (float bad : {9.0f, -1.0f, 2.5f}) {
