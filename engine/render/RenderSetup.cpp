@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/content/Catalogue.h"
+#include "engine/content/LayerMaskField.h"
 #include "engine/content/Registry.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Runtime.h"
@@ -14,25 +15,6 @@
 #include "engine/render/ViewCamera.h"
 
 namespace eng {
-namespace {
-// A layer mask: a number (bits), or a list of layer names and numbers.
-std::uint32_t loadLayerMask(const json& j, const LoadContext& c) {
-  if (j.is_number_unsigned() && j.get<std::uint64_t>() <= 0xffffffffu) return static_cast<std::uint32_t>(j.get<std::uint64_t>());
-  if (j.is_number()) c.fail("a layer mask: a number from 0 to 4294967295 or a list of layer names");
-  if (!j.is_array()) c.fail("a layer mask: a number or a list of layer names");
-  const Catalogue& cat = c.scene().runtime().loader().catalogue();
-  std::uint32_t mask = 0;
-  for (std::size_t i = 0; i < j.size(); ++i) {
-    const json& e = j[i];
-    std::optional<int> layer;
-    if (e.is_number_unsigned() && e.get<std::uint64_t>() < 32) layer = static_cast<int>(e.get<std::uint64_t>());
-    else if (e.is_string()) layer = cat.layer(e.get<std::string>());
-    if (!layer || *layer < 0 || *layer > 31) c.at(i).fail("a layer name or number 0..31");
-    mask |= 1u << *layer;
-  }
-  return mask;
-}
-}  // namespace
 
 std::shared_ptr<Material> loadMaterialValue(const json& j, const LoadContext& c) {
   if (j.is_null()) return nullptr;
