@@ -5,6 +5,7 @@
 #include "game/defence/Register.h"
 #include "game/defence/ToolsRegister.h"
 #include "game/flow/Register.h"
+#include "game/house/Register.h"
 #include "game/missions/Register.h"
 #include "game/proto/Register.h"
 #include "game/shop/Register.h"
@@ -23,6 +24,7 @@ void registerGame(eng::Registry& registry) {
   registerProto(registry);
   registerMissions(registry);
   registerDecor(registry);
+  registerHouse(registry);
 }
 
 }  // namespace game

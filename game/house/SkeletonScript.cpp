@@ -1,0 +1,89 @@
+#include "game/house/SkeletonScript.h"
+
+#include "engine/core/GameClock.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/Collider.h"
+#include "game/house/HouseNames.h"
+#include "game/state/Keys.h"
+#include "game/throwing/ObjectScript.h"
+
+namespace game {
+namespace anim = house::skeletonAnim;
+
+void skeletonscript::begin() {
+  axenum = 0;
+  write(prefs(), key::axenum1, 0);
+}
+
+void skeletonscript::fixedTick() {
+  stopset2 = read(prefs(), key::stopset2);
+  const float stopset = read(prefs(), key::stopset);
+  axenum = read(prefs(), key::axenum1);
+  if (axenum > 0) {
+    axenum = axenum - kAxeStep;
+    write(prefs(), key::axenum1, axenum);
+    skelanim->setBool(anim::walk, false);
+    return;
+  }
+  if (stopset != 1) {
+    skelanim->setTrigger(anim::startwalk);
+    skelanim->setBool(anim::walk, true);
+  }
+}
+
+// Turns to the thing, chops it (a red one stops it and sends it rushing) and swings.
+void skeletonscript::chop(eng::SceneObject& thing, bool red) {
+  placement().lookAt(thing.placement().position());
+  auto& script = *thing.behaviour<objectscript>();
+  if (red) script.BurstRed();
+  else script.Burst();
+  skelanim->setTrigger(anim::cut);
+  blade->play();
+}
+
+void skeletonscript::contactEnter(eng::Collider& other) {
+  if (stopset2 != 0 || angry) return;
+  eng::SceneObject& thing = other.object();
+  const std::string& name = thing.name();
+  const bool throwable = thing.behaviour<objectscript>() != nullptr;
+  if (house::among(house::chopped, name)) {
+    log("Cube!");
+    if (throwable) chop(thing, false);
+  }
+  if (name == house::hangerRed) {
+    log("Cube!");
+    if (throwable) {
+      chop(thing, true);
+      callLater("speedBack", kRedRush);
+      callLater("Poof", kPoofAfter);
+      angry = true;
+    }
+  }
+  if (name == house::Table) {
+    log("Usable");
+    if (throwable) {
+      thing.behaviour<objectscript>()->Burst();
+      skelanim->setTrigger(anim::cut);
+      skelanim->setBool(anim::walk, true);
+      blade->play();
+    }
+  }
+  if (name == house::graffitiCopy && throwable) {
+    log("Let's Clean");
+    skelanim->setTrigger(anim::clean);
+    thing.behaviour<objectscript>()->GBurst();
+    // It scrubs, standing, until the graffiti is gone.
+    write(prefs(), key::axenum1, read(prefs(), key::axenum1) + kCleanHold / clock().fixedDeltaTime() * kAxeStep);
+  }
+}
+
+void skeletonscript::speedBack() {
+  write(prefs(), key::EnemySpeed, read(prefs(), key::OldSpeed));
+  angry = false;
+}
+
+void skeletonscript::Poof() { instantiate(*speedpoof, placement().position()); }
+
+void skeletonscript::axe() { skelanim->setTrigger(anim::attack); }
+
+}  // namespace game
