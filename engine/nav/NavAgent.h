@@ -39,6 +39,7 @@ class NavAgent : public Part {
   // How strongly it keeps its distance from the other walkers near it (within twelve radii). A
   // slow walker is held off far from a standing one; 0 lets it walk up to others (until they touch).
   float separation = 2.0f;
+  float baseOffset = 0.0f;        // m its object's origin stands above the mesh (a figure centred on its middle)
 
   // Walks to the mesh point nearest `point`.
   void setDestination(Vec3 point);

@@ -30,6 +30,8 @@ void registerNavParts(Registry& r) {
       .property("height", get(&NavAgent::height), atLeast(0.01f, &NavAgent::height))
       .property("separation", get(&NavAgent::separation), atLeast(0, &NavAgent::separation))
       .hint("how strongly it keeps its distance from other walkers; 0 walks up to them")
+      .property("baseOffset", get(&NavAgent::baseOffset), [](NavAgent& p, float v) { p.baseOffset = v; })
+      .hint("metres its object's origin stands above the mesh")
       .property("destination", &NavAgent::destination, [](NavAgent& p, Vec3 d) { p.setDestination(d); });
 }
 

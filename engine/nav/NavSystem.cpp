@@ -167,16 +167,17 @@ struct NavSystem::Impl {
     a.applied = steeringOf(*a.part);
     if (!ensureCrowd(joined + 1, a.applied.radius)) return;
     Placement& pl = a.part->object().placement();
+    const Vec3 lift{0, a.part->baseOffset, 0};
     dtPolyRef ref;
     Vec3 at;
-    if (!nearest(pl.position(), ref, at)) return;  // too far from the mesh; tried again next frame
+    if (!nearest(pl.position() - lift, ref, at)) return;  // too far from the mesh; tried again next frame
     const dtCrowdAgentParams p = paramsOf(a.applied);
     const float pos[3] = {at.x, at.y, at.z};
     const int idx = crowd->addAgent(pos, &p);
     if (idx < 0) return;
     a.crowd = idx;
     ++joined;
-    pl.setPosition(at);
+    pl.setPosition(at + lift);
     a.seenChange = pl.changeCount();
     a.written = at;
     a.requested = false;
@@ -278,7 +279,7 @@ struct NavSystem::Impl {
       const Vec3 pos = vec(ag->npos);
       Placement& pl = a.part->object().placement();
       if (!(pos == a.written)) {
-        pl.setPosition(pos);
+        pl.setPosition(pos + Vec3{0, a.part->baseOffset, 0});
         a.written = pos;
       }
       const Vec3 flat{ag->vel[0], 0, ag->vel[2]};

@@ -18,6 +18,7 @@ void lightcontroller::LightOn() {
   write(prefs(), key::stopset2, 1);
   callLater("Off", kLit);
   callLater("skelawake", kStun);
+  ++wakesDue;
 }
 
 void lightcontroller::Off() {
@@ -33,6 +34,7 @@ void lightcontroller::shield() {
 void lightcontroller::soff() { butstop->setActive(false); }
 
 void lightcontroller::skelawake() {
+  if (wakesDue > 0 && --wakesDue > 0) return;  // a later press keeps it stunned
   skelanim->setBool(house::skeletonAnim::walk, true);
   stopset2 = 0;
   write(prefs(), key::stopset2, 0);

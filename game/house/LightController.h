@@ -3,6 +3,9 @@
 // skeleton for 7 s ("stopset2" 1, its "dead" stagger); when the light goes out `butstop` is shown
 // for 27 s. A press while it runs schedules the whole sequence again. LightToOff switches a light
 // off 3 s after the scene begins.
+//
+// A second press while the skeleton is stunned renews the stun: it ends 7 s after the last press
+// (a wake-up that a later press has overtaken leaves the skeleton stunned).
 #include "engine/anim/AnimController.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -30,6 +33,7 @@ class lightcontroller final : public eng::Behaviour {
 
  private:
   float stopset2 = 0;
+  int wakesDue = 0;  // wake-ups scheduled and not yet come
 };
 
 class LightToOff final : public eng::Behaviour {

@@ -126,6 +126,20 @@ TEST_F(Navigation, AgentsJoinOnTheMeshAndFollowTheirObjects) {
   EXPECT_NEAR(distance(where(), {10, 0, 5}), 0, 0.3f);
 }
 
+TEST_F(Navigation, ABaseOffsetHoldsTheObjectThatFarAboveTheMesh) {
+  world.loadText(field(R"("position":[0,1,-5],"parts":[{"type":"NavAgent","speed":3,"baseOffset":1}])"));
+  EXPECT_NEAR(where().y, 1, 0.05f);
+  agent().setDestination({-10, 0, -10});
+  world.run(2);
+  EXPECT_NEAR(where().y, 1, 0.05f);
+  EXPECT_LT(where().x, -3);
+  // Put somewhere by code, it finds the mesh below its origin and stands that far above it again.
+  world.object("walker").placement().setPosition({5, 3, -12});
+  world.frame();
+  EXPECT_NEAR(where().y, 1, 0.05f);
+  EXPECT_NEAR(where().x, 5, 0.05f);
+}
+
 TEST_F(Navigation, StoppingDistanceAndTimeScale) {
   world.loadText(field(R"("parts":[{"type":"NavAgent","speed":3,"stoppingDistance":2}])"));
   agent().setDestination({-10, 0, -5});
