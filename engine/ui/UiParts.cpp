@@ -96,7 +96,12 @@ void registerUiParts(Registry& r) {
       .hint("the pivot's offset from the anchors, in screen pixels")
       .field("size", &UiRect::sizeDelta)
       .hint("the size beyond the anchors' span, in screen pixels");
-  r.addPart<Canvas>().field("sortOrder", &Canvas::sortOrder).hint("higher draws later");
+  r.addPart<Canvas>()
+      .field("sortOrder", &Canvas::sortOrder)
+      .hint("higher draws later")
+      .field("followParent", &Canvas::followParent)
+      .hint("its origin goes where the main camera sees its parent (plus worldOffset)")
+      .field("worldOffset", &Canvas::worldOffset);
   r.addPart<TextLabel>()
       .field("text", &TextLabel::text)
       .field("fontSize", &TextLabel::fontSize)

@@ -57,7 +57,10 @@ class UiRect : public Part {
 
 // The root of a screen-space UI tree; its rect is the whole screen. Higher sortOrder draws later.
 // Its placement is a space of its own: a canvas under a 3D object (a zombie's arrow, a bomb's
-// button) stays on the screen however the object moves.
+// button) stays on the screen however the object moves. A canvas that follows its parent
+// instead moves its origin (the screen's bottom-left corner) to where the main camera sees the
+// parent's world position plus `worldOffset`: its elements anchored bottom-left hang over the
+// object (a bar over a thing in the world); behind the camera they go off the screen.
 class Canvas : public Part {
  public:
   static constexpr const char* kTypeName = "Canvas";
@@ -67,6 +70,8 @@ class Canvas : public Part {
   void attached() override;
   void activeChanged(bool active) override;
   int sortOrder = 0;
+  bool followParent = false;
+  Vec3 worldOffset{};
 };
 
 enum class TextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };

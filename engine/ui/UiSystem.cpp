@@ -4,6 +4,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/render/ViewCamera.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/UiRect.h"
 
@@ -23,6 +24,17 @@ void collect(SceneObject& o, std::vector<UiRect*>& out) {
   if (!o.activeInHierarchy()) return;
   if (auto* r = o.part<UiRect>()) out.push_back(r);
   for (Placement* c : o.placement().children()) collect(c->object(), out);
+}
+
+// Where a canvas's origin goes: the screen's corner, or the screen point of what it follows.
+Vec3 originOf(const Canvas& c, const Scene& scene, Vec2 screen) {
+  const Placement* parent = c.object().placement().parent();
+  if (!c.followParent || !parent) return {};
+  const ViewCamera* camera = mainCamera(scene);
+  if (!camera) return {};
+  const Vec3 at = camera->worldToScreen(parent->position() + c.worldOffset);
+  if (at.z <= 0) return {-2 * screen.x, -2 * screen.y, 0};  // behind the camera: out of sight
+  return {at.x, at.y, 0};
 }
 
 bool takesHits(const UiRect& r) {
@@ -50,9 +62,10 @@ void UiSystem::layout() {
   for (auto& ref : canvases_) {
     Canvas* c = ref.get();
     if (!c || !c->object().activeInHierarchy()) continue;
-    // A canvas covers the screen with its origin at the bottom-left corner.
+    // A canvas covers the screen with its origin at the bottom-left corner (or over what it follows).
     Placement& pl = c->object().placement();
-    if (!(pl.localPosition() == Vec3{})) pl.setLocalPosition({});
+    const Vec3 origin = originOf(*c, scene(), screen);
+    if (!(pl.localPosition() == origin)) pl.setLocalPosition(origin);
     for (Placement* ch : pl.children()) layoutTree(ch->object(), screen, {0, 0});
   }
 }

@@ -4,6 +4,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/render/ViewCamera.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
 #include "support/TestBehaviours.h"
@@ -110,4 +111,27 @@ TEST(CanvasUnderAnObject, StaysOnTheScreenHoweverTheObjectMoves) {
   auto* ui = world.scene().system<eng::UiSystem>();
   EXPECT_NE(ui->buttonAt({650, 905}), nullptr);
   EXPECT_EQ(ui->buttonAt({210, 205}), nullptr);
+}
+
+TEST(CanvasFollowingItsParent, HangsItsElementsOverTheObjectAsTheCameraSeesIt) {
+  test::TestWorld world{test::registerTestBehaviours};
+  world.loadText(R"({"objects":[
+    {"name":"Camera","tag":"MainCamera","position":[0,10,-10],"euler":[45,0,0],"parts":[{"type":"ViewCamera"}]},
+    {"name":"Thing","position":[2,0,3],"children":[
+      {"name":"Canvas","parts":[{"type":"Canvas","followParent":true,"worldOffset":[0,1.5,0]}],"children":[
+        {"name":"Bar","parts":[{"type":"UiRect","anchor":"bottomLeft","pos":[0,40],"size":[120,20]},{"type":"FillImage"}]}]}]}]})");
+  const auto& camera = *world.object("Camera").part<eng::ViewCamera>();
+  auto& thing = world.object("Thing").placement();
+  const auto& bar = world.object("Thing/Canvas/Bar").placement();
+  for (eng::Vec3 at : {eng::Vec3{2, 0, 3}, eng::Vec3{-4, 0, 8}}) {
+    thing.setPosition(at);
+    world.frame();
+    const eng::Vec3 seen = camera.worldToScreen(at + eng::Vec3{0, 1.5f, 0});
+    EXPECT_NEAR(bar.position().x, seen.x, 1e-2);
+    EXPECT_NEAR(bar.position().y, seen.y + 40, 1e-2);
+  }
+  thing.setPosition({0, 0, -30});  // behind the camera: nowhere on the screen
+  world.frame();
+  EXPECT_LT(bar.position().x, 0);
+  EXPECT_LT(bar.position().y, 0);
 }
