@@ -12,7 +12,7 @@
 #include "game/house/Progress.h"
 #include "game/house/Stages.h"
 #include "support/GameWorld.h"
-#include "tests/game/house/HouseFixture.h"
+#include "HouseFixture.h"
 
 namespace {
 using house_test::json;

@@ -16,7 +16,7 @@
 #include "game/throwing/ObjectScript.h"
 #include "support/Census.h"
 #include "support/GameWorld.h"
-#include "tests/game/house/HouseFixture.h"
+#include "HouseFixture.h"
 
 namespace {
 using house_test::json;

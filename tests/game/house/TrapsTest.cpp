@@ -17,7 +17,7 @@
 #include "game/house/MovedObject.h"
 #include "support/Census.h"
 #include "support/GameWorld.h"
-#include "tests/game/house/HouseFixture.h"
+#include "HouseFixture.h"
 
 namespace {
 using house_test::json;

@@ -8,7 +8,7 @@
 
 #include "game/house/TutorialScript.h"
 #include "support/GameWorld.h"
-#include "tests/game/house/HouseFixture.h"
+#include "HouseFixture.h"
 
 namespace {
 using house_test::json;

@@ -13,7 +13,7 @@
 #include "game/house/PlayerBehavior.h"
 #include "support/Census.h"
 #include "support/GameWorld.h"
-#include "tests/game/house/HouseFixture.h"
+#include "HouseFixture.h"
 
 namespace {
 using house_test::json;
