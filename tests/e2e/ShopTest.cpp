@@ -11,58 +11,20 @@
 
 #include <nlohmann/json.hpp>
 
+#include "e2e/Played.h"
 #include "e2e/Run.h"
 #include "e2e/Saves.h"
 
 namespace {
 using nlohmann::json;
 
-// A dump by object path.
-using Dump = std::map<std::string, json>;
-Dump readDump(const std::string& file) {
-  Dump out;
-  const json doc = json::parse(e2e::readFile(file));
-  out["."] = {{"scene", doc["scene"]}, {"frame", doc["frame"]}};
-  for (const json& o : doc["objects"]) out[o["path"].get<std::string>()] = o;
-  return out;
-}
-const json& at(const Dump& d, const std::string& path) {
-  static const json none;
-  auto it = d.find(path);
-  EXPECT_NE(it, d.end()) << path << " is not in the dump";
-  return it == d.end() ? none : it->second;
-}
-bool shown(const Dump& d, const std::string& path) { return at(d, path).value("activeInHierarchy", false); }
-bool on(const Dump& d, const std::string& path) { return at(d, path).value("activeSelf", false); }
-
-struct Played {
-  json report;
-  std::vector<Dump> dumps;
-};
-// Runs the game headless from `scene` with these presses (NAME@T) and dumps at these times.
-Played play(const e2e::TempDir& dir, const std::string& save, const std::string& scene, const std::vector<std::string>& presses,
-         const std::vector<double>& dumpsAt, double seconds, std::vector<std::string> extra = {}) {
-  std::vector<std::string> args{"--headless", "--fps", "60", "--save", save, "--scene", scene, "--seconds",
-                                std::to_string(seconds), "--report"};
-  for (const std::string& p : presses) args.insert(args.end(), {"--press", p});
-  std::vector<std::string> files;
-  for (double t : dumpsAt) {
-    files.push_back(dir.file("dump" + std::to_string(files.size()) + "-" + std::to_string(t) + ".json"));
-    args.insert(args.end(), {"--dump", files.back() + "@" + std::to_string(t)});
-  }
-  args.insert(args.end(), extra.begin(), extra.end());
-  auto r = e2e::run(e2e::kGame, args);
-  EXPECT_EQ(r.exitCode, 0) << r.err;
-  Played out;
-  out.report = e2e::lastJsonLine(r.out);
-  EXPECT_EQ(out.report.value("errors", -1), 0) << r.out;
-  for (const std::string& f : files) out.dumps.push_back(readDump(f));
-  return out;
-}
-float pref(const Played& r, const std::string& key) {
-  const json& prefs = r.report["prefs"];
-  return prefs.contains(key) ? prefs[key]["float"].get<float>() : 0.0f;
-}
+using e2e::at;
+using e2e::Dump;
+using e2e::play;
+using e2e::Played;
+using e2e::pref;
+using e2e::shown;
+using e2e::on;
 
 const std::string kTools = "Tools/toolsPanel/";
 
