@@ -157,3 +157,38 @@ TEST(House, TheMummysControlHandsPlayToTheSecondPlayerAndCameraForGood) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HouseTutorial, RunThroughItsSixControlsItIsDoneAndTryOpensTheHouse) {
+  e2e::TempDir dir;
+  const std::string save = e2e::saveWith(dir, "save", {});
+  const Played p = e2e::play(dir, save, "tutorial",
+                             {"Next1@11.5", "Next2@12.5", "Next3@13.5", "Next4@14.5", "Next5@15.5", "Next6@16.5"}, {11.2, 15.7},
+                             20, {"--until-scene", "SampleScene"});
+  EXPECT_EQ(p.report["scene"], "SampleScene");
+  EXPECT_EQ(pref(p, "tutorialnum"), 1);
+  EXPECT_TRUE(shown(p.dumps[0], "Canvas/Lessons/Next1"));
+  EXPECT_TRUE(shown(p.dumps[0], "Stage/Kid"));
+  EXPECT_FALSE(shown(p.dumps[0], "Canvas/Opening"));
+  for (const char* lesson : {"Canvas/Lessons/Next6", "Stage/Sun", "Canvas/Lessons/AboutSun", "Stage/SkeletonFigure"})
+    EXPECT_TRUE(shown(p.dumps[1], lesson)) << lesson;
+  // From then on the menu's HOUSE opens the house itself.
+  const Played again = e2e::play(dir, save, "menu", {"HouseButton@0.5"}, {}, 2, {"--until-scene", "SampleScene"});
+  EXPECT_EQ(again.report["scene"], "SampleScene");
+  const Played fresh = e2e::play(dir, e2e::saveWith(dir, "fresh", {}), "menu", {"HouseButton@0.5"}, {}, 2, {"--until-scene", "tutorial"});
+  EXPECT_EQ(fresh.report["scene"], "tutorial");
+}
+
+TEST(HouseTutorial, ItsControlsComeOnlyWithTheirLessons) {
+  e2e::TempDir dir;
+  const Played p = e2e::play(dir, e2e::saveWith(dir, "save", {}), "tutorial", {"Next6@5"}, {0.5, 3.5, 9.9}, 10);
+  EXPECT_FALSE(shown(p.dumps[0], "Canvas/Opening/Greeting"));
+  EXPECT_TRUE(shown(p.dumps[1], "Canvas/Opening/ItIs"));
+  EXPECT_FALSE(shown(p.dumps[1], "Canvas/Opening/LetMe"));
+  EXPECT_FALSE(shown(p.dumps[2], "Canvas/Lessons"));
+  EXPECT_EQ(p.report["scene"], "tutorial");
+  EXPECT_EQ(pref(p, "tutorialnum"), 0);
+}
+
+}  // namespace
