@@ -95,7 +95,8 @@ void Driver::feed(eng::Runtime& rt) {
     case Phase::Idle: {
       if (frames_ % kScanEvery != 0) return;
       if (tapButton(rt, *scene)) return;
-      if (!planner_ || !camera || !settled || rt.clock().timeScale != 1.0f) return;
+      if (!planner_ || !camera || rt.clock().timeScale != 1.0f) return;
+      if (!settled && planner_->needsStillView()) return;
       if (auto chosen = planner_->plan(View{*scene, *camera, rt.screenSize(), frame_, dice_})) take(rt, *chosen);
       return;
     }

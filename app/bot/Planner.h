@@ -70,6 +70,9 @@ class Planner {
   virtual ~Planner() = default;
   // The buttons to tap whenever one of them can be pressed, the first that can in this order.
   virtual std::span<const std::string_view> buttons() const { return kStartAndCloseButtons; }
+  // Whether a take waits for the view to hold still (a battle's camera does once play starts; a
+  // camera that follows a walker never does).
+  virtual bool needsStillView() const { return true; }
   // Every frame, before anything else: what happened since the last one.
   virtual void watch(const eng::Scene&, std::uint64_t /*frame*/) {}
   // With the finger free, the game running at full speed and the view still: what to take now.

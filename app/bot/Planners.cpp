@@ -2,6 +2,7 @@
 
 #include "app/bot/BattlePlanner.h"
 #include "app/bot/ExplorePlanner.h"
+#include "app/bot/HousePlanner.h"
 #include "app/bot/MissionPlanner.h"
 
 namespace app::bot {
@@ -24,6 +25,7 @@ constexpr PlannerEntry kPlanners[] = {
     entry<BattlePlanner>(),
     entry<MissionPlanner>(),
     entry<ExplorePlanner>(),
+    entry<HousePlanner>(),
 };
 
 }  // namespace

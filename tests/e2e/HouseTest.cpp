@@ -4,6 +4,7 @@
 // first stage, the second marker passed, past the last marker); the mummy's hand-over for good.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -189,6 +190,48 @@ TEST(HouseTutorial, ItsControlsComeOnlyWithTheirLessons) {
   EXPECT_FALSE(shown(p.dumps[2], "Canvas/Lessons"));
   EXPECT_EQ(p.report["scene"], "tutorial");
   EXPECT_EQ(pref(p, "tutorialnum"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+struct Autoplayed {
+  Played run;
+  std::vector<std::string> texts;  // the log's texts, in order
+  bool logged(const std::string& t) const { return std::find(texts.begin(), texts.end(), t) != texts.end(); }
+};
+
+Autoplayed autoplay(const e2e::TempDir& dir, double seconds, const std::vector<double>& dumpsAt) {
+  const std::string log = dir.file("log.jsonl");
+  Autoplayed a{e2e::play(dir, e2e::saveWith(dir, "save", {}), "SampleScene", {}, dumpsAt, seconds, {"--autoplay", "--log", log}), {}};
+  for (const json& line : e2e::jsonLines(e2e::readFile(log))) {
+    EXPECT_NE(line.value("event", ""), "error") << line.dump();
+    if (line.contains("text")) a.texts.push_back(line["text"]);
+  }
+  return a;
+}
+
+TEST(HouseAutoplay, KeepsTheKidAliveFarLongerThanNoInputPastTheSecondMarker) {
+  e2e::TempDir dir;
+  const Autoplayed a = autoplay(dir, 60, {});
+  EXPECT_TRUE(a.logged("bot: planner house"));
+  EXPECT_EQ(pref(a.run, "stopset"), 0) << "still walking at 60 s; left alone he is caught before 45 s";
+  EXPECT_GE(pref(a.run, "checknum"), 2);
+  EXPECT_TRUE(a.logged("bot: marker checker1"));
+  EXPECT_TRUE(a.logged("bot: marker checker2"));
+  EXPECT_TRUE(a.logged("bot: tap LightButton"));
+  EXPECT_TRUE(a.logged("bot: tap DrawButton"));
+}
+
+TEST(HouseAutoplay, CarriesTheKidThroughTheHouseToTheMummy) {
+  e2e::TempDir dir;
+  const Autoplayed a = autoplay(dir, 170, {169});
+  for (const char* m : {"checker1", "checker2", "checker3", "checker4", "checker5"})
+    EXPECT_TRUE(a.logged(std::string("bot: marker ") + m)) << m;
+  EXPECT_TRUE(a.logged("bot: tap MummyButton"));
+  EXPECT_TRUE(shown(a.run.dumps[0], "Mummy/KidSafe"));
+  EXPECT_EQ(pref(a.run, "checknum"), 0);
 }
 
 }  // namespace
