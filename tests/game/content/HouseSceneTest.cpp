@@ -118,7 +118,7 @@ TEST_F(HouseScene, TheElectrifiedWaterStunsTheSkeletonOnceOnly) {
   open(2);  // the kitchen, before the bath
   startAndWaitForTheSkeleton();
   put(w.object("Bath/Valve"), {6, 0.3f, 31});  // carried away from its place: the water rises
-  EXPECT_TRUE(shown("Play/Controls/WaterHint"));
+  EXPECT_TRUE(shown("Water/Sign"));
   put(w.object("Bath/electro"), {8.5f, 0.5f, 39});  // dropped into the pool
   runFor(12);
   EXPECT_GE(w.object("Water").placement().position().y, -0.43f);
@@ -228,6 +228,8 @@ TEST_F(HouseSkull, TheGhostPassesTheTrapUntilTheSkullIsHomeThenTheTrapEndsIt) {
   EXPECT_TRUE(shown("Hearth/BrightPortrait"));
   EXPECT_FALSE(shown("Hearth/DarkPortrait"));
   EXPECT_TRUE(shown("GhostTrap"));
+  EXPECT_FALSE(shown("Play/Controls/PutSkull")) << "nothing left to put down";
+  EXPECT_FALSE(shown("Hearth/DarkPortrait/Hint"));
   runFor(10.5);
   EXPECT_EQ(test::countNamed(w.scene(), "Ghost_1"), 0u);
 }
