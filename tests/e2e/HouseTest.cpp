@@ -149,7 +149,7 @@ TEST(House, TheMummysControlHandsPlayToTheSecondPlayerAndCameraForGood) {
     EXPECT_TRUE(shown(*d, "Mummy/TombCam"));
     EXPECT_TRUE(shown(*d, "Mummy/MummyAwake"));
     EXPECT_FALSE(shown(*d, "Mummy/Lying"));
-    EXPECT_TRUE(shown(*d, "Mummy/Escape/WinCanvas/Panel/ReAliveButton"));
+    EXPECT_TRUE(shown(*d, "Mummy/Escape/WinCanvas/Panel/Card/ReAliveButton"));
     EXPECT_EQ(d->count("Play/Controls/MummyButton"), 0u) << "the control is gone";
     EXPECT_FALSE(shown(*d, "Skeleton"));
   }
