@@ -123,6 +123,7 @@ void Placement::setParent(Placement* parent, bool keepWorld) {
   }
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  owner_->refreshTemplate();
   owner_->scene().rootsChanged(*owner_);
   if (keepWorld) {
     if (parent_ && !ownSpace_) {

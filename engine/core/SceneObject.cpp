@@ -70,7 +70,16 @@ void SceneObject::setActive(bool active) {
 
 void SceneObject::markTemplate() {
   isTemplate_ = true;
+  refreshTemplate();
   hierarchyActivationChanged();
+}
+
+void SceneObject::refreshTemplate() {
+  const Placement* parent = placement_.parent();
+  const bool now = isTemplate_ || (parent && parent->object().inTemplate_);
+  if (now == inTemplate_) return;
+  inTemplate_ = now;
+  for (Placement* c : placement_.children()) c->object().refreshTemplate();
 }
 
 void SceneObject::setSuspended(bool suspended) {

@@ -91,16 +91,15 @@ class SceneObject : public Object {
 
   // Destruction is deferred to the end of the frame's update phase.
   bool pendingDestroy() const { return pendingDestroy_; }
-  // Templates (loaded prefabs) are never active and never receive hooks; they are copied.
-  bool isTemplate() const {
-    for (const Placement* p = &placement_; p; p = p->parent())
-      if (p->object().isTemplate_) return true;
-    return false;
-  }
+  // Templates (loaded prefabs) and everything under them are never active and never receive
+  // hooks; they are copied. Kept up to date when a template is marked or an object re-parented.
+  bool isTemplate() const { return inTemplate_; }
 
   // Internal, used by Scene and Placement.
   void hierarchyActivationChanged();
   void markTemplate();
+  // The parent changed: whether it lies under a template, for it and its descendants.
+  void refreshTemplate();
   void markPendingDestroy() { pendingDestroy_ = true; }
   // While suspended (a copy being built) the object counts as inactive and hears nothing.
   void setSuspended(bool suspended);
@@ -119,7 +118,8 @@ class SceneObject : public Object {
   int layer_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
-  bool isTemplate_ = false;
+  bool isTemplate_ = false;  // marked as a template itself
+  bool inTemplate_ = false;  // it or an ancestor is marked
   bool pendingDestroy_ = false;
   bool suspended_ = false;
   bool delivered_ = false;  // what parts and behaviours were last told: active or not

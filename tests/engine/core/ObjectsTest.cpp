@@ -109,6 +109,32 @@ TEST(Objects, TemplatesStayInactiveAndTheirCopiesLive) {
   EXPECT_FALSE(c.isTemplate());
 }
 
+// What is put under a template becomes part of it (and its children with it) until it is taken
+// out again.
+TEST(Objects, AnObjectPutUnderATemplateIsPartOfItUntilTakenOut) {
+  test::TestWorld w(registerAll);
+  w.loadText(R"({"objects":[{"name":"Spawner","behaviours":[{"class":"Holder","outside":{"prefab":"crate"}}]},
+      {"name":"Loose","children":[{"name":"Inner"}]}]})");
+  SceneObject& tmpl = *w.object("Spawner").behaviour<Holder>()->outside.get();
+  SceneObject& loose = w.object("Loose");
+  SceneObject& inner = w.object("Loose/Inner");
+  const std::size_t live = w.scene().objectCount();
+  loose.placement().setParent(&tmpl.placement().child(0)->object().placement());
+  EXPECT_TRUE(loose.isTemplate());
+  EXPECT_TRUE(inner.isTemplate());
+  EXPECT_FALSE(inner.activeInHierarchy());
+  EXPECT_EQ(w.scene().findByName("Inner"), nullptr);
+  EXPECT_EQ(w.scene().objectCount(), live - 2);
+  EXPECT_EQ(w.scene().roots().size(), 1u);
+  loose.placement().setParent(nullptr);
+  EXPECT_FALSE(loose.isTemplate());
+  EXPECT_FALSE(inner.isTemplate());
+  EXPECT_TRUE(inner.activeInHierarchy());
+  EXPECT_EQ(w.scene().findByName("Inner"), &inner);
+  EXPECT_EQ(w.scene().objectCount(), live);
+  EXPECT_EQ(w.scene().roots().size(), 2u);
+}
+
 TEST(Placement, HierarchyKeepsWorldValuesWhenAsked) {
   test::TestWorld w;
   eng::Scene& s = w.emptyScene();
