@@ -223,23 +223,23 @@ void Scene::start() {
 }
 
 void Scene::runPendingBegins() {
-  if (pendingBegin_.empty()) return;
-  std::vector<Ref<Behaviour>> waiting;
-  std::vector<Ref<Behaviour>> batch;
-  batch.swap(pendingBegin_);
-  for (auto& r : batch) {
+  // In place: those still waiting move to the front, in their order; behaviours added while the
+  // pass runs (past `n`) follow them and wait for the next pass.
+  const std::size_t n = pendingBegin_.size();
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const Ref<Behaviour> r = pendingBegin_[i];  // a copy: a begin may add to the list
     Behaviour* b = r.get();
     if (!b) continue;
     if (!b->object().activeInHierarchy() || !b->wasCreated_) {
-      waiting.push_back(r);
+      pendingBegin_[kept++] = r;
       continue;
     }
     b->hasBegun_ = true;
     dispatch(*b, "begin", [&] { b->begin(); });
   }
-  // Behaviours added while the batch ran wait for the next pass.
-  waiting.insert(waiting.end(), pendingBegin_.begin(), pendingBegin_.end());
-  pendingBegin_.swap(waiting);
+  pendingBegin_.erase(pendingBegin_.begin() + static_cast<std::ptrdiff_t>(kept),
+                      pendingBegin_.begin() + static_cast<std::ptrdiff_t>(n));
 }
 
 void Scene::runFixedStep(float dt) {

@@ -42,6 +42,18 @@ class Recorder : public Behaviour {
   }
 };
 
+// Its begin adds a Recorder "d" on a new object.
+class Spawning : public Recorder {
+ public:
+  void begin() override {
+    Recorder::begin();
+    SceneObject& d = scene().createObject("D");
+    d.setActive(false);
+    d.addBehaviour<Recorder>().label = "d";
+    d.setActive(true);
+  }
+};
+
 class Broken : public Behaviour {
  public:
   Ref<SceneObject> target;
@@ -59,6 +71,7 @@ void registerAll(eng::Registry& r) {
       .op("later", &Recorder::later)
       .op("zero", &Recorder::zero)
       .op("chain", &Recorder::chain);
+  r.add<Spawning>("Spawning").field("label", &Spawning::label);
   r.add<Broken>("Broken").field("target", &Broken::target);
 }
 
@@ -105,6 +118,28 @@ TEST_F(FrameLoop, BeginWaitsForTheFirstActivation) {
   world.object("P").setActive(true);
   world.frame(1.0 / 60);
   for (auto& e : take()) EXPECT_TRUE(e != "c:created" && e != "c:begin") << e;
+}
+
+// Behaviours begin in the order they were added; one that waits (its object is inactive) keeps
+// its place, and one added during a begin begins in the next pass, after the physics steps.
+TEST_F(FrameLoop, BeginsKeepTheirOrderAndOneAddedDuringABeginWaitsForTheNextPass) {
+  world.loadText(R"({"objects":[{"name":"A","behaviours":[{"class":"Spawning","label":"a"}]},
+      {"name":"B","active":false,"behaviours":[{"class":"Recorder","label":"b"}]},
+      {"name":"C","behaviours":[{"class":"Recorder","label":"c"}]},
+      {"name":"E","active":false,"behaviours":[{"class":"Recorder","label":"e"}]}]})");
+  take();
+  world.frame(0.02);
+  EXPECT_EQ(take(), (std::vector<std::string>{"a:begin", "d:created", "c:begin", "a:fixedTick", "c:fixedTick",
+                                              "d:begin", "a:tick", "c:tick", "d:tick", "a:lateTick", "c:lateTick",
+                                              "d:lateTick"}));
+  world.object("E").setActive(true);
+  world.object("B").setActive(true);
+  EXPECT_EQ(take(), (std::vector<std::string>{"e:created", "b:created"}));
+  world.frame(0.02);
+  const auto j = take();
+  ASSERT_GE(j.size(), 2u);
+  EXPECT_EQ(j[0], "b:begin");  // added before e, so it begins first
+  EXPECT_EQ(j[1], "e:begin");
 }
 
 TEST_F(FrameLoop, CallLaterRunsByDueTimeThenSchedulingOrder) {
