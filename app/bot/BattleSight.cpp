@@ -92,9 +92,18 @@ eng::Vec3 Walker::ahead(float seconds) const {
 BattleSight::BattleSight(const eng::Scene& scene)
     : castleZone_(zoneOf(scene.find(game::names::castle))), pitchZone_(zoneOf(scene.find(game::names::castleArrowArea))) {}
 
+// One pass over the scene finds both the walkers and the things.
 BattleSight::BattleSight(eng::Scene& scene, const eng::ViewCamera& camera, eng::Vec2 screen) : BattleSight(scene) {
-  readWalkers(scene);
-  readThings(scene, camera, screen);
+  auto* physics = scene.system<eng::PhysicsWorld>();
+  const auto* ui = scene.system<eng::UiSystem>();
+  scene.forEachObject([&](eng::SceneObject& o) {
+    if (auto w = walker(o)) walkers_.push_back(*w);
+    else if (physics) readThing(o, *physics, ui, camera, screen);
+  });
+  std::stable_sort(walkers_.begin(), walkers_.end(), [&](const Walker& a, const Walker& b) {
+    if (std::abs(a.eta - b.eta) > 0.25f) return a.eta < b.eta;
+    return a.at.z < b.at.z;
+  });
 }
 
 bool BattleSight::standing(const eng::SceneObject& o) {
@@ -132,39 +141,25 @@ std::optional<Walker> BattleSight::walker(eng::SceneObject& o) const {
   return w;
 }
 
-void BattleSight::readWalkers(const eng::Scene& scene) {
-  scene.forEachObject([&](eng::SceneObject& o) {
-    if (auto w = walker(o)) walkers_.push_back(*w);
-  });
-  std::stable_sort(walkers_.begin(), walkers_.end(), [&](const Walker& a, const Walker& b) {
-    if (std::abs(a.eta - b.eta) > 0.25f) return a.eta < b.eta;
-    return a.at.z < b.at.z;
-  });
-}
-
-void BattleSight::readThings(eng::Scene& scene, const eng::ViewCamera& camera, eng::Vec2 screen) {
-  auto* physics = scene.system<eng::PhysicsWorld>();
-  const auto* ui = scene.system<eng::UiSystem>();
-  if (!physics) return;
-  scene.forEachObject([&](eng::SceneObject& o) {
-    if (!game::isThrowableCopy(o.name()) || !o.activeInHierarchy() || o.pendingDestroy()) return;
-    const auto* body = o.part<eng::PhysicsBody>();
-    if (!body) return;
-    const eng::Vec3 at = o.placement().position();
-    if (at.y > 3 || at.y < -0.5f || body->velocity().length() > kStillSpeed) return;
-    const eng::Vec3 s = camera.worldToScreen(at);
-    const eng::Vec2 down{s.x, s.y};
-    if (s.z <= 0 || !insideScreen(down, screen, 16)) return;
-    if (ui && ui->buttonAt(down)) return;
-    const auto hit = physics->raycast(camera.screenPointToRay(down));
-    if (!hit || &hit->collider->bodyObject() != &o) return;
-    Thing t;
-    t.object = &o;
-    t.screen = down;
-    t.halfWidth = halfWidthOf(o);
-    readBomb(o, t);
-    things_.push_back(t);
-  });
+void BattleSight::readThing(eng::SceneObject& o, eng::PhysicsWorld& physics, const eng::UiSystem* ui,
+                            const eng::ViewCamera& camera, eng::Vec2 screen) {
+  if (!game::isThrowableCopy(o.name()) || !o.activeInHierarchy() || o.pendingDestroy()) return;
+  const auto* body = o.part<eng::PhysicsBody>();
+  if (!body) return;
+  const eng::Vec3 at = o.placement().position();
+  if (at.y > 3 || at.y < -0.5f || body->velocity().length() > kStillSpeed) return;
+  const eng::Vec3 s = camera.worldToScreen(at);
+  const eng::Vec2 down{s.x, s.y};
+  if (s.z <= 0 || !insideScreen(down, screen, 16)) return;
+  if (ui && ui->buttonAt(down)) return;
+  const auto hit = physics.raycast(camera.screenPointToRay(down));
+  if (!hit || &hit->collider->bodyObject() != &o) return;
+  Thing t;
+  t.object = &o;
+  t.screen = down;
+  t.halfWidth = halfWidthOf(o);
+  readBomb(o, t);
+  things_.push_back(t);
 }
 
 }  // namespace app::bot

@@ -11,8 +11,10 @@
 
 namespace eng {
 class Button;
+class PhysicsWorld;
 class Scene;
 class SceneObject;
+class UiSystem;
 class ViewCamera;
 }  // namespace eng
 
@@ -80,8 +82,8 @@ class BattleSight {
   static bool carriesBrain(const eng::SceneObject& o);
 
  private:
-  void readWalkers(const eng::Scene& scene);
-  void readThings(eng::Scene& scene, const eng::ViewCamera& camera, eng::Vec2 screen);
+  void readThing(eng::SceneObject& o, eng::PhysicsWorld& physics, const eng::UiSystem* ui,
+                 const eng::ViewCamera& camera, eng::Vec2 screen);
 
   std::optional<Footprint> castleZone_;
   std::optional<Footprint> pitchZone_;

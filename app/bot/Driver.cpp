@@ -77,7 +77,9 @@ void Driver::feed(eng::Runtime& rt) {
   ++frames_;
   ++frame_;
   if (planner_) planner_->watch(*scene, frame_);
-  const eng::ViewCamera* camera = gameCamera(*scene);
+  const auto buttons = planner_ ? planner_->buttons() : std::span<const std::string_view>(kStartAndCloseButtons);
+  glance_.look(*scene, buttons);
+  const eng::ViewCamera* camera = glance_.camera;
   const bool settled = camera && cameraSettled(*camera);
 
   switch (phase_) {
@@ -94,7 +96,7 @@ void Driver::feed(eng::Runtime& rt) {
       [[fallthrough]];
     case Phase::Idle: {
       if (frames_ % kScanEvery != 0) return;
-      if (tapButton(rt, *scene)) return;
+      if (tapButton(rt, *scene, buttons)) return;
       if (!planner_ || !camera || rt.clock().timeScale != 1.0f) return;
       if (!settled && planner_->needsStillView()) return;
       if (auto chosen = planner_->plan(View{*scene, *camera, rt.screenSize(), frame_, dice_})) take(rt, *chosen);
@@ -103,15 +105,14 @@ void Driver::feed(eng::Runtime& rt) {
   }
 }
 
-bool Driver::tapButton(eng::Runtime& rt, eng::Scene& scene) {
+bool Driver::tapButton(eng::Runtime& rt, eng::Scene& scene, std::span<const std::string_view> names) {
   const auto* ui = scene.system<eng::UiSystem>();
   if (!ui) return false;
   const eng::Vec2 screen = rt.screenSize();
-  for (std::string_view name : planner_ ? planner_->buttons() : std::span<const std::string_view>(kStartAndCloseButtons)) {
+  for (std::string_view name : names) {
     std::optional<eng::Vec2> at;
-    scene.forEachObject([&](eng::SceneObject& o) {
-      if (!at && o.name() == name) at = pressablePoint(o, *ui, screen);
-    });
+    for (const eng::SceneObject* o : glance_.named)
+      if (o->name() == name && (at = pressablePoint(*o, *ui, screen))) break;
     if (!at) continue;
     from_ = *at;
     pointer(rt, InputEvent::Kind::PointerDown, *at);

@@ -19,6 +19,7 @@
 
 #include "app/bot/Dice.h"
 #include "app/bot/Planner.h"
+#include "app/bot/Screen.h"
 #include "engine/core/Ref.h"
 #include "engine/input/Input.h"
 #include "engine/math/Vec3.h"
@@ -44,7 +45,7 @@ class Driver {
   enum class Phase { Idle, TapDown, Carry, Rest };
 
   void enter(eng::Runtime& rt, eng::Scene& scene);
-  bool tapButton(eng::Runtime& rt, eng::Scene& scene);
+  bool tapButton(eng::Runtime& rt, eng::Scene& scene, std::span<const std::string_view> names);
   void take(eng::Runtime& rt, const Take& take);
   void carry(eng::Runtime& rt, const View& view);
   void letGo(eng::Runtime& rt, eng::Vec2 at, int rest);
@@ -53,6 +54,7 @@ class Driver {
   bool cameraSettled(const eng::ViewCamera& camera);
 
   Dice dice_;
+  Glance glance_;  // this frame's look at the scene
   std::unique_ptr<Planner> planner_;  // none in a scene no planner plays
   const eng::Scene* scene_ = nullptr;
   std::string sceneName_;

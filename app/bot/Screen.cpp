@@ -1,5 +1,6 @@
 #include "app/bot/Screen.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Scene.h"
@@ -13,13 +14,14 @@ bool insideScreen(eng::Vec2 p, eng::Vec2 screen, float margin) {
   return p.x >= margin && p.y >= margin && p.x <= screen.x - margin && p.y <= screen.y - margin;
 }
 
-const eng::ViewCamera* gameCamera(const eng::Scene& scene) {
-  const eng::ViewCamera* tagged = nullptr;
+void Glance::look(const eng::Scene& scene, std::span<const std::string_view> names) {
+  camera = nullptr;
+  named.clear();
   scene.forEachObject([&](eng::SceneObject& o) {
-    if (!tagged && o.tag() == "MainCamera")
-      if (const auto* c = o.part<eng::ViewCamera>()) tagged = c;
+    if (!camera && o.tag() == "MainCamera") camera = o.part<eng::ViewCamera>();
+    if (std::find(names.begin(), names.end(), o.name()) != names.end()) named.push_back(&o);
   });
-  return tagged ? tagged : eng::mainCamera(scene);
+  if (!camera) camera = eng::mainCamera(scene);
 }
 
 std::optional<eng::Vec2> pressablePoint(const eng::SceneObject& o, const eng::UiSystem& ui, eng::Vec2 screen) {

@@ -2,6 +2,9 @@
 // What the bot reads off the screen whatever the mode: the camera the game looks through, the
 // buttons a finger could press now, and where a finger may lift without pressing one.
 #include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
 
 #include "engine/math/Vec3.h"
 
@@ -17,9 +20,15 @@ namespace app::bot {
 // Whether a screen point lies at least `margin` pixels inside a screen of this size.
 bool insideScreen(eng::Vec2 p, eng::Vec2 screen, float margin);
 
-// The camera the game looks through: the one tagged MainCamera, even while it is switched off
-// (the grab controller keeps turning the finger into rays through it), else the main camera.
-const eng::ViewCamera* gameCamera(const eng::Scene& scene);
+// One look over the whole scene, once a frame: the camera the game looks through (the one
+// tagged MainCamera, even while it is switched off, since the grab controller keeps turning the
+// finger into rays through it; else the main camera) and the objects that carry one of the names
+// asked for, in the scene's order.
+struct Glance {
+  const eng::ViewCamera* camera = nullptr;
+  std::vector<eng::SceneObject*> named;
+  void look(const eng::Scene& scene, std::span<const std::string_view> names);
+};
 
 // Where a finger presses this object's button: it is active and interactable, not shrunk away,
 // on the screen, and the topmost thing there. Nothing otherwise.
