@@ -1,0 +1,150 @@
+// A real battle: the first location as the game loads it (its ground, scenery, castle, supply,
+// rig and HUD), N walkers (copies of one of its wave zombies) setting off from the far end, and
+// M throwables (copies of the supply's 32 templates, in turn) lying still on the grass beside
+// their way. For each N x M of the grid it plays the frames after things have settled and
+// reports the mean and the 95th percentile of a frame's CPU time, and the heap allocations a
+// frame makes. The last lines are the grid as a table:
+//   walkers lying  mean_us  p95_us  allocs_per_frame
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <new>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/EngineSetup.h"
+#include "engine/content/Catalogue.h"
+#include "engine/content/Registry.h"
+#include "engine/content/SceneLoader.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/prefs/PrefStore.h"
+#include "game/GameSetup.h"
+#include "game/throwing/ThrowableNames.h"
+
+// Every allocation of the program is counted (the frames' own are what the figures show).
+namespace {
+std::atomic<std::uint64_t> allocations{0};
+}  // namespace
+
+// GCC takes malloc/free behind the replaced operators for a mismatch.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t n) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) { return operator new(n); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+constexpr int kSettleFrames = 240;   // the throwables come to rest, the walkers set off
+constexpr int kMeasuredFrames = 480; // 8 s of walking
+
+class Battle {
+ public:
+  Battle(int walkers, int lying) {
+    eng::registerEngineParts(registry_);
+    game::registerGame(registry_);
+    catalogue_ = eng::Catalogue::scan({CD_CONTENT_DIR});
+    runtime_ = std::make_unique<eng::Runtime>(registry_, prefs_, catalogue_);
+    runtime_->log().setEcho(false);
+    eng::installSceneSystems(*runtime_);
+    runtime_->loader().loadNow("FirstLocation");
+    eng::Scene& s = *runtime_->scene();
+
+    // The walkers: rows of seven at the far end, as the location's wave groups stand.
+    const eng::SceneObject* zombie = s.find("Waves/wave2/Zombie");
+    eng::SceneObject& crowd = s.createObject("Crowd");
+    for (int i = 0; i < walkers; ++i) {
+      const float x = -6.0f + 2.0f * static_cast<float>(i % 7);
+      const float z = 30.0f + 2.5f * static_cast<float>(i / 7);
+      eng::SceneObject& w = s.instantiate(*zombie, eng::Vec3{x, 0, z}, eng::Quat::euler(0, 180, 0), &crowd.placement());
+      w.setName(zombie->name());
+    }
+    // The throwables: in two fields beside the walkers' way, 1.1 m apart.
+    const auto& names = game::throwableTemplateNames();
+    for (int i = 0; i < lying; ++i) {
+      const int side = i % 2, k = i / 2;
+      const float x = (side ? 1.0f : -1.0f) * (8.5f + 1.1f * static_cast<float>(k % 6));
+      const float z = 4.0f + 1.1f * static_cast<float>(k / 6);
+      const eng::SceneObject* t = s.templateNamed(std::string(names[static_cast<std::size_t>(i) % names.size()]));
+      if (t) s.instantiate(*t, eng::Vec3{x, 0.7f, z}, eng::Quat::identity());
+    }
+    for (int i = 0; i < kSettleFrames; ++i) frame();
+  }
+
+  void frame() { runtime_->frame(kFrame); }
+
+ private:
+  eng::Registry registry_;
+  eng::Catalogue catalogue_;
+  eng::PrefStore prefs_{""};
+  std::unique_ptr<eng::Runtime> runtime_;
+};
+
+struct Figures {
+  double mean = 0, p95 = 0, allocs = 0;
+};
+std::map<std::pair<int, int>, Figures> grid;
+
+void printGrid() {
+  std::printf("walkers lying  mean_us  p95_us  allocs_per_frame\n");
+  for (const auto& [key, f] : grid)
+    std::printf("%7d %5d %8.1f %7.1f %17.2f\n", key.first, key.second, f.mean, f.p95, f.allocs);
+  std::fflush(stdout);
+}
+
+void BM_BattleFrame(benchmark::State& state) {
+  const int walkers = static_cast<int>(state.range(0));
+  const int lying = static_cast<int>(state.range(1));
+  Battle battle(walkers, lying);
+  std::vector<double> us;
+  us.reserve(kMeasuredFrames);
+  std::uint64_t allocs = 0;
+  for (auto _ : state) {
+    us.clear();
+    const std::uint64_t before = allocations.load();
+    for (int i = 0; i < kMeasuredFrames; ++i) {
+      const auto start = std::chrono::steady_clock::now();
+      battle.frame();
+      us.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    }
+    allocs = allocations.load() - before;
+  }
+  double sum = 0;
+  for (double u : us) sum += u;
+  std::sort(us.begin(), us.end());
+  Figures f;
+  f.mean = sum / static_cast<double>(us.size());
+  f.p95 = us[us.size() * 95 / 100];
+  f.allocs = static_cast<double>(allocs) / kMeasuredFrames;
+  grid[{walkers, lying}] = f;
+  state.counters["us_per_frame"] = f.mean;
+  state.counters["p95_us"] = f.p95;
+  state.counters["allocs_per_frame"] = f.allocs;
+}
+BENCHMARK(BM_BattleFrame)
+    ->ArgsProduct({{0, 14, 28, 56}, {0, 64, 128, 256}})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+struct PrintAtExit {
+  ~PrintAtExit() { printGrid(); }
+} printAtExit;
+
+}  // namespace
