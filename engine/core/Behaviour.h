@@ -39,7 +39,8 @@ enum HookBits : unsigned {
   kHookZone = 1u << 4,     // zoneEnter, zoneStay or zoneExit
   kHookDrawGui = 1u << 5,
   kHookPostRender = 1u << 6,
-  kAllHooks = (1u << 7) - 1,
+  kHookZoneStay = 1u << 7,  // zoneStay itself (it comes every physics step)
+  kAllHooks = (1u << 8) - 1,
 };
 
 class Behaviour : public Object {
@@ -134,6 +135,7 @@ constexpr unsigned hooksOf() {
                 !std::is_same_v<decltype(&B::zoneStay), void (Behaviour::*)(Collider&)> ||
                 !std::is_same_v<decltype(&B::zoneExit), void (Behaviour::*)(Collider&)>)
     m |= kHookZone;
+  if constexpr (!std::is_same_v<decltype(&B::zoneStay), void (Behaviour::*)(Collider&)>) m |= kHookZoneStay;
   if constexpr (!std::is_same_v<decltype(&B::drawGui), void (Behaviour::*)(Gui&)>) m |= kHookDrawGui;
   if constexpr (!std::is_same_v<decltype(&B::postRender), void (Behaviour::*)(RenderImage&, RenderImage&)>)
     m |= kHookPostRender;

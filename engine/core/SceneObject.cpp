@@ -42,6 +42,7 @@ Behaviour& SceneObject::adoptBehaviour(std::unique_ptr<Behaviour> b, const Behav
   b->owner_ = this;
   b->class_ = cls;
   b->hooks_ = hooks;
+  behaviourHooks_ |= hooks;
   if (cls)
     for (auto& f : cls->fields)
       if (f.bind) f.bind(*b);

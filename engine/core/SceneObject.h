@@ -88,6 +88,8 @@ class SceneObject : public Object {
   }
   Behaviour* behaviour(std::string_view className) const;
   const std::vector<std::unique_ptr<Behaviour>>& behaviours() const { return behaviours_; }
+  // The hooks (HookBits) that any of its behaviours overrides.
+  unsigned behaviourHooks() const { return behaviourHooks_; }
 
   // Destruction is deferred to the end of the frame's update phase.
   bool pendingDestroy() const { return pendingDestroy_; }
@@ -123,6 +125,7 @@ class SceneObject : public Object {
   bool pendingDestroy_ = false;
   bool suspended_ = false;
   bool delivered_ = false;  // what parts and behaviours were last told: active or not
+  unsigned behaviourHooks_ = 0;
   Placement placement_;
   std::vector<std::unique_ptr<Part>> parts_;
   std::vector<std::unique_ptr<Behaviour>> behaviours_;

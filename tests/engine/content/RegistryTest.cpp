@@ -134,6 +134,29 @@ TEST_F(Registry_, TheHooksAClassOverridesAreFoundWhenItIsRegistered) {
   EXPECT_FALSE(runner().overrides(kHookLateTick));
 }
 
+// Zone hooks: any of the three makes a zone listener; zoneStay, which comes every step, has a bit
+// of its own; an object knows the hooks of all its behaviours.
+struct EntersZones : Behaviour {
+  void zoneEnter(eng::Collider&) override {}
+};
+struct StaysInZones : Behaviour {
+  void zoneStay(eng::Collider&) override {}
+};
+struct Touches : Behaviour {
+  void contactExit(eng::Collider&) override {}
+};
+TEST(RegistryHooks, ZoneStayHasABitOfItsOwnAndAnObjectKnowsItsBehavioursHooks) {
+  EXPECT_EQ(hooksOf<EntersZones>(), unsigned{kHookZone});
+  EXPECT_EQ(hooksOf<StaysInZones>(), unsigned{kHookZone | kHookZoneStay});
+  EXPECT_EQ(hooksOf<Touches>(), unsigned{kHookContact});
+  test::TestWorld w;
+  SceneObject& o = w.emptyScene().createObject("O");
+  EXPECT_EQ(o.behaviourHooks(), 0u);
+  o.addBehaviour<EntersZones>();
+  o.addBehaviour<Touches>();
+  EXPECT_EQ(o.behaviourHooks(), unsigned{kHookZone | kHookContact});
+}
+
 TEST(RegistryParts, PartsCheckTheirKeysLoadInDeclaredOrderAndDump) {
   test::TestWorld w;
   const PartType* box = w.registry.part("BoxCollider");
