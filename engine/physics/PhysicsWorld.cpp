@@ -45,6 +45,13 @@ struct PairFilter : btOverlapFilterCallback {
   }
 };
 
+// Bullet's dispatcher with a way back to the world that owns it (its near callback asks).
+template <class Owner>
+struct OwnedDispatcher : btCollisionDispatcher {
+  OwnedDispatcher(btCollisionConfiguration* config, Owner& o) : btCollisionDispatcher(config), owner(o) {}
+  Owner& owner;
+};
+
 // Bullet's damping keeps (1 - d)^dt of the velocity per step; drag keeps 1 / (1 + drag·dt).
 float dampingFor(float drag) {
   if (drag <= 0) return 0;
@@ -72,6 +79,8 @@ struct PhysicsWorld::Impl {
     bool needsResolve = true;
     bool needsShape = true;
     bool moved = true;         // its placement changed since it was last synced
+    bool still = false;        // `own` stands where it stood at the step before
+    btTransform stoodAt = btTransform::getIdentity();
     std::uint64_t version = 0;  // counts changes of the collider's data
     BuiltShape built;
     std::uint64_t builtVersion = 0;  // what `built` was made from
@@ -92,6 +101,9 @@ struct PhysicsWorld::Impl {
     bool inWorld = false;
     bool wasActive = true;
     bool compound = false;
+    bool still = false;         // the body stands where it stood at the step before, in the same shape
+    bool reshaped = true;       // built, or a child of its compound moved, since the last step
+    btTransform stoodAt = btTransform::getIdentity();
     std::uint64_t seenChange = kNever;
     int figure = -1;  // the topmost body up the hierarchy (itself when none is above)
     // From the object's frame to the rigid body's: a lone collider's offset (its shape serves as
@@ -105,7 +117,7 @@ struct PhysicsWorld::Impl {
   PhysicsWorld& owner;
   PairFilter filter;
   btDefaultCollisionConfiguration config;
-  btCollisionDispatcher dispatcher{&config};
+  OwnedDispatcher<Impl> dispatcher{&config, *this};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
@@ -120,11 +132,21 @@ struct PhysicsWorld::Impl {
   std::size_t liveColliders = 0, liveBodies = 0;
   PairTracker touches;
   QueryView view;
+  // Reused from step to step.
+  struct Event {
+    TouchEvent kind;
+    bool zone;
+    int ra, rb;
+    std::uint64_t sa, sb;
+  };
+  std::vector<Event> events;
+  std::vector<Ref<Behaviour>> hearing;
 
   explicit Impl(PhysicsWorld& w, Vec3 gravity) : owner(w) {
     world.setGravity(toBt(gravity));
     world.setForceUpdateAllAabbs(false);
     world.getPairCache()->setOverlapFilterCallback(&filter);
+    dispatcher.setNearCallback(&nearCallback);
   }
   ~Impl() {
     for (auto& c : colliders)
@@ -322,6 +344,8 @@ struct PhysicsWorld::Impl {
                       (r.listens ? kGroupListens : 0);
     o.setActivationState(r.body >= 0 ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     world.addCollisionObject(&o, group, kAllGroups);
+    r.still = false;
+    r.stoodAt = o.getWorldTransform();
   }
 
   void buildBody(int bi) {
@@ -381,6 +405,7 @@ struct PhysicsWorld::Impl {
                                              (listens ? kGroupListens : 0);
     world.addRigidBody(b.rb.get(), group, kAllGroups);
     b.inWorld = true;
+    b.reshaped = true;
     applyGravity(b);  // adding a body gives it the world's gravity
   }
 
@@ -489,6 +514,7 @@ struct PhysicsWorld::Impl {
       auto& compound = static_cast<btCompoundShape&>(*b.shape);
       const auto at = std::find(b.solids.begin(), b.solids.end(), static_cast<int>(i)) - b.solids.begin();
       compound.updateChildTransform(static_cast<int>(at), rel * r.built.offset, true);
+      b.reshaped = true;
       b.rb->activate(true);
       world.updateSingleAabb(b.rb.get());
     }
@@ -576,6 +602,44 @@ struct PhysicsWorld::Impl {
     }
   }
 
+  // ---- pairs at rest ----
+
+  // Which library objects stand exactly where they stood at the last step (before it moved
+  // anything), in the same shape.
+  void markStill() {
+    for (auto& r : colliders) {
+      if (!r.part || !r.own) continue;
+      const btTransform& t = r.own->getWorldTransform();
+      r.still = t == r.stoodAt;
+      r.stoodAt = t;
+    }
+    for (auto& b : bodies) {
+      if (!b.part || !b.inWorld) continue;
+      const btTransform& t = b.rb->getWorldTransform();
+      b.still = !b.reshaped && t == b.stoodAt;
+      b.stoodAt = t;
+      b.reshaped = false;
+    }
+  }
+
+  bool still(const btCollisionObject* o) const {
+    const auto i = static_cast<std::size_t>(o->getUserIndex());
+    return o->getUserIndex2() == kKindCollider ? colliders[i].still : bodies[i].still;
+  }
+
+  // Bullet tests a pair with a side that never sleeps (a body's trigger, a kinematic body) in
+  // every step; when neither side moved since the step before, that test finds what the last
+  // one found, so the pair keeps its contacts as they are. A new pair is always tested.
+  static void nearCallback(btBroadphasePair& pair, btCollisionDispatcher& d, const btDispatcherInfo& info) {
+    const auto* o0 = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    const auto* o1 = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    const Impl& self = static_cast<OwnedDispatcher<Impl>&>(d).owner;
+    const bool alwaysTested = o0->getActivationState() == DISABLE_DEACTIVATION ||
+                              o1->getActivationState() == DISABLE_DEACTIVATION;
+    if (pair.m_algorithm && alwaysTested && !self.owner.retestPairsAtRest_ && self.still(o0) && self.still(o1)) return;
+    btCollisionDispatcher::defaultNearCallback(pair, d, info);
+  }
+
   // ---- events ----
 
   int colliderOf(const btCollisionObject* o, int index) const {
@@ -617,31 +681,22 @@ struct PhysicsWorld::Impl {
     }
   }
 
-  struct Hearers {
-    Ref<SceneObject> own, body;
-  };
-  Hearers hearersOf(const ColliderRec& r) {
-    Hearers h{Ref<SceneObject>(r.part->object()), {}};
-    if (r.body >= 0 && &bod(r.body).part->object() != &r.part->object()) h.body = Ref<SceneObject>(bod(r.body).part->object());
-    return h;
+  // The objects that hear a collider's events: its own, and its body's if that is another.
+  std::pair<SceneObject*, SceneObject*> hearersOf(const ColliderRec& r) {
+    SceneObject* own = &r.part->object();
+    SceneObject* body = r.body >= 0 ? &bod(r.body).part->object() : nullptr;
+    return {own, body == own ? nullptr : body};
   }
 
-  struct Event {
-    TouchEvent kind;
-    bool zone;
-    int ra, rb;
-    std::uint64_t sa, sb;
-    Ref<Collider> a, b;
-    Hearers ha, hb;
-  };
-
-  static void deliver(Scene& scene, const Ref<SceneObject>& to, const Event& e, Collider& other) {
-    SceneObject* o = to.get();
-    if (!o || !o->activeInHierarchy()) return;
-    std::vector<Ref<Behaviour>> list;
-    list.reserve(o->behaviours().size());
-    for (auto& b : o->behaviours()) list.emplace_back(b.get());
-    for (auto& ref : list) {
+  void deliver(Scene& scene, SceneObject* o, const Event& e, Collider& other) {
+    // Only behaviours whose class has the hook hear it.
+    const unsigned hook = !e.zone ? kHookContact : e.kind == TouchEvent::Stay ? kHookZoneStay : kHookZone;
+    if (!o || !o->activeInHierarchy() || !(o->behaviourHooks() & hook)) return;
+    // Refs, not pointers: a hook may change what comes after it.
+    hearing.clear();
+    for (auto& b : o->behaviours())
+      if (b->overrides(hook)) hearing.emplace_back(b.get());
+    for (auto& ref : hearing) {
       Behaviour* b = ref.get();
       if (!b || !b->wasCreated() || !o->activeInHierarchy()) continue;
       if (e.zone) {
@@ -660,25 +715,27 @@ struct PhysicsWorld::Impl {
 
   void dispatchEvents(Scene& scene) {
     collectTouches();
-    std::vector<Event> events;
+    events.clear();
     touches.finish([&](int r, std::uint64_t s) { return colliderAlive(r, s); },
                    [&](const TouchingPair& t, TouchEvent kind) {
-                     ColliderRec& a = col(t.a);
-                     ColliderRec& b = col(t.b);
-                     events.push_back(Event{kind, t.zone, t.a, t.b, t.first, t.second, Ref<Collider>(a.part),
-                                            Ref<Collider>(b.part), hearersOf(a), hearersOf(b)});
+                     events.push_back(Event{kind, t.zone, t.a, t.b, t.first, t.second});
                    });
-    for (const Event& e : events) {
+    // By index: nothing a hook does adds events to this step.
+    for (std::size_t i = 0; i < events.size(); ++i) {
+      const Event e = events[i];
       // A hook may have deactivated or removed either side: its pairs are forgotten.
       if (!colliderAlive(e.ra, e.sa) || !colliderAlive(e.rb, e.sb)) continue;
-      Collider* a = e.a.get();
-      Collider* b = e.b.get();
-      if (!a || !b) continue;
-      deliver(scene, e.ha.own, e, *b);
-      deliver(scene, e.ha.body, e, *b);
+      ColliderRec& ra = col(e.ra);
+      ColliderRec& rb = col(e.rb);
+      Collider& a = *ra.part;
+      Collider& b = *rb.part;
+      const auto ha = hearersOf(ra);
+      const auto hb = hearersOf(rb);
+      deliver(scene, ha.first, e, b);
+      deliver(scene, ha.second, e, b);
       if (!colliderAlive(e.ra, e.sa) || !colliderAlive(e.rb, e.sb)) continue;
-      deliver(scene, e.hb.own, e, *a);
-      deliver(scene, e.hb.body, e, *a);
+      deliver(scene, hb.first, e, a);
+      deliver(scene, hb.second, e, a);
     }
   }
 
@@ -741,6 +798,7 @@ void PhysicsWorld::fixedStep(float dt) {
   if (!impl_) return;
   ++steps_;
   impl_->syncToScene();
+  impl_->markStill();
   impl_->world.stepSimulation(dt, 0);
   impl_->writeBack();
   impl_->dispatchEvents(scene());

@@ -69,6 +69,11 @@ class PhysicsWorld : public SceneSystem {
   // Where the ray meets a plane (in front of its origin).
   static std::optional<Vec3> raycastPlane(const Ray& ray, const Plane& plane);
 
+  // A pair that Bullet would test again although neither side moved since the last step keeps
+  // what it found then; with this on, such pairs are tested anyway (tests show both ways end the
+  // same, to the bit).
+  void setRetestPairsAtRest(bool retest) { retestPairsAtRest_ = retest; }
+
   // Counts, for tests and benchmarks.
   std::size_t bodyCount() const;
   std::size_t colliderCount() const;
@@ -97,6 +102,7 @@ class PhysicsWorld : public SceneSystem {
   std::unique_ptr<Impl> impl_;
   Vec3 gravity_{0, -9.81f, 0};
   bool configured_ = false;
+  bool retestPairsAtRest_ = false;
   std::uint64_t steps_ = 0;
 };
 
