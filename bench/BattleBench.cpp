@@ -2,14 +2,14 @@
 // rig and HUD), N walkers (copies of one of its wave zombies) setting off from the far end, and
 // M throwables (copies of the supply's 32 templates, in turn) lying still on the grass beside
 // their way. For each N x M of the grid it plays the frames after things have settled and
-// reports the mean and the 95th percentile of a frame's CPU time, and the heap allocations a
-// frame makes. The last lines are the grid as a table:
+// reports the mean and the 95th percentile of a frame's CPU time (the thread's own, so that other
+// programs on the machine do not count), and the heap allocations a frame makes. The last lines are the grid as a table:
 //   walkers lying  mean_us  p95_us  allocs_per_frame
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -52,6 +52,13 @@ void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
+
+// This thread's CPU time, µs.
+double cpuMicroseconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
 constexpr int kSettleFrames = 240;   // the throwables come to rest, the walkers set off
 constexpr int kMeasuredFrames = 480; // 8 s of walking
 
@@ -120,9 +127,9 @@ void BM_BattleFrame(benchmark::State& state) {
     us.clear();
     const std::uint64_t before = allocations.load();
     for (int i = 0; i < kMeasuredFrames; ++i) {
-      const auto start = std::chrono::steady_clock::now();
+      const double start = cpuMicroseconds();
       battle.frame();
-      us.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+      us.push_back(cpuMicroseconds() - start);
     }
     allocs = allocations.load() - before;
   }
