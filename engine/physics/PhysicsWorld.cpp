@@ -75,7 +75,8 @@ struct PhysicsWorld::Impl {
     std::uint64_t serial = 0;
     int body = -1;             // owning body record, -1 when static
     bool trigger = false;      // as built
-    bool listens = false;      // someone hears its events
+    bool listens = false;      // someone may hear its events: Bullet tests its pairs
+    unsigned hears = 0;        // the event hooks of its hearers (kHookContact, kHookZone)
     bool needsResolve = true;
     bool needsShape = true;
     bool moved = true;         // its placement changed since it was last synced
@@ -280,7 +281,11 @@ struct PhysicsWorld::Impl {
     return b->slot().index;
   }
 
+  // Any behaviour may hear; which pairs Bullet tests rests on this (fewer pairs would change the
+  // order of its contacts, and with it the game).
   bool hears(const SceneObject& o) const { return !o.behaviours().empty(); }
+  // The event hooks the behaviours of an object have: a pair nobody has a hook for is not tracked.
+  static unsigned hooksHeardBy(const SceneObject& o) { return o.behaviourHooks() & (kHookContact | kHookZone); }
 
   void resolve(int ci) {
     ColliderRec& r = col(ci);
@@ -303,6 +308,7 @@ struct PhysicsWorld::Impl {
     }
     const SceneObject& o = r.part->object();
     const bool listens = hears(o) || (r.body >= 0 && hears(bod(r.body).part->object()));
+    r.hears = hooksHeardBy(o) | (r.body >= 0 ? hooksHeardBy(bod(r.body).part->object()) : 0u);
     if (listens != r.listens) {
       r.listens = listens;
       r.needsShape = true;  // its broadphase group changes
@@ -658,8 +664,10 @@ struct PhysicsWorld::Impl {
     if (ca < 0 || cb < 0) return;
     ColliderRec& a = col(ca);
     ColliderRec& b = col(cb);
-    if (!a.part || !b.part || (!a.listens && !b.listens)) return;
-    touches.add(a.serial, ca, b.serial, cb, a.trigger || b.trigger);
+    if (!a.part || !b.part) return;
+    const bool zone = a.trigger || b.trigger;
+    if (!((a.hears | b.hears) & (zone ? kHookZone : kHookContact))) return;
+    touches.add(a.serial, ca, b.serial, cb, zone);
   }
 
   void collectTouches() {
