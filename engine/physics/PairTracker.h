@@ -15,6 +15,7 @@ struct TouchingPair {
   bool zone = false;                    // a trigger is involved
   bool sameKey(const TouchingPair& o) const { return first == o.first && second == o.second; }
   bool operator<(const TouchingPair& o) const { return first != o.first ? first < o.first : second < o.second; }
+  bool operator==(const TouchingPair&) const = default;
 };
 
 class PairTracker {
@@ -34,9 +35,16 @@ class PairTracker {
   // collider of an earlier step still exists; pairs of colliders that went are forgotten.
   template <class Alive, class Emit>
   void finish(Alive&& alive, Emit&& emit) {
-    std::sort(current_.begin(), current_.end());
-    current_.erase(std::unique(current_.begin(), current_.end(), [](const TouchingPair& x, const TouchingPair& y) { return x.sameKey(y); }),
-                   current_.end());
+    // Touches come in the library's order, which stays the same while nothing starts or stops
+    // touching: then they are the pairs of the step before, already in order.
+    if (current_ == seen_) {
+      current_.assign(previous_.begin(), previous_.end());
+    } else {
+      seen_.assign(current_.begin(), current_.end());
+      std::sort(current_.begin(), current_.end());
+      current_.erase(std::unique(current_.begin(), current_.end(), [](const TouchingPair& x, const TouchingPair& y) { return x.sameKey(y); }),
+                     current_.end());
+    }
     auto was = previous_.begin();
     auto now = current_.begin();
     auto ended = [&](const TouchingPair& t) {
@@ -66,6 +74,7 @@ class PairTracker {
 
  private:
   std::vector<TouchingPair> previous_, current_;
+  std::vector<TouchingPair> seen_;  // the last touches that had to be put in order, as they came
 };
 
 }  // namespace eng

@@ -696,6 +696,8 @@ struct PhysicsWorld::Impl {
     return {own, body == own ? nullptr : body};
   }
 
+  static unsigned hooksOf(const SceneObject* o) { return o ? o->behaviourHooks() : 0u; }
+
   void deliver(Scene& scene, SceneObject* o, const Event& e, Collider& other) {
     // Only behaviours whose class has the hook hear it.
     const unsigned hook = !e.zone ? kHookContact : e.kind == TouchEvent::Stay ? kHookZoneStay : kHookZone;
@@ -739,6 +741,9 @@ struct PhysicsWorld::Impl {
       Collider& b = *rb.part;
       const auto ha = hearersOf(ra);
       const auto hb = hearersOf(rb);
+      if (e.kind == TouchEvent::Stay && !(hooksOf(ha.first) & kHookZoneStay) && !(hooksOf(ha.second) & kHookZoneStay) &&
+          !(hooksOf(hb.first) & kHookZoneStay) && !(hooksOf(hb.second) & kHookZoneStay))
+        continue;  // nobody there has zoneStay
       deliver(scene, ha.first, e, b);
       deliver(scene, ha.second, e, b);
       if (!colliderAlive(e.ra, e.sa) || !colliderAlive(e.rb, e.sb)) continue;
