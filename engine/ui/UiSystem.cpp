@@ -50,6 +50,17 @@ P* upFrom(UiRect* hit) {
     if (auto* p = at->object().part<P>()) return p;
   return nullptr;
 }
+
+// The topmost element under a point in an object's tree: drawing order backwards (children
+// draw after their parent, later siblings after earlier ones).
+UiRect* topmostHit(const SceneObject& o, Vec2 p) {
+  if (!o.activeInHierarchy()) return nullptr;
+  const auto& children = o.placement().children();
+  for (auto c = children.rbegin(); c != children.rend(); ++c)
+    if (UiRect* r = topmostHit((*c)->object(), p)) return r;
+  if (auto* r = o.part<UiRect>(); r && takesHits(*r) && r->containsScreenPoint(p)) return r;
+  return nullptr;
+}
 }  // namespace
 
 void UiSystem::canvasActive(Canvas& canvas, bool active) {
@@ -85,11 +96,34 @@ std::vector<UiSystem::Layer> UiSystem::drawOrder() const {
 }
 
 UiRect* UiSystem::hitTest(Vec2 p) const {
-  auto layers = drawOrder();
-  for (auto l = layers.rbegin(); l != layers.rend(); ++l)
-    for (auto e = l->elements.rbegin(); e != l->elements.rend(); ++e)
-      if (takesHits(**e) && (*e)->containsScreenPoint(p)) return *e;
-  return nullptr;
+  // Canvases from the top down, without making the drawing order: the highest sort order first,
+  // of equal ones the one that became active last (the drawing order is a stable sort).
+  const auto above = [](int order, std::size_t i, int thanOrder, std::size_t thanI) {
+    return order != thanOrder ? order > thanOrder : i > thanI;
+  };
+  bool first = true;
+  int lastOrder = 0;
+  std::size_t lastIndex = 0;
+  for (;;) {
+    const Canvas* next = nullptr;
+    std::size_t nextIndex = 0;
+    for (std::size_t i = 0; i < canvases_.size(); ++i) {
+      const Canvas* c = canvases_[i].get();
+      if (!c || !c->object().activeInHierarchy()) continue;
+      if (!first && !above(lastOrder, lastIndex, c->sortOrder, i)) continue;  // visited already
+      if (!next || above(c->sortOrder, i, next->sortOrder, nextIndex)) {
+        next = c;
+        nextIndex = i;
+      }
+    }
+    if (!next) return nullptr;
+    const auto& children = next->object().placement().children();
+    for (auto c = children.rbegin(); c != children.rend(); ++c)
+      if (UiRect* r = topmostHit((*c)->object(), p)) return r;
+    first = false;
+    lastOrder = next->sortOrder;
+    lastIndex = nextIndex;
+  }
 }
 
 Button* UiSystem::buttonAt(Vec2 p) const { return upFrom<Button>(hitTest(p)); }

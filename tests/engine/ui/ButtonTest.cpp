@@ -135,3 +135,50 @@ TEST(CanvasFollowingItsParent, HangsItsElementsOverTheObjectAsTheCameraSeesIt) {
   EXPECT_LT(bar.position().x, 0);
   EXPECT_LT(bar.position().y, 0);
 }
+
+// The element a point hits is the last one drawn there that takes hits: canvases by sort order
+// (of equal ones, the one that became active later on top), then each canvas's tree, children
+// after their parents. Checked on a grid against the drawing order itself.
+TEST(HitTest, TheTopmostElementIsTheLastDrawnThatTakesHits) {
+  test::TestWorld world{test::registerTestBehaviours};
+  world.loadText(R"({"objects":[
+    {"name":"High","parts":[{"type":"Canvas","sortOrder":2}],"children":[
+      {"name":"H1","parts":[{"type":"UiRect","anchor":"bottomLeft","pos":[150,150],"size":[100,100]},{"type":"Image"}]}]},
+    {"name":"LowA","parts":[{"type":"Canvas"}],"children":[
+      {"name":"A1","parts":[{"type":"UiRect","anchor":"bottomLeft","pos":[200,200],"size":[400,400]},{"type":"Image"}],
+       "children":[
+        {"name":"A2","parts":[{"type":"UiRect","anchor":"bottomLeft","pos":[50,50],"size":[100,100]},{"type":"Button"}]},
+        {"name":"A3","parts":[{"type":"UiRect","anchor":"bottomLeft","pos":[80,80],"size":[100,100]},
+          {"type":"Image","raycastTarget":false}]},
+        {"name":"A4","active":false,"parts":[{"type":"UiRect","anchor":"stretch","size":[0,0]},{"type":"Image"}]}]}]},
+    {"name":"LowB","parts":[{"type":"Canvas"}],"children":[
+      {"name":"B1","parts":[{"type":"UiRect","anchor":"bottomLeft","pos":[500,500],"size":[300,300]},{"type":"FillImage"}]},
+      {"name":"B2","parts":[{"type":"UiRect","anchor":"bottomLeft","pos":[650,150],"size":[100,600]},{"type":"TextLabel","text":"x"}]}]}]})");
+  world.frame();
+  const auto* ui = world.scene().system<eng::UiSystem>();
+  auto drawnLast = [&](eng::Vec2 p) -> const eng::UiRect* {
+    const auto layers = ui->drawOrder();
+    for (auto l = layers.rbegin(); l != layers.rend(); ++l)
+      for (auto e = l->elements.rbegin(); e != l->elements.rend(); ++e) {
+        const eng::SceneObject& o = (*e)->object();
+        const auto* image = o.part<eng::Image>();
+        const bool takes = image ? image->raycastTarget : o.part<eng::Button>() || o.part<eng::FillImage>();
+        if (takes && (*e)->containsScreenPoint(p)) return *e;
+      }
+    return nullptr;
+  };
+  int hits = 0;
+  for (float x = 0; x <= 900; x += 25)
+    for (float y = 0; y <= 900; y += 25) {
+      EXPECT_EQ(ui->hitTest({x, y}), drawnLast({x, y})) << x << "," << y;
+      hits += ui->hitTest({x, y}) != nullptr;
+    }
+  EXPECT_GT(hits, 200);
+  // Rects are centred on their positions: H1 covers 100..200, A1 0..400, A2 0..100 and A3 30..130
+  // of it, B1 350..650, B2 600..700 x -150..450.
+  EXPECT_EQ(&ui->hitTest({150, 150})->object(), &world.object("High/H1")) << "the higher sort order";
+  EXPECT_EQ(&ui->hitTest({380, 380})->object(), &world.object("LowB/B1")) << "the later of equal sort orders";
+  EXPECT_EQ(&ui->hitTest({50, 50})->object(), &world.object("LowA/A1/A2")) << "a child over its parent";
+  EXPECT_EQ(&ui->hitTest({120, 40})->object(), &world.object("LowA/A1")) << "an image without hits lets them through";
+  EXPECT_EQ(ui->hitTest({650, 300}), nullptr) << "text takes no hits";
+}
