@@ -58,6 +58,15 @@ std::array<Plane, 6> CameraLens::planes() const {
   return {make(row(0), 1), make(row(0), -1), make(row(1), 1), make(row(1), -1), make(row(2), 1), make(row(2), -1)};
 }
 
+std::array<Plane, 6> ViewCamera::planes() const {
+  const CameraLens now = lens();
+  if (!planesLens_ || !(*planesLens_ == now)) {
+    planes_ = now.planes();
+    planesLens_ = now;
+  }
+  return planes_;
+}
+
 void ViewCamera::activeChanged(bool active) {
   if (auto* rs = scene().system<RenderSystem>()) rs->track(*this, active);
 }

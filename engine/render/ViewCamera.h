@@ -10,6 +10,7 @@
 // up (left-handed). Depths are distances along the view axis.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -54,6 +55,8 @@ struct CameraLens {
   }
   // The view volume's planes: left, right, bottom, top, near, far; normals point inwards.
   std::array<Plane, 6> planes() const;
+
+  bool operator==(const CameraLens&) const = default;
 };
 
 class ViewCamera : public Part {
@@ -97,11 +100,16 @@ class ViewCamera : public Part {
   Vec3 viewportToWorld(Vec3 viewport) const { return lens().viewportToWorld(viewport); }
   Ray screenPointToRay(Vec2 screen) const { return lens().screenPointToRay(screen); }
   Ray viewportPointToRay(Vec2 viewport) const { return lens().viewportPointToRay(viewport); }
-  std::array<Plane, 6> planes() const { return lens().planes(); }
+  // Worked out again only when the lens changed (every walker's arrow asks each frame).
+  std::array<Plane, 6> planes() const;
 
   // Renders this camera once now (inside postRender), with a replacement shader if given.
   // False when nothing draws (headless runs).
   bool render(std::string_view replacementShader = {});
+
+ private:
+  mutable std::optional<CameraLens> planesLens_;  // the lens planes_ belong to
+  mutable std::array<Plane, 6> planes_{};
 };
 
 // The first active, enabled camera on an object tagged "MainCamera", else the first active,

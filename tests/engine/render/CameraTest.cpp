@@ -116,6 +116,34 @@ TEST_F(CameraFixture, PlanesComeLeftRightBottomTopNearFarAndFaceInwards) {
   EXPECT_NEAR(planes[5].signedDistance({100, 0, 0}), 0, 1e-2f);
 }
 
+// The planes are kept until the lens changes: a move of the camera (or of its parent), a turn, a
+// new field of view or viewport each give the planes of the new lens.
+TEST_F(CameraFixture, PlanesFollowEveryChangeOfTheLens) {
+  ViewCamera& c = camera({0, 10, -10}, {45, 0, 0});
+  SceneObject& rig = c.object().scene().createObject("Rig");
+  c.object().placement().setParent(&rig.placement());
+  auto same = [&](const char* what) {
+    const auto kept = c.planes();
+    const auto fresh = c.lens().planes();
+    for (int i = 0; i < 6; ++i) {
+      EXPECT_EQ(kept[i].normal, fresh[i].normal) << what << " plane " << i;
+      EXPECT_EQ(kept[i].distance, fresh[i].distance) << what << " plane " << i;
+    }
+  };
+  same("at first");
+  same("asked again");
+  c.object().placement().setPosition({3, 12, -9});
+  same("moved");
+  rig.placement().setEulerAngles({0, 30, 0});
+  same("its parent turned");
+  c.fieldOfView = 40;
+  same("a narrower view");
+  c.viewport = {0, 0, 0.5f, 1};
+  same("half the screen");
+  c.orthographic = true;
+  same("orthographic");
+}
+
 TEST_F(CameraFixture, ARayFromInsideLeavesThroughTheNearestSidePlane) {
   // How an off-screen arrow finds its edge: a ray from a point in view towards a point far to
   // the right leaves through the right plane.
