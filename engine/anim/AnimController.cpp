@@ -22,6 +22,19 @@ Vec3 sample(const std::vector<AnimKey>& keys, float t) {
 
 }  // namespace
 
+void AnimTrack::turnsFromKeys() {
+  if (euler.empty()) return;
+  firstTurn = Quat::euler(euler.front().value).normalized();
+  lastTurn = Quat::euler(euler.back().value).normalized();
+}
+
+Quat AnimTrack::turnAt(float t) const {
+  // Held before the first key and after the last (a still pose every frame): made once.
+  if (t <= euler.front().time) return firstTurn;
+  if (t >= euler.back().time) return lastTurn;
+  return Quat::euler(sample(euler, t)).normalized();
+}
+
 void AnimController::activeChanged(bool active) {
   if (auto* anim = scene().system<AnimSystem>()) anim->controllerActive(*this, active);
 }
@@ -92,7 +105,7 @@ void AnimController::pose(const AnimClip& clip, int clipIndex, float t) {
       if (!(v == p->localPosition())) p->setLocalPosition(v);
     }
     if (!tr.euler.empty()) {
-      const Quat q = Quat::euler(sample(tr.euler, t)).normalized();
+      const Quat q = tr.turnAt(t);
       if (!(q == p->localRotation())) p->setLocalRotation(q);
     }
     if (!tr.scale.empty()) {

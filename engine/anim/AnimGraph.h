@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Quat.h"
 #include "engine/math/Vec3.h"
 
 namespace eng {
@@ -21,6 +22,12 @@ struct AnimKey {
 struct AnimTrack {
   std::string path;  // of the object, from the animator's object ("" is that object)
   std::vector<AnimKey> position, euler, scale;
+  // The rotations of the first and last Euler keys, which a pose holds before and after them.
+  Quat firstTurn, lastTurn;
+  // Fills firstTurn and lastTurn from the Euler keys.
+  void turnsFromKeys();
+  // The rotation at time t: the keys' Euler angles interpolated, turned into a rotation.
+  Quat turnAt(float t) const;
 };
 
 // Calls the operation `op` of the behaviours on the animator's object at `time` of the clip.

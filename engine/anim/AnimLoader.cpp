@@ -92,6 +92,7 @@ AnimClip readClip(const std::string& name, const json& j, const LoadContext& c) 
       if (auto p = t.find("path"); p != t.end()) track.path = str(*p, ic.at("path"));
       if (auto p = t.find("position"); p != t.end()) track.position = readKeys(*p, ic.at("position"));
       if (auto p = t.find("euler"); p != t.end()) track.euler = readKeys(*p, ic.at("euler"));
+      track.turnsFromKeys();
       if (auto p = t.find("scale"); p != t.end()) track.scale = readKeys(*p, ic.at("scale"));
       for (auto* keys : {&track.position, &track.euler, &track.scale})
         if (!keys->empty()) last = std::max(last, keys->back().time);

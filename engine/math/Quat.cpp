@@ -1,6 +1,7 @@
 #include "engine/math/Quat.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 
 namespace eng {
@@ -25,8 +26,12 @@ Quat Quat::angleAxis(float degrees, Vec3 axis) {
 }
 
 Quat Quat::euler(Vec3 d) {
-  // z first, then x, then y: q = qy * qx * qz.
-  return angleAxis(d.y, Vec3::up()) * angleAxis(d.x, Vec3::right()) * angleAxis(d.z, Vec3::forward());
+  // z first, then x, then y: q = qy * qx * qz. A turn of +0 about an axis is the identity, to the
+  // bit, without its sine and cosine (most turns of the game's clips are about one axis).
+  auto turn = [](float degrees, Vec3 axis) {
+    return degrees == 0 && !std::signbit(degrees) ? identity() : angleAxis(degrees, axis);
+  };
+  return turn(d.y, Vec3::up()) * turn(d.x, Vec3::right()) * turn(d.z, Vec3::forward());
 }
 
 Quat Quat::normalized() const {

@@ -1,6 +1,8 @@
 // Rotations in the left-handed axes (Euler z, then x, then y), look rotation, slerp, smoothing.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "engine/core/Random.h"
 #include "engine/math/Geometry.h"
 #include "engine/math/Mat4.h"
@@ -29,6 +31,20 @@ TEST(Math, EulerAnglesTurnAboutZThenXThenY) {
   Quat back = Quat::euler(r.eulerAngles());
   EXPECT_NEAR(eng::angle(r, back), 0, 1e-2);
   expectNear(Quat::euler(0, -90, 0).eulerAngles(), {0, 270, 0});
+}
+
+// Euler angles are exactly the product of the three turns, to the bit, whichever are zero (the
+// turns of zero are left out as the identity they are; a negative zero is still turned).
+TEST(Math, EulerIsExactlyTheProductOfItsThreeTurns) {
+  const float angles[] = {0.0f, -0.0f, 25.0f, -74.0f, 180.0f, 0.001f};
+  for (float x : angles)
+    for (float y : angles)
+      for (float z : angles) {
+        const Quat q = Quat::euler(x, y, z);
+        const Quat p = Quat::angleAxis(y, Vec3::up()) * Quat::angleAxis(x, Vec3::right()) *
+                       Quat::angleAxis(z, Vec3::forward());
+        EXPECT_EQ(std::memcmp(&q, &p, sizeof q), 0) << x << " " << y << " " << z;
+      }
 }
 
 TEST(Math, LookRotationPointsForwardWithWorldUp) {
