@@ -129,6 +129,9 @@ class Scene {
   std::size_t rootIndex(const SceneObject& object) const;
   void behaviourAdded(Behaviour& b);
   void objectActivated(SceneObject& object, bool active);
+  // Objects whose activity changed and still have to hear it, as a stack: a change made while
+  // others are told (from a hook) pushes its objects above theirs and takes them off again.
+  std::vector<Ref<SceneObject>>& activationStack() { return activationStack_; }
 
  private:
   struct PendingCall {
@@ -171,6 +174,7 @@ class Scene {
   std::set<std::string> reportedErrors_;
   bool behavioursDirty_ = false;
   std::map<std::type_index, std::shared_ptr<void>> shared_;
+  std::vector<Ref<SceneObject>> activationStack_;
 };
 
 }  // namespace eng

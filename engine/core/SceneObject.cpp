@@ -88,24 +88,26 @@ void SceneObject::setSuspended(bool suspended) {
   hierarchyActivationChanged();
 }
 
-void SceneObject::refreshActive(std::vector<SceneObject*>& changed) {
+void SceneObject::refreshActive(std::vector<Ref<SceneObject>>& changed) {
   const Placement* parent = placement_.parent();
   bool now = activeSelf_ && !isTemplate_ && !suspended_ && !pendingDestroy_ &&
              (!parent || parent->object().activeInHierarchy_);
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
-  changed.push_back(this);
+  changed.emplace_back(this);
   for (Placement* c : placement_.children()) c->object().refreshActive(changed);
 }
 
 void SceneObject::hierarchyActivationChanged() {
-  std::vector<SceneObject*> changed;
+  // Refs, not pointers: a hook may destroy or re-parent what comes after it. By index: a hook's
+  // own changes go on the stack above these (and may move it in memory).
+  std::vector<Ref<SceneObject>>& changed = scene_->activationStack();
+  const std::size_t from = changed.size();
   refreshActive(changed);
-  if (!scene_->running()) return;
-  // Refs, not pointers: a hook may destroy or re-parent what comes after it.
-  std::vector<Ref<SceneObject>> refs(changed.begin(), changed.end());
-  for (auto& r : refs)
-    if (SceneObject* o = r.get()) o->deliverActivation();
+  if (scene_->running())
+    for (std::size_t i = from; i < changed.size(); ++i)
+      if (SceneObject* o = changed[i].get()) o->deliverActivation();
+  changed.resize(from);
 }
 
 void SceneObject::deliverActivation() {

@@ -111,7 +111,7 @@ class SceneObject : public Object {
 
  private:
   Behaviour& adoptBehaviour(std::unique_ptr<Behaviour> b, const struct BehaviourClass* cls, unsigned hooks);
-  void refreshActive(std::vector<SceneObject*>& changed);
+  void refreshActive(std::vector<Ref<SceneObject>>& changed);
   void deliver(bool active);
 
   Scene* scene_;
