@@ -27,6 +27,7 @@ void Log::add(LogEntry e) {
     }
     file_ << jsonText(line) << '\n';
   }
+  ++written_;
   entries_.push_back(std::move(e));
   if (entries_.size() > kKeptEntries) entries_.pop_front();
 }

@@ -43,6 +43,8 @@ class Log {
   std::size_t errorCount() const { return errors_; }
   std::size_t warningCount() const { return warnings_; }
   const std::deque<LogEntry>& entries() const { return entries_; }
+  // Entries written since the start, the ones no longer kept included.
+  std::uint64_t written() const { return written_; }
   // How many kept entries have exactly this text (tests).
   std::size_t countText(std::string_view t) const;
   bool containsText(std::string_view t) const { return countText(t) > 0; }
@@ -59,6 +61,7 @@ class Log {
   double time_ = 0;
   std::string scene_;
   std::size_t errors_ = 0, warnings_ = 0;
+  std::uint64_t written_ = 0;
 };
 
 }  // namespace eng
