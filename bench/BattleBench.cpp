@@ -3,7 +3,8 @@
 // M throwables (copies of the supply's 32 templates, in turn) lying still on the grass beside
 // their way. For each N x M of the grid it plays the frames after things have settled and
 // reports the mean and the 95th percentile of a frame's CPU time (the thread's own, so that other
-// programs on the machine do not count), and the heap allocations a frame makes. The last lines are the grid as a table:
+// programs on the machine do not count), and the heap allocations a frame makes; and how long
+// loading each battle location takes. The last lines are the grid as a table:
 //   walkers lying  mean_us  p95_us  allocs_per_frame
 #include <benchmark/benchmark.h>
 #include <time.h>
@@ -149,6 +150,24 @@ BENCHMARK(BM_BattleFrame)
     ->ArgsProduct({{0, 14, 28, 56}, {0, 64, 128, 256}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+
+// Loading a battle location at once, as the start-up does: the files read and parsed, the
+// objects made, the navigation mesh built; CPU time of the whole load (ms), for each location.
+void BM_LoadBattle(benchmark::State& state) {
+  static const char* const kLocations[] = {"FirstLocation", "SecondLocation", "cityDay", "cityNight", "GraveDay", "GraveNight"};
+  const char* name = kLocations[state.range(0)];
+  eng::Registry registry;
+  eng::registerEngineParts(registry);
+  game::registerGame(registry);
+  const eng::Catalogue catalogue = eng::Catalogue::scan({CD_CONTENT_DIR});
+  eng::PrefStore prefs{""};
+  eng::Runtime runtime(registry, prefs, catalogue);
+  runtime.log().setEcho(false);
+  eng::installSceneSystems(runtime);
+  for (auto _ : state) runtime.loader().loadNow(name);
+  state.SetLabel(name);
+}
+BENCHMARK(BM_LoadBattle)->DenseRange(0, 5)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 struct PrintAtExit {
   ~PrintAtExit() { printGrid(); }

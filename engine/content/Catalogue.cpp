@@ -54,11 +54,13 @@ nlohmann::json parseJsonText(const std::string& text, const std::string& file) {
 }
 
 nlohmann::json readJsonFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
   if (!in) throw ContentError(file.generic_string(), "", "a readable file");
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return parseJsonText(ss.str(), file.generic_string());
+  std::string text(static_cast<std::size_t>(in.tellg()), '\0');
+  in.seekg(0);
+  if (!in.read(text.data(), static_cast<std::streamsize>(text.size())))
+    throw ContentError(file.generic_string(), "", "a readable file");
+  return parseJsonText(text, file.generic_string());
 }
 
 Catalogue Catalogue::scan(const std::vector<fs::path>& roots) {

@@ -53,9 +53,12 @@ const BehaviourClass* ContentBuilder::Batch::seen(const Classes& c, int level, b
 ContentBuilder::ContentBuilder(Scene& scene, const ParsedScene& parsed, const Catalogue& catalogue)
     : scene_(scene), parsed_(parsed), cat_(catalogue), reg_(scene.runtime().registry()) {}
 
+// The top of a file: every context of one build shares one store of steps.
 LoadContext ContentBuilder::rootContext(const std::string& file) {
-  return LoadContext(scene_, reg_, file, nullptr,
-                     [this](const std::string& prefab, LoadContext& at) { return templateFor(prefab, at); });
+  if (!top_)
+    top_.emplace(scene_, reg_, file, nullptr,
+                 [this](const std::string& prefab, LoadContext& at) { return templateFor(prefab, at); });
+  return top_->withBase(nullptr, file);
 }
 
 void ContentBuilder::buildRoots(const json& doc, const std::string& file) {
@@ -261,9 +264,7 @@ void ContentBuilder::addParts(const Desc& d, Batch& b) {
     }
     Part& made = type->create(*d.obj);
     b.partLevel[&made] = {d.level, &p};
-    json props = p;
-    props.erase("type");
-    applyPart(made, props, pc);
+    type->apply(made, p, pc, "type");
   }
 }
 

@@ -6,6 +6,7 @@
 // ("set"), innermost level first, so that references may point anywhere in the file and a file
 // that places a prefab has the last word on it.
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,7 @@ class ContentBuilder {
   int applyRule(const json& rule, const Action& a, const LoadContext& rc, Batch& b);
 
   Scene& scene_;
+  std::optional<LoadContext> top_;  // the first file's top, whose store the others share
   const ParsedScene& parsed_;
   const Catalogue& cat_;
   Registry& reg_;

@@ -1,13 +1,53 @@
 #include "engine/content/LoadContext.h"
 
+#include <vector>
+
 #include "engine/core/Scene.h"
 
 namespace eng {
 
+LoadContext::LoadContext(Scene& scene, Registry& registry, std::string file, Placement* base, TemplateSource templates)
+    : shared_(std::make_shared<Shared>(Shared{&scene, &registry, std::move(templates), {}, {}})), base_(base) {
+  file_ = &shared_->files.emplace_back(std::move(file));
+}
+
+LoadContext LoadContext::step(std::string_view key, std::size_t index, bool isIndex) const {
+  LoadContext c = *this;
+  c.step_ = &shared_->steps.emplace_back(Step{step_, std::string(key), index, isIndex});
+  return c;
+}
+
+LoadContext LoadContext::withBase(Placement* base, const std::string& file) const {
+  LoadContext c = *this;
+  c.base_ = base;
+  c.step_ = nullptr;
+  if (file != *file_) c.file_ = &shared_->files.emplace_back(file);
+  return c;
+}
+
+std::string LoadContext::path() const {
+  std::vector<const Step*> steps;
+  for (const Step* s = step_; s; s = s->up) steps.push_back(s);
+  std::string out;
+  for (auto it = steps.rbegin(); it != steps.rend(); ++it) {
+    out += '/';
+    if ((*it)->isIndex) {
+      out += std::to_string((*it)->index);
+      continue;
+    }
+    for (char ch : (*it)->key) {
+      if (ch == '~') out += "~0";
+      else if (ch == '/') out += "~1";
+      else out += ch;
+    }
+  }
+  return out;
+}
+
 SceneObject& LoadContext::resolvePath(std::string_view path) const {
   if (base_) {
     if (Placement* p = base_->find(path)) return p->object();
-  } else if (SceneObject* o = scene_->find(path)) {
+  } else if (SceneObject* o = shared_->scene->find(path)) {
     return *o;
   }
   fail("a path to an object of this file (\"" + std::string(path) + "\" names none)");
@@ -17,9 +57,9 @@ SceneObject* LoadContext::resolveObject(const json& value) const {
   if (value.is_null()) return nullptr;
   if (value.is_string()) return &resolvePath(value.get<std::string>());
   if (value.is_object() && value.size() == 1 && value.contains("prefab") && value["prefab"].is_string()) {
-    if (!templates_) fail("no prefab here");
+    if (!shared_->templates) fail("no prefab here");
     LoadContext c = at("prefab");
-    return templates_(value["prefab"].get<std::string>(), c);
+    return shared_->templates(value["prefab"].get<std::string>(), c);
   }
   fail("a reference: a path string, {\"prefab\": \"name\"} or null");
 }

@@ -1,7 +1,14 @@
 #pragma once
 // What a field or part loader needs while it reads scene data: where it is (for errors), how to
 // turn a reference path into an object of the file being loaded, and the scene's templates.
+//
+// A context is cheap to copy and to step into (`at`): the steps of its JSON location are kept,
+// one each, in a store its family of contexts shares, and the location is spelled out as a JSON
+// pointer only when something fails. Contexts made from one another (at, withBase) share that
+// store and live as long as the longest of them.
+#include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -22,36 +29,22 @@ class LoadContext {
   // Finds the template object of a prefab by name, loading it into the scene on first use.
   using TemplateSource = std::function<SceneObject*(const std::string& prefab, LoadContext& at)>;
 
-  LoadContext(Scene& scene, Registry& registry, std::string file, Placement* base, TemplateSource templates)
-      : scene_(&scene), registry_(&registry), file_(std::move(file)), base_(base), templates_(std::move(templates)) {}
+  LoadContext(Scene& scene, Registry& registry, std::string file, Placement* base, TemplateSource templates);
 
-  Scene& scene() const { return *scene_; }
-  Registry& registry() const { return *registry_; }
-  const std::string& file() const { return file_; }
-  const std::string& path() const { return path_; }
+  Scene& scene() const { return *shared_->scene; }
+  Registry& registry() const { return *shared_->registry; }
+  const std::string& file() const { return *file_; }
+  // The JSON pointer of this location in its file ("" at the top).
+  std::string path() const;
   Placement* base() const { return base_; }
 
   // A context for a nested JSON location.
-  LoadContext at(std::string_view key) const {
-    LoadContext c = *this;
-    c.path_ += '/';
-    for (char ch : key) {
-      if (ch == '~') c.path_ += "~0";
-      else if (ch == '/') c.path_ += "~1";
-      else c.path_ += ch;
-    }
-    return c;
-  }
-  LoadContext at(std::size_t index) const { return at(std::to_string(index)); }
-  LoadContext withBase(Placement* base, std::string file) const {
-    LoadContext c = *this;
-    c.base_ = base;
-    c.file_ = std::move(file);
-    c.path_.clear();
-    return c;
-  }
+  LoadContext at(std::string_view key) const { return step(key, 0, false); }
+  LoadContext at(std::size_t index) const { return step({}, index, true); }
+  // The top of another file (or of the same one) whose paths start at `base`.
+  LoadContext withBase(Placement* base, const std::string& file) const;
 
-  [[noreturn]] void fail(const std::string& expected) const { throw ContentError(file_, path_, expected); }
+  [[noreturn]] void fail(const std::string& expected) const { throw ContentError(*file_, path(), expected); }
 
   // An object named by a path of this file: in a scene from the scene's roots
   // ("Canvas/EndPanel"), in a prefab from the prefab's root ("." is the root itself).
@@ -60,12 +53,25 @@ class LoadContext {
   SceneObject* resolveObject(const json& value) const;
 
  private:
-  Scene* scene_;
-  Registry* registry_;
-  std::string file_;
-  std::string path_;
+  struct Step {
+    const Step* up;
+    std::string key;
+    std::size_t index;
+    bool isIndex;
+  };
+  struct Shared {
+    Scene* scene;
+    Registry* registry;
+    TemplateSource templates;
+    std::deque<Step> steps;         // every step taken, never moved
+    std::deque<std::string> files;  // every file named, never moved
+  };
+  LoadContext step(std::string_view key, std::size_t index, bool isIndex) const;
+
+  std::shared_ptr<Shared> shared_;
+  const std::string* file_;
   Placement* base_;
-  TemplateSource templates_;
+  const Step* step_ = nullptr;  // the last step of the path; null at the top of the file
 };
 
 }  // namespace eng

@@ -22,8 +22,8 @@ struct PartType {
 
   const FieldInfo* field(std::string_view n) const;
   // Sets the properties present in the JSON object; the others keep their values. An unknown key
-  // is a content error listing the known ones.
-  void apply(Part& part, const json& j, const LoadContext& c) const;
+  // is a content error listing the known ones. A key equal to `skip` (a part's "type") is left out.
+  void apply(Part& part, const json& j, const LoadContext& c, std::string_view skip = {}) const;
   // Every property's current value.
   json dump(const Part& part) const;
 };

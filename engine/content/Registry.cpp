@@ -54,12 +54,12 @@ const FieldInfo* PartType::field(std::string_view n) const {
   return nullptr;
 }
 
-void PartType::apply(Part& part, const json& j, const LoadContext& c) const {
+void PartType::apply(Part& part, const json& j, const LoadContext& c, std::string_view skip) const {
   if (!j.is_object()) c.fail("an object");
   for (auto& [k, v] : j.items())
-    if (!field(k)) c.at(k).fail("one of the keys " + (fields.empty() ? std::string("(none)") : joined(fields)));
+    if (k != skip && !field(k)) c.at(k).fail("one of the keys " + (fields.empty() ? std::string("(none)") : joined(fields)));
   for (auto& f : fields)
-    if (auto it = j.find(f.name); it != j.end()) f.load(part, *it, c.at(f.name));
+    if (auto it = j.find(f.name); it != j.end() && f.name != skip) f.load(part, *it, c.at(f.name));
   if (finish) finish(part, j, c);
 }
 
