@@ -151,23 +151,42 @@ BENCHMARK(BM_BattleFrame)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
-// Loading a battle location at once, as the start-up does: the files read and parsed, the
-// objects made, the navigation mesh built; CPU time of the whole load (ms), for each location.
+// Loading a battle location at once, as the start-up and a scene switch do: the files read and
+// parsed, the objects made, the navigation mesh built, the scene before it gone; CPU time of the
+// whole load (ms), for each location. "first": the first load of a run (nothing read yet);
+// "again": a load after one of the same location (the files it shares with earlier scenes are
+// read already, as at a switch from one location to the next).
+struct Loader {
+  eng::Registry registry;
+  eng::Catalogue catalogue = eng::Catalogue::scan({CD_CONTENT_DIR});
+  eng::PrefStore prefs{""};
+  std::unique_ptr<eng::Runtime> runtime;
+  Loader() {
+    eng::registerEngineParts(registry);
+    game::registerGame(registry);
+    runtime = std::make_unique<eng::Runtime>(registry, prefs, catalogue);
+    runtime->log().setEcho(false);
+    eng::installSceneSystems(*runtime);
+  }
+};
+
 void BM_LoadBattle(benchmark::State& state) {
   static const char* const kLocations[] = {"FirstLocation", "SecondLocation", "cityDay", "cityNight", "GraveDay", "GraveNight"};
   const char* name = kLocations[state.range(0)];
-  eng::Registry registry;
-  eng::registerEngineParts(registry);
-  game::registerGame(registry);
-  const eng::Catalogue catalogue = eng::Catalogue::scan({CD_CONTENT_DIR});
-  eng::PrefStore prefs{""};
-  eng::Runtime runtime(registry, prefs, catalogue);
-  runtime.log().setEcho(false);
-  eng::installSceneSystems(runtime);
-  for (auto _ : state) runtime.loader().loadNow(name);
-  state.SetLabel(name);
+  const bool first = state.range(1) == 0;
+  auto loader = std::make_unique<Loader>();
+  if (!first) loader->runtime->loader().loadNow(name);
+  for (auto _ : state) {
+    if (first) {
+      state.PauseTiming();
+      loader = std::make_unique<Loader>();
+      state.ResumeTiming();
+    }
+    loader->runtime->loader().loadNow(name);
+  }
+  state.SetLabel(std::string(name) + (first ? " first" : " again"));
 }
-BENCHMARK(BM_LoadBattle)->DenseRange(0, 5)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadBattle)->ArgsProduct({{0, 1, 2, 3, 4, 5}, {0, 1}})->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 struct PrintAtExit {
   ~PrintAtExit() { printGrid(); }

@@ -327,7 +327,9 @@ void registerAnimParts(Registry& r) {
               })
       .custom("transitions", "list of transitions", key, graphKey(transitionsJson))
       .finish([](AnimController& p, const json& j, const LoadContext& c) {
-        auto graph = readGraph(p.graph(), j, c);
+        // Every walker of a wave reads the same machine: one graph serves them all; each checks
+        // that its own children are there.
+        auto graph = c.once<AnimGraph>(j, p.graph(), [&] { return readGraph(p.graph(), j, c); });
         if (j.contains("clips")) checkTrackPaths(p, *graph, c);
         p.setGraph(std::move(graph));
       });

@@ -95,7 +95,7 @@ bool ContentBuilder::namesItsRoot(const json& doc) const {
   auto base = doc.find("prefab");
   if (base == doc.end() || !base->is_string()) return false;
   auto it = parsed_.prefabs.find(base->get<std::string>());
-  return it != parsed_.prefabs.end() && namesItsRoot(it->second.doc);
+  return it != parsed_.prefabs.end() && namesItsRoot(*it->second.doc);
 }
 
 SceneObject* ContentBuilder::templateFor(const std::string& prefab, LoadContext& at) {
@@ -104,7 +104,7 @@ SceneObject* ContentBuilder::templateFor(const std::string& prefab, LoadContext&
   SceneObject& t = scene_.createTemplate(prefab);
   Batch b;
   const int level = b.open(-1);
-  create(pf.doc, nullptr, rootContext(pf.file), b, &t, true, level);
+  create(*pf.doc, nullptr, rootContext(pf.file), b, &t, true, level);
   b.close(level);
   finish(b);
   return &t;
@@ -145,10 +145,10 @@ SceneObject& ContentBuilder::createInstance(const json& j, Placement* parent, co
   const ParsedFile& pf = prefabFile(name, ctx.at("prefab"));
   placing_.push_back(name);
   const int inner = b.open(level);
-  SceneObject& root = create(pf.doc, parent, rootContext(pf.file), b, into, true, inner);
+  SceneObject& root = create(*pf.doc, parent, rootContext(pf.file), b, into, true, inner);
   b.close(inner);
   placing_.pop_back();
-  if (!into && !namesItsRoot(pf.doc)) root.setName(name);
+  if (!into && !namesItsRoot(*pf.doc)) root.setName(name);
 
   LoadContext outer = isPrefabRoot ? ctx.withBase(&root.placement(), ctx.file()) : ctx;
   applyObjectProps(root, j, outer, cat_);

@@ -7,7 +7,7 @@
 namespace eng {
 
 LoadContext::LoadContext(Scene& scene, Registry& registry, std::string file, Placement* base, TemplateSource templates)
-    : shared_(std::make_shared<Shared>(Shared{&scene, &registry, std::move(templates), {}, {}})), base_(base) {
+    : shared_(std::make_shared<Shared>(Shared{&scene, &registry, std::move(templates), {}, {}, {}})), base_(base) {
   file_ = &shared_->files.emplace_back(std::move(file));
 }
 

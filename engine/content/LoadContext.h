@@ -8,9 +8,11 @@
 // store and live as long as the longest of them.
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -46,6 +48,15 @@ class LoadContext {
 
   [[noreturn]] void fail(const std::string& expected) const { throw ContentError(*file_, path(), expected); }
 
+  // What `make` makes from this JSON node (and from `on`, what it builds on), made once in this
+  // build: every instance of a prefab reads the same node. The value must not change after.
+  template <class T, class Make>
+  std::shared_ptr<const T> once(const json& node, const void* on, Make&& make) const {
+    std::shared_ptr<const void>& slot = shared_->made[{&node, on}];
+    if (!slot) slot = std::shared_ptr<const T>(make());
+    return std::static_pointer_cast<const T>(slot);
+  }
+
   // An object named by a path of this file: in a scene from the scene's roots
   // ("Canvas/EndPanel"), in a prefab from the prefab's root ("." is the root itself).
   SceneObject& resolvePath(std::string_view path) const;
@@ -65,6 +76,7 @@ class LoadContext {
     TemplateSource templates;
     std::deque<Step> steps;         // every step taken, never moved
     std::deque<std::string> files;  // every file named, never moved
+    std::map<std::pair<const void*, const void*>, std::shared_ptr<const void>> made;  // by once()
   };
   LoadContext step(std::string_view key, std::size_t index, bool isIndex) const;
 

@@ -41,11 +41,13 @@
 // prefab's root ("." is the root). A value is read in the file that writes it: an override's or
 // rule's paths are its own file's. {"prefab": "name"} references the prefab as a template.
 #include <map>
+#include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/content/Catalogue.h"
+#include "engine/content/ContentFiles.h"
 
 namespace eng {
 
@@ -54,7 +56,7 @@ class Scene;
 
 struct ParsedFile {
   std::string file;  // the path shown in messages
-  nlohmann::json doc;
+  std::shared_ptr<const nlohmann::json> doc;
 };
 
 // A scene file with every prefab it uses (directly or through other prefabs), parsed.
@@ -64,8 +66,9 @@ struct ParsedScene {
   std::map<std::string, ParsedFile, std::less<>> prefabs;
 };
 
-// Reads and parses; safe off the main thread. Throws ContentError.
-ParsedScene parseScene(const Catalogue& catalogue, const std::string& name);
+// Reads and parses (through `files`, which keeps what it read for the next scene, when given);
+// safe off the main thread. Throws ContentError.
+ParsedScene parseScene(const Catalogue& catalogue, const std::string& name, ContentFiles* files = nullptr);
 // The same for a scene held in memory (tests).
 ParsedScene parseSceneText(const Catalogue& catalogue, const std::string& name, const std::string& text);
 // Creates the scene's objects, parts and behaviours. Throws ContentError.

@@ -28,8 +28,9 @@ std::shared_ptr<AsyncLoad> SceneLoader::loadSceneAsync(std::string_view name) {
   auto load = std::make_shared<AsyncLoad>();
   load->name_ = std::string(name);
   const Catalogue* cat = catalogue_;
+  ContentFiles* files = &files_;
   std::string n(name);
-  load->parsing_ = std::async(std::launch::async, [cat, n] { return parseScene(*cat, n); });
+  load->parsing_ = std::async(std::launch::async, [cat, files, n] { return parseScene(*cat, n, files); });
   loads_.push_back(load);
   return load;
 }
@@ -41,7 +42,7 @@ std::unique_ptr<Scene> SceneLoader::build(const ParsedScene& parsed) {
 }
 
 void SceneLoader::loadNow(std::string_view name) {
-  ParsedScene parsed = parseScene(*catalogue_, std::string(name));
+  ParsedScene parsed = parseScene(*catalogue_, std::string(name), &files_);
   auto scene = build(parsed);
   for (auto& s : scene->systems()) s->prepare();
   cancelAll();
@@ -116,7 +117,7 @@ void SceneLoader::endOfFrame() {
     std::string name = std::move(*immediate_);
     immediate_.reset();
     try {
-      ParsedScene parsed = parseScene(*catalogue_, name);
+      ParsedScene parsed = parseScene(*catalogue_, name, &files_);
       auto scene = build(parsed);
       for (auto& s : scene->systems()) s->prepare();
       cancelAll();

@@ -71,6 +71,7 @@ class SceneLoader {
 
   Runtime* runtime_;
   const Catalogue* catalogue_;
+  ContentFiles files_;  // what earlier loads read, for the next ones
   std::optional<std::string> immediate_;
   std::vector<std::shared_ptr<AsyncLoad>> loads_;
 };

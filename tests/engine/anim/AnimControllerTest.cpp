@@ -128,6 +128,24 @@ TEST_F(Animation, AnOverrideOfClipsAloneKeepsTheMachine) {
   EXPECT_EQ(world.object("figure").behaviour<Striker>()->hits, 1) << "the new clip's blow comes at 0.1 s";
 }
 
+// Instances of a prefab read the same machine: one graph serves them all; an instance whose
+// file changes its clips has one of its own, and each moves its own arm.
+TEST_F(Animation, InstancesOfAPrefabShareTheirMachineUnlessTheyChangeIt) {
+  world.loadText(R"({"objects":[{"prefab":"swinger","name":"a"},{"prefab":"swinger","name":"b"},
+      {"prefab":"swinger","name":"c","set":{":AnimController":{"clips":{
+        "Swing":{"length":0.5,"tracks":[{"path":"Arm","euler":[[0,0,0,0],[0.5,40,0,0]]}]}}}}}]})");
+  auto* a = world.object("a").part<AnimController>();
+  auto* b = world.object("b").part<AnimController>();
+  auto* c = world.object("c").part<AnimController>();
+  EXPECT_EQ(a->graph(), b->graph());
+  EXPECT_NE(a->graph(), c->graph());
+  EXPECT_EQ(c->graph()->clips.front().length, 0.5f);
+  a->setBool("attack", true);
+  world.run(0.25);
+  EXPECT_GT(world.object("a/Arm").placement().localEulerAngles().x, 10);
+  EXPECT_EQ(world.object("b/Arm").placement().localEulerAngles().x, 0) << "b stands idle";
+}
+
 TEST_F(Animation, ASwingingArmEntersAZoneOncePerSwing) {
   world.loadText(std::string(kFigure).insert(std::string(kFigure).size() - 2,
       R"(,{"name":"castle","position":[0,1,2],"parts":[{"type":"BoxCollider","size":[2,2,1],"trigger":true}]})"));

@@ -1,6 +1,11 @@
 // Scene files: content errors with file and path, prefab instances and their overrides,
 // references, and the catalogue's refusal of names that are not scenes.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "engine/content/SceneBuilder.h"
 #include "engine/content/SceneLoader.h"
@@ -49,6 +54,8 @@ TEST(SceneFiles, ContentErrorsNameTheFileAndTheJsonPath) {
       {R"({"objects":[{"prefab":"walker","set":{"Arm:Settings":{"speed":"x"}}}]})", "/objects/0/set/Arm:Settings/speed", "a number"},
       {R"({"objects":[{"name":"B","parts":[{"type":"Button","onClick":[{"target":"B","class":"Settings","op":"run"}]}]}]})",
        "/objects/0/parts/0/onClick/0/op", "an operation of Settings"},
+      {R"({"objects":[{"prefab":"walker","set":{"Arm/x~y:Settings":{"speed":1}}}]})", "/objects/0/set/Arm~1x~0y:Settings",
+       "names nothing"},
       {R"({"objects":[ {"name":"A"} ,]})", "", "valid JSON"},
   };
   for (const Case& c : cases) {
@@ -109,6 +116,27 @@ TEST(SceneFiles, ListsOfReferences) {
   EXPECT_EQ(list[0].get(), &w.object("A"));
   EXPECT_EQ(list[1].get(), &w.object("B"));
   EXPECT_FALSE(list[2]);
+}
+
+// The files a load reads are kept for the next: a second parse of the scene takes the same
+// documents (the scene's and its prefabs', instances and templates alike).
+TEST(SceneLoader, FilesAreReadOnceAndSharedByLaterLoads) {
+  test::TestWorld w(registerAll);
+  const auto dir = std::filesystem::temp_directory_path() / ("castledrop-files-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "UsesPrefabs.json") << R"({"objects":[{"prefab":"walker"},{"name":"S","behaviours":[
+      {"class":"Settings","part":{"prefab":"crate"}}]}]})";
+  w.catalogue.addScene("UsesPrefabs", dir / "UsesPrefabs.json");
+  eng::ContentFiles files;
+  const eng::ParsedScene first = eng::parseScene(w.catalogue, "UsesPrefabs", &files);
+  const eng::ParsedScene again = eng::parseScene(w.catalogue, "UsesPrefabs", &files);
+  EXPECT_EQ(first.prefabs.size(), 2u);
+  EXPECT_EQ(first.scene.doc.get(), again.scene.doc.get());
+  for (const auto& [name, file] : first.prefabs) EXPECT_EQ(file.doc.get(), again.prefabs.at(name).doc.get()) << name;
+  const eng::ParsedScene alone = eng::parseScene(w.catalogue, "UsesPrefabs");
+  EXPECT_NE(alone.scene.doc.get(), first.scene.doc.get()) << "without a store nothing is kept";
+  EXPECT_EQ(*alone.scene.doc, *first.scene.doc);
+  std::filesystem::remove_all(dir);
 }
 
 TEST(SceneLoader, RefusesNamesThatAreNotScenes) {

@@ -1,0 +1,37 @@
+#pragma once
+// The content files a run has read, each parsed once: the content does not change while the game
+// runs, so a scene switch reads only the files no scene before it used (every location shares the
+// walkers, the throwables, the HUD...). Safe to use from several threads (loads parse off the main
+// thread).
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace eng {
+
+class ContentFiles {
+ public:
+  struct File {
+    std::shared_ptr<const nlohmann::json> doc;
+    // Every prefab the file names (instances and template references), by name, with the JSON
+    // pointer of its first mention.
+    std::vector<std::pair<std::string, std::string>> prefabs;
+  };
+
+  // The file, read and parsed on first use. Throws ContentError.
+  std::shared_ptr<const File> read(const std::filesystem::path& file);
+  // A document held in memory (a scene made from text): its prefabs, without keeping it.
+  static File of(nlohmann::json doc);
+
+ private:
+  std::mutex mutex_;
+  std::map<std::filesystem::path, std::shared_ptr<const File>> files_;
+};
+
+}  // namespace eng
