@@ -1,6 +1,9 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
 
 #include "engine/core/Scene.h"
 #include "engine/media/MediaSystem.h"
@@ -16,6 +19,17 @@ int shaderQueue(std::string_view shader) {
   if (shader == "OutlineFill") return kQueueOutlineFill;
   return kQueueOpaque;
 }
+
+float projectedSize(const CameraLens& lens, Vec3 centre, float radius) {
+  const float height = lens.pixelRect.h;
+  if (lens.orthographic) return radius / std::max(lens.orthographicSize, 1e-6f) * height;
+  const float depth = dot(centre - lens.position, lens.rotation * Vec3::forward());
+  if (depth <= radius) return std::numeric_limits<float>::infinity();  // around the camera
+  const float tanHalf = std::tan(lens.fieldOfView * std::numbers::pi_v<float> / 360.0f);
+  return radius / (depth * tanHalf) * height;
+}
+
+int detailFor(float pixels) { return pixels >= kFullDetailPixels ? 0 : pixels >= kHalfDetailPixels ? 1 : 2; }
 
 void DrawListBuilder::build(Scene& scene, RenderSystem& render, const CameraLens& lens, std::uint32_t mask,
                             std::string_view replacement, DrawList& out) {
@@ -63,6 +77,8 @@ void DrawListBuilder::build(Scene& scene, RenderSystem& render, const CameraLens
       continue;
     }
     ++out.objectsDrawn;
+    // What shows small is drawn with fewer triangles (the same shape within a pixel or two).
+    if (const int detail = detailFor(projectedSize(lens, centre, radius)); detail > 0) mesh = render.mesh(r->mesh, detail);
     std::size_t n = replacement.empty() ? std::max<std::size_t>(r->materials.size(), 1) : 1;
     for (std::size_t i = 0; i < n; ++i) {
       // A replacement pass draws each object once, with its look's material.

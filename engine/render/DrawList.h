@@ -51,9 +51,19 @@ struct DrawList {
   std::size_t objectsCulled = 0;
 };
 
+// How big a bounding sphere of this radius at `centre` shows through the lens: about its
+// diameter in pixels of the lens's viewport (infinite around the camera).
+float projectedSize(const CameraLens& lens, Vec3 centre, float radius);
+// The level of detail (Mesh.h) a shape is drawn with at that size: full from kFullDetailPixels
+// up, the middle one from kHalfDetailPixels, else the coarsest.
+inline constexpr float kFullDetailPixels = 48;
+inline constexpr float kHalfDetailPixels = 16;
+int detailFor(float pixels);
+
 // Collects what the camera sees: active objects on layers of `cullingMask` whose bounds meet
-// the view volume. With a replacement shader every mesh is drawn with it (one batch per mesh and
-// material, keeping the material's properties). Reuses `out`'s memory.
+// the view volume, each round shape at the level of detail its size on the screen asks for. With
+// a replacement shader every mesh is drawn with it (one batch per mesh and material, keeping the
+// material's properties). Reuses `out`'s memory.
 class DrawListBuilder {
  public:
   void build(Scene& scene, RenderSystem& render, const CameraLens& lens, std::uint32_t cullingMask,

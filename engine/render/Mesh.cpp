@@ -10,7 +10,9 @@ namespace eng {
 namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 
-// Adds flat triangles, each with vertices of its own, turned so that its normal points outwards.
+// Adds triangles, turned so that their normals point outwards; finish() shares the vertices that
+// triangles have in common (the same position and texture coordinate), so a shape's corners are
+// shaded once each. The faces stay flat: the renderer lights each by its own plane.
 class FlatBuilder {
  public:
   explicit FlatBuilder(std::string name) { mesh_.name = std::move(name); }
@@ -22,13 +24,10 @@ class FlatBuilder {
     if (dot(n, outward) < 0) {
       std::swap(b, c);
       std::swap(tb, tc);
-      n = -n;
     }
-    n = n.normalized();
     auto base = static_cast<std::uint32_t>(mesh_.positions.size());
     for (auto [p, t] : {std::pair{a, ta}, std::pair{b, tb}, std::pair{c, tc}}) {
       mesh_.positions.push_back(p);
-      mesh_.normals.push_back(n);
       mesh_.uv[0].push_back(t);
     }
     mesh_.indices.insert(mesh_.indices.end(), {base, base + 1, base + 2});
@@ -43,8 +42,7 @@ class FlatBuilder {
   }
 
   Mesh finish() {
-    for (int ch = 1; ch < Mesh::kChannels; ++ch) mesh_.uv[ch].assign(mesh_.positions.size(), Vec3{});
-    storeSmoothedNormals(mesh_);
+    shareVertices(mesh_);
     return std::move(mesh_);
   }
 
@@ -71,8 +69,8 @@ Mesh box() {
   return b.finish();
 }
 
-Mesh sphere() {
-  // An icosahedron, each face split in four twice, pushed out to radius 0.5.
+Mesh sphere(int splits) {
+  // An icosahedron, each face split in four `splits` times, pushed out to radius 0.5.
   const float t = (1.0f + std::sqrt(5.0f)) / 2.0f;
   std::vector<Vec3> v = {{-1, t, 0}, {1, t, 0}, {-1, -t, 0}, {1, -t, 0}, {0, -1, t}, {0, 1, t},
                          {0, -1, -t}, {0, 1, -t}, {t, 0, -1}, {t, 0, 1}, {-t, 0, -1}, {-t, 0, 1}};
@@ -84,7 +82,7 @@ Mesh sphere() {
                             {3, 8, 9},  {4, 9, 5},  {2, 4, 11}, {6, 2, 10}, {8, 6, 7},   {9, 8, 1}};
   std::vector<Tri> tris;
   for (auto& f : faces) tris.push_back({v[f[0]].normalized(), v[f[1]].normalized(), v[f[2]].normalized()});
-  for (int level = 0; level < 2; ++level) {
+  for (int level = 0; level < splits; ++level) {
     std::vector<Tri> next;
     for (const Tri& tr : tris) {
       Vec3 ab = ((tr.a + tr.b) * 0.5f).normalized(), bc = ((tr.b + tr.c) * 0.5f).normalized(),
@@ -124,22 +122,21 @@ Mesh lathe(std::string name, const std::vector<std::pair<float, float>>& profile
   return b.finish();
 }
 
-Mesh capsule() {
+Mesh capsule(int steps, int segments) {
   std::vector<std::pair<float, float>> profile;
-  const int steps = 4;
   for (int i = 0; i <= steps; ++i) {  // lower half sphere, from the pole up to the equator
-    float a = -kPi / 2 + kPi / 2 * static_cast<float>(i) / steps;
+    float a = -kPi / 2 + kPi / 2 * static_cast<float>(i) / static_cast<float>(steps);
     profile.push_back({0.5f * std::cos(a), -0.5f + 0.5f * std::sin(a)});
   }
   for (int i = 0; i <= steps; ++i) {  // upper half sphere
-    float a = kPi / 2 * static_cast<float>(i) / steps;
+    float a = kPi / 2 * static_cast<float>(i) / static_cast<float>(steps);
     profile.push_back({0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)});
   }
-  return lathe("capsule", profile, 12);
+  return lathe("capsule", profile, segments);
 }
 
-Mesh cylinder() { return lathe("cylinder", {{0, -1}, {0.5f, -1}, {0.5f, 1}, {0, 1}}, 12); }
-Mesh cone() { return lathe("cone", {{0, -0.5f}, {0.5f, -0.5f}, {0, 0.5f}}, 12); }
+Mesh cylinder(int segments) { return lathe("cylinder", {{0, -1}, {0.5f, -1}, {0.5f, 1}, {0, 1}}, segments); }
+Mesh cone(int segments) { return lathe("cone", {{0, -0.5f}, {0.5f, -0.5f}, {0, 0.5f}}, segments); }
 
 Mesh plane() {
   FlatBuilder b("plane");
@@ -173,22 +170,27 @@ Bounds Mesh::bounds() const {
   return b;
 }
 
+namespace {
+using Key = std::tuple<long long, long long, long long>;
+Key keyOf(Vec3 p) { return Key{std::llround(p.x * 1e5), std::llround(p.y * 1e5), std::llround(p.z * 1e5)}; }
+}  // namespace
+
 std::vector<Vec3> smoothedNormals(const Mesh& mesh) {
-  using Key = std::tuple<long long, long long, long long>;
-  auto key = [](Vec3 p) {
-    return Key{std::llround(p.x * 1e5), std::llround(p.y * 1e5), std::llround(p.z * 1e5)};
-  };
-  // The distinct normals met at each position: a corner counts each face once, however many
-  // triangles of that face touch it.
+  // The distinct normals of the faces met at each position: a corner counts each face once,
+  // however many triangles of that face touch it.
   std::map<Key, std::vector<Vec3>> seen;
-  for (std::size_t i = 0; i < mesh.positions.size() && i < mesh.normals.size(); ++i) {
-    auto& list = seen[key(mesh.positions[i])];
-    Vec3 n = mesh.normals[i].normalized();
-    if (std::none_of(list.begin(), list.end(), [&](Vec3 m) { return dot(m, n) > 0.9999f; })) list.push_back(n);
+  for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+    const Vec3 a = mesh.positions[mesh.indices[t]], b = mesh.positions[mesh.indices[t + 1]],
+               c = mesh.positions[mesh.indices[t + 2]];
+    const Vec3 n = cross(b - a, c - a).normalized();
+    for (Vec3 p : {a, b, c}) {
+      auto& list = seen[keyOf(p)];
+      if (std::none_of(list.begin(), list.end(), [&](Vec3 m) { return dot(m, n) > 0.9999f; })) list.push_back(n);
+    }
   }
   std::vector<Vec3> out(mesh.positions.size());
   for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
-    auto it = seen.find(key(mesh.positions[i]));
+    auto it = seen.find(keyOf(mesh.positions[i]));
     if (it == seen.end()) continue;
     Vec3 sum;
     for (Vec3 n : it->second) sum += n;
@@ -202,6 +204,30 @@ void storeSmoothedNormals(Mesh& mesh) {
   mesh.markChanged();
 }
 
+void shareVertices(Mesh& mesh) {
+  // Smoothed normals first, from the faces as they are.
+  const std::vector<Vec3> smooth = smoothedNormals(mesh);
+  std::map<std::pair<Key, Key>, std::uint32_t> kept;
+  std::vector<std::uint32_t> to(mesh.positions.size());
+  Mesh out;
+  out.name = std::move(mesh.name);
+  for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
+    const Vec3 uv = i < mesh.uv[0].size() ? mesh.uv[0][i] : Vec3{};
+    auto [it, fresh] = kept.try_emplace({keyOf(mesh.positions[i]), keyOf(uv)}, static_cast<std::uint32_t>(out.positions.size()));
+    to[i] = it->second;
+    if (!fresh) continue;
+    out.positions.push_back(mesh.positions[i]);
+    out.normals.push_back(smooth[i]);
+    out.uv[0].push_back(uv);
+    out.uv[Mesh::kSmoothNormalChannel].push_back(smooth[i]);
+  }
+  for (int ch = 1; ch < Mesh::kSmoothNormalChannel; ++ch) out.uv[ch].assign(out.positions.size(), Vec3{});
+  out.indices.reserve(mesh.indices.size());
+  for (std::uint32_t i : mesh.indices) out.indices.push_back(to[i]);
+  out.markChanged();
+  mesh = std::move(out);
+}
+
 const std::vector<std::string>& builtInMeshNames() {
   static const std::vector<std::string> names = {"box", "sphere", "capsule", "cylinder", "cone", "plane", "quad"};
   return names;
@@ -212,12 +238,18 @@ bool isBuiltInMesh(std::string_view name) {
   return std::find(n.begin(), n.end(), name) != n.end();
 }
 
-Mesh makeBuiltInMesh(std::string_view name) {
+int builtInMeshDetails(std::string_view name) {
+  return name == "sphere" || name == "capsule" || name == "cylinder" || name == "cone" ? 3 : 1;
+}
+
+Mesh makeBuiltInMesh(std::string_view name, int detail) {
+  detail = std::clamp(detail, 0, builtInMeshDetails(name) - 1);
+  static constexpr int kSegments[] = {12, 8, 6};
   if (name == "box") return box();
-  if (name == "sphere") return sphere();
-  if (name == "capsule") return capsule();
-  if (name == "cylinder") return cylinder();
-  if (name == "cone") return cone();
+  if (name == "sphere") return sphere(2 - detail);
+  if (name == "capsule") return capsule(4 >> detail, kSegments[detail]);
+  if (name == "cylinder") return cylinder(kSegments[detail]);
+  if (name == "cone") return cone(kSegments[detail]);
   if (name == "plane") return plane();
   if (name == "quad") return quad();
   Mesh empty;

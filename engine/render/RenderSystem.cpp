@@ -1,5 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
+#include <algorithm>
+
 #include "engine/content/Catalogue.h"
 #include "engine/content/FieldCodec.h"
 #include "engine/content/Registry.h"
@@ -71,17 +73,27 @@ void RenderSystem::track(ViewCamera& c, bool active) {
   if (active) cameras_.push_back(&c);
 }
 
-std::shared_ptr<Mesh> RenderSystem::mesh(std::string_view name) {
-  if (auto it = meshes_.find(name); it != meshes_.end()) return it->second;
-  if (!isBuiltInMesh(name)) return nullptr;
-  auto m = std::make_shared<Mesh>(makeBuiltInMesh(name));
-  meshes_.emplace(std::string(name), m);
-  return m;
+std::shared_ptr<Mesh> RenderSystem::mesh(std::string_view name) { return mesh(name, 0); }
+
+std::shared_ptr<Mesh> RenderSystem::mesh(std::string_view name, int detail) {
+  auto it = meshes_.find(name);
+  if (it == meshes_.end()) {
+    if (!isBuiltInMesh(name)) return nullptr;
+    Details d;
+    d.count = builtInMeshDetails(name);
+    it = meshes_.emplace(std::string(name), std::move(d)).first;
+  }
+  Details& d = it->second;
+  const auto level = static_cast<std::size_t>(std::clamp(detail, 0, d.count - 1));
+  if (!d.levels[level]) d.levels[level] = std::make_shared<Mesh>(makeBuiltInMesh(name, static_cast<int>(level)));
+  return d.levels[level];
 }
 
 void RenderSystem::addMesh(std::shared_ptr<Mesh> m) {
   std::string name = m->name;
-  meshes_.insert_or_assign(std::move(name), std::move(m));
+  Details d;
+  d.levels[0] = std::move(m);
+  meshes_.insert_or_assign(std::move(name), std::move(d));
 }
 
 std::shared_ptr<Material> RenderSystem::material(std::string_view path) {

@@ -9,6 +9,7 @@
 //               "fog": { "color": "#a0b0c0", "start": 30, "end": 120 },
 //               "images": { "Minimap": [256, 256] } }
 //   "gravity": [0, -9.81, 0]   (particles fall with it)
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -50,6 +51,8 @@ class RenderSystem : public SceneSystem {
 
   // A mesh by name: a built-in shape (made on first use) or one added by code; null if unknown.
   std::shared_ptr<Mesh> mesh(std::string_view name);
+  // The same shape at a level of detail (Mesh.h; a mesh added by code has only its own).
+  std::shared_ptr<Mesh> mesh(std::string_view name, int detail);
   void addMesh(std::shared_ptr<Mesh> mesh);
 
   // The material of a resource path, loaded once per scene; null when the catalogue has no such
@@ -74,7 +77,12 @@ class RenderSystem : public SceneSystem {
 
  private:
   RenderSettings settings_;
-  std::map<std::string, std::shared_ptr<Mesh>, std::less<>> meshes_;
+  // A shape at each of its levels of detail (made when first asked for).
+  struct Details {
+    std::array<std::shared_ptr<Mesh>, 3> levels;
+    int count = 1;
+  };
+  std::map<std::string, Details, std::less<>> meshes_;
   std::map<std::string, std::shared_ptr<Material>, std::less<>> materials_;
   std::shared_ptr<Material> default_;
   Graphics* graphics_ = nullptr;

@@ -174,13 +174,10 @@ void Renderer::Impl::drawBatch(const Batch& b, std::size_t first, const CameraLe
   }
   if (b.shader == "Lit" || b.shader == "Transparent") {
     p.set("u_ambient", lights.ambient);
-    p.set("u_dirCount", lights.directional);
     p.set4v("u_dirDir", lights.dirDir, kMaxDirectionalLights);
     p.set4v("u_dirColor", lights.dirColor, kMaxDirectionalLights);
-    p.set("u_pointCount", lights.points);
     p.set4v("u_pointPos", lights.pointPos, kMaxPointLights);
     p.set4v("u_pointColor", lights.pointColor, kMaxPointLights);
-    p.set("u_spotCount", lights.spots);
     p.set4v("u_spotPos", lights.spotPos, kMaxSpotLights);
     p.set4v("u_spotDir", lights.spotDir, kMaxSpotLights);
     p.set4v("u_spotColor", lights.spotColor, kMaxSpotLights);

@@ -57,6 +57,7 @@ const FrameStats& Renderer::stats() const { return impl_->stats; }
 void Renderer::setInstancing(bool on) { impl_->instancing = on; }
 
 Program& Renderer::Impl::program(std::string_view shader) {
+  if (isLit(shader)) return litProgram(shader);
   if (auto it = programs.find(shader); it != programs.end()) return *it->second;
   ShaderSource src = shaderSource(shader);
   if (!src.vertex) {
@@ -123,6 +124,19 @@ void Renderer::drawFrame(Scene& scene, const FrameTarget& t) {
   if (I.render) I.render->setGraphics(nullptr);
   I.scene = nullptr;
   I.render = nullptr;
+}
+
+Program& Renderer::Impl::litProgram(std::string_view shader) {
+  const LightCounts counts{lights.directional, lights.points, lights.spots, lights.fog};
+  for (auto& l : litPrograms)
+    if (l.shader == shader && l.counts == counts) return *l.program;
+  const ShaderSource src = shaderSource(shader);
+  std::string name = std::string(shader) + " (" + std::to_string(counts.directional) + " directional, " +
+                     std::to_string(counts.points) + " point, " + std::to_string(counts.spots) + " spot" +
+                     (counts.fog ? ", fog)" : ")");
+  const std::string fragment = litSource(src.fragment, counts);
+  litPrograms.push_back({std::string(shader), counts, std::make_unique<Program>(std::move(name), src.vertex, fragment.c_str())});
+  return *litPrograms.back().program;
 }
 
 GlImage* Renderer::Impl::findImage(std::string_view name) {

@@ -46,6 +46,13 @@ struct Renderer::Impl {
   Log& log;
   MeshCache meshes;
   std::map<std::string, std::unique_ptr<Program>, std::less<>> programs;
+  // Lit shaders, one for each set of lights they were drawn with.
+  struct LitProgram {
+    std::string shader;
+    LightCounts counts;
+    std::unique_ptr<Program> program;
+  };
+  std::vector<LitProgram> litPrograms;
   StreamBuffer instanceBuffer{GL_ARRAY_BUFFER};
   StreamBuffer lineBuffer{GL_ARRAY_BUFFER};
   StreamBuffer particleBuffer{GL_ARRAY_BUFFER};
@@ -78,6 +85,7 @@ struct Renderer::Impl {
   std::unique_ptr<UiLayer> ui;
 
   Program& program(std::string_view shader);
+  Program& litProgram(std::string_view shader);
   Surface surfaceOf(const ViewCamera& camera);
   GlImage* findImage(std::string_view name);
   void gatherLights();

@@ -1,5 +1,7 @@
 #include "platform/gl/GlShaders.h"
 
+#include <string>
+
 namespace eng::gl {
 namespace {
 
@@ -23,52 +25,53 @@ namespace {
   "  return normalize(mat3(m) * (n / max(s2, vec3(1e-12))));\n" \
   "}\n"
 
+// Lit surfaces are flat: each triangle is lit by its own plane, found in the fragment stage from
+// how the world position changes across the screen (right and up on the screen cross to a normal
+// pointing away from the viewer, in these left-handed axes; a front face's outer side faces the
+// viewer). So triangles may share their vertices.
 const char* kLitVertex = MESH_INPUTS R"(
 uniform vec4 u_color;
 out vec3 v_world;
-flat out vec3 v_normal;
 out vec4 v_color;
 void main() {
-  mat4 m = instanceModel();
-  vec4 wp = m * vec4(a_position, 1.0);
+  vec4 wp = instanceModel() * vec4(a_position, 1.0);
   v_world = wp.xyz;
-  v_normal = worldNormal(m, a_normal);
   v_color = u_color * i_tint;
   gl_Position = u_viewProj * wp;
 }
 )";
 
-const char* kLitFragment = R"(#version 330 core
+// Built for the lights of the frame (DIRS, POINTS and SPOTS of each kind, FOG on or off; see
+// litSource): loops of a known length cost the software rasteriser far less than loops up to a
+// uniform count.
+const char* kLitFragment = R"(
 in vec3 v_world;
-flat in vec3 v_normal;
 in vec4 v_color;
 out vec4 o_color;
 uniform vec3 u_cameraPos;
 uniform vec3 u_ambient;
-uniform int u_dirCount;
 uniform vec4 u_dirDir[2];
 uniform vec4 u_dirColor[2];
-uniform int u_pointCount;
 uniform vec4 u_pointPos[8];     // xyz, range
 uniform vec4 u_pointColor[8];
-uniform int u_spotCount;
 uniform vec4 u_spotPos[4];      // xyz, range
 uniform vec4 u_spotDir[4];      // xyz, cosine of half the cone
 uniform vec4 u_spotColor[4];
 uniform vec4 u_fog;             // start, end, on
 uniform vec3 u_fogColor;
 void main() {
-  vec3 n = normalize(v_normal);
+  vec3 n = normalize(cross(dFdx(v_world), dFdy(v_world)));
+  if (gl_FrontFacing) n = -n;
   // Soft sky light from above, a little darker towards the ground.
   vec3 light = u_ambient * (0.8 + 0.2 * n.y);
-  for (int i = 0; i < u_dirCount; ++i) light += u_dirColor[i].rgb * max(dot(n, -u_dirDir[i].xyz), 0.0);
-  for (int i = 0; i < u_pointCount; ++i) {
+  for (int i = 0; i < DIRS; ++i) light += u_dirColor[i].rgb * max(dot(n, -u_dirDir[i].xyz), 0.0);
+  for (int i = 0; i < POINTS; ++i) {
     vec3 L = u_pointPos[i].xyz - v_world;
     float d = length(L);
     float a = clamp(1.0 - d / u_pointPos[i].w, 0.0, 1.0);
     light += u_pointColor[i].rgb * max(dot(n, L / max(d, 1e-4)), 0.0) * a * a;
   }
-  for (int i = 0; i < u_spotCount; ++i) {
+  for (int i = 0; i < SPOTS; ++i) {
     vec3 L = u_spotPos[i].xyz - v_world;
     float d = length(L);
     vec3 l = L / max(d, 1e-4);
@@ -78,11 +81,11 @@ void main() {
     light += u_spotColor[i].rgb * max(dot(n, l), 0.0) * a * a * cone;
   }
   vec3 c = v_color.rgb * light;
-  if (u_fog.z > 0.5) {
-    float dist = length(v_world - u_cameraPos);
-    float f = clamp((u_fog.y - dist) / max(u_fog.y - u_fog.x, 1e-4), 0.0, 1.0);
-    c = mix(u_fogColor, c, f);
-  }
+#if FOG
+  float dist = length(v_world - u_cameraPos);
+  float f = clamp((u_fog.y - dist) / max(u_fog.y - u_fog.x, 1e-4), 0.0, 1.0);
+  c = mix(u_fogColor, c, f);
+#endif
   o_color = vec4(c, v_color.a);
 }
 )";
@@ -261,6 +264,15 @@ void main() {
 )";
 
 }  // namespace
+
+std::string litSource(const char* source, const LightCounts& lights) {
+  std::string out = "#version 330 core\n";
+  out += "#define DIRS " + std::to_string(lights.directional) + "\n";
+  out += "#define POINTS " + std::to_string(lights.points) + "\n";
+  out += "#define SPOTS " + std::to_string(lights.spots) + "\n";
+  out += lights.fog ? "#define FOG 1\n" : "#define FOG 0\n";
+  return out + source;
+}
 
 ShaderSource shaderSource(std::string_view name) {
   if (name == "Lit" || name == "Transparent") return {kLitVertex, kLitFragment};

@@ -2,6 +2,9 @@
 // materials drawing the mesh again, outline passes after everything else.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
+
 #include "engine/core/Scene.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderParts.h"
@@ -114,3 +117,49 @@ TEST_F(DrawListFixture, BatchesFollowChangesFromFrameToFrame) {
 }
 
 }  // namespace
+
+// What shows small is drawn with fewer triangles: a sphere near the camera with the full shape,
+// farther off with the middle level, far away with the coarsest; an object's extra materials
+// draw the same level as its look; a box has one level at any distance. The size is measured in
+// pixels of the viewport (1920 high here): about the bounding sphere's diameter.
+TEST_F(DrawListFixture, RoundShapesThatShowSmallAreDrawnWithFewerTriangles) {
+  load(R"(,
+    {"name": "Near", "position": [0, 0, 0], "parts": [{"type": "MeshRenderer", "mesh": "sphere"}]},
+    {"name": "Middle", "position": [0, 0, 60], "parts": [{"type": "MeshRenderer", "mesh": "sphere",
+       "materials": [{"shader": "Lit"}, {"shader": "OutlineMask"}]}]},
+    {"name": "Far", "position": [0, 0, 190], "parts": [{"type": "MeshRenderer", "mesh": "sphere"}]},
+    {"name": "FarBox", "position": [3, 0, 190], "parts": [{"type": "MeshRenderer", "mesh": "box"}]})");
+  const CameraLens lens = camera->lens();
+  const float radius = std::sqrt(3.0f) / 2;  // of the unit shapes' bounds
+  EXPECT_GE(projectedSize(lens, {0, 0, 0}, radius), kFullDetailPixels);
+  EXPECT_LT(projectedSize(lens, {0, 0, 60}, radius), kFullDetailPixels);
+  EXPECT_GE(projectedSize(lens, {0, 0, 60}, radius), kHalfDetailPixels);
+  EXPECT_LT(projectedSize(lens, {0, 0, 190}, radius), kHalfDetailPixels);
+  EXPECT_TRUE(std::isinf(projectedSize(lens, {0, 0, -9.5f}, radius))) << "around the camera";
+  EXPECT_EQ(detailFor(100), 0);
+  EXPECT_EQ(detailFor(20), 1);
+  EXPECT_EQ(detailFor(3), 2);
+
+  build();
+  std::map<std::size_t, std::size_t> spheresByTriangles;  // triangles -> instances
+  std::size_t middleMeshes = 0;
+  const Mesh* middleMesh = nullptr;
+  for (auto& b : list.batches) {
+    if (b.mesh->name == "sphere") spheresByTriangles[b.mesh->triangleCount()] += b.instances.size();
+    if (b.mesh->name == "box") {
+      EXPECT_EQ(b.mesh->triangleCount(), 12u);
+    }
+    for (auto& i : b.instances)
+      if (i.model[14] == 60) {
+        if (b.mesh.get() != middleMesh) ++middleMeshes;
+        middleMesh = b.mesh.get();
+      }
+  }
+  EXPECT_EQ(spheresByTriangles, (std::map<std::size_t, std::size_t>{{20, 1}, {80, 2}, {320, 1}}));
+  EXPECT_EQ(middleMeshes, 1u) << "the look and the outline mask draw the same level";
+
+  // An orthographic camera measures by its half height.
+  camera->orthographic = true;
+  camera->orthographicSize = 200;
+  EXPECT_LT(projectedSize(camera->lens(), {0, 0, 0}, radius), kHalfDetailPixels);
+}
