@@ -241,4 +241,6 @@ void PrefStore::flush() {
   if (db_) db_->setWait(0);
 }
 
+std::uint64_t PrefStore::checkpoints() const { return db_ && db_->checkpoints ? db_->checkpoints->done() : 0; }
+
 }  // namespace eng

@@ -5,7 +5,7 @@
 // never deleted, and a fresh one is started in its place. A save that cannot be written (a full
 // disk, a read-only file, another program's lock) keeps the changes in memory and tries again,
 // a little less often each time, without waiting for locks; saving() tells whether progress is
-// reaching the file.
+// reaching the file. The save's log goes into the file on a thread of its own (checkpoints()).
 #include <cstdint>
 #include <cstddef>
 #include <filesystem>
@@ -71,6 +71,10 @@ class PrefStore {
   static constexpr std::uint32_t kMaxRetryGap = 32;
 
   std::size_t transactionsCommitted() const { return transactions_; }
+  // How often the save's log (its -wal file) was moved into the file since it was opened. That
+  // happens on a thread of the store's own once the log has grown by about 4 MB, so a commit
+  // never waits for the disk to sync.
+  std::uint64_t checkpoints() const;
   // How often the file was tried (writes and attempts to open it again), successful or not.
   std::size_t writeAttempts() const { return attempts_; }
   const std::filesystem::path& path() const { return path_; }

@@ -278,6 +278,8 @@ Opened open(const std::string& filename, int waitMs) {
   for (auto [sql, stmt] : {std::pair{kUpsert, &c->upsert}, std::pair{"BEGIN IMMEDIATE", &c->begin},
                            std::pair{"COMMIT", &c->commit}, std::pair{"ROLLBACK", &c->rollback}})
     if (auto p = prepare(db, sql, *stmt)) return fail(std::move(*p));
+  // A file's log goes into it on a thread of its own: no commit waits for the disk.
+  if (filename != ":memory:") c->checkpoints = std::make_unique<Checkpointer>(db, filename);
   o.connection = std::move(c);
   return o;
 }

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/prefs/Checkpointer.h"
 #include "engine/prefs/PrefStore.h"
 
 struct sqlite3;
@@ -42,6 +43,7 @@ struct SaveConnection {
   using Stmt = std::unique_ptr<sqlite3_stmt, StmtFinalizer>;
   std::unique_ptr<sqlite3, DbCloser> db;  // declared first, closed last
   Stmt upsert, begin, commit, rollback;
+  std::unique_ptr<save::Checkpointer> checkpoints;  // a file's log goes into it off this thread
 
   // How long a write waits for another connection's lock, in milliseconds (0: not at all).
   void setWait(int ms);

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <ctime>
@@ -14,6 +15,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/prefs/PrefStore.h"
@@ -71,11 +73,11 @@ void sqlExec(const fs::path& file, const std::string& sql) {
   ASSERT_EQ(rc, SQLITE_OK) << message;
 }
 
-// The first column of every row of a query, as text.
+// The first column of every row of a query, as text (a "file:" URI names the file with options).
 std::vector<std::string> sqlColumn(const fs::path& file, const std::string& sql) {
   std::vector<std::string> out;
   sqlite3* db = nullptr;
-  EXPECT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  EXPECT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr), SQLITE_OK);
   sqlite3_stmt* s = nullptr;
   EXPECT_EQ(sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
   while (sqlite3_step(s) == SQLITE_ROW) {
@@ -558,3 +560,29 @@ TEST_F(PrefStoreFile, SaveThatCannotBeCreatedFallsBackToMemory) {
 }
 
 }  // namespace
+
+// A long play: the log (-wal) is moved into the database file on the store's own thread as it
+// grows (the file alone, without its log, holds the values then), and when commits come too fast
+// for that, the commit copies it itself, so the log never grows without end. The file keeps one
+// row per key, which another program reads as written.
+TEST_F(PrefStoreFile, TheLogGoesIntoTheFileAsItGrowsAndEveryKeyKeepsOneRow) {
+  PrefStore s(save, sink());
+  auto play = [&](int frames, int from, std::chrono::microseconds pause) {
+    for (int frame = from; frame < from + frames; ++frame) {
+      for (int k = 0; k < 5; ++k) s.setFloat(numbered("k", k), static_cast<float>(frame * 10 + k));
+      s.commit();
+      std::this_thread::sleep_for(pause);
+    }
+  };
+  play(1300, 0, std::chrono::microseconds(300));
+  EXPECT_GE(s.checkpoints(), 1u);
+  const std::string fileAlone = "file:" + fs::absolute(save).string() + "?immutable=1";
+  EXPECT_EQ(sqlColumn(fileAlone, "SELECT count(*) FROM prefs"), std::vector<std::string>{"5"})
+      << "the values are in the file itself";
+
+  play(6000, 1300, std::chrono::microseconds(0));
+  EXPECT_LT(fs::file_size(plus(save, "-wal")), 4200u * 4096u) << "the log grows without end";
+  EXPECT_EQ(sqlColumn(save, "SELECT count(*) FROM prefs"), std::vector<std::string>{"5"});
+  EXPECT_EQ(sqlColumn(save, "SELECT value FROM prefs WHERE key = 'k3'"), std::vector<std::string>{"72993.0"});
+  EXPECT_TRUE(warnings.empty());
+}
