@@ -3,9 +3,12 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <iostream>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include "app/FrontEnd.h"
 #include "app/Program.h"
@@ -30,6 +33,21 @@ eng::Vec2 windowSizeFor(eng::Vec2 screen) {
     size = size * fit;
   }
   return {std::max(size.x, 160.0f), std::max(size.y, 160.0f)};
+}
+
+// How long the frames took to make (stepped, drawn and shown; the pause to keep to 60 frames a
+// second left out, a vsync's wait in), logged when the window closes: {"event": "frame-work", "frames", "mean_ms", "p95_ms",
+// "worst_ms"}.
+void logFrameWork(eng::Log& log, std::vector<float> seconds) {
+  if (seconds.empty()) return;
+  double sum = 0;
+  for (float s : seconds) sum += s;
+  std::sort(seconds.begin(), seconds.end());
+  auto ms = [](double s) { return std::round(s * 1e5) / 100; };
+  log.event("frame-work", {{"frames", seconds.size()},
+                           {"mean_ms", ms(sum / static_cast<double>(seconds.size()))},
+                           {"p95_ms", ms(seconds[seconds.size() * 95 / 100])},
+                           {"worst_ms", ms(seconds.back())}});
 }
 
 }  // namespace
@@ -60,6 +78,9 @@ int FrontEnd::runWindow() {
 
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
+  std::vector<float> work;
+  work.reserve(1 << 16);
+  auto due = std::chrono::steady_clock::now();  // when the next frame starts, without vsync
   int code = kExitOk;
   for (;;) {
     // The screen's place in the window, for input and drawing.
@@ -94,12 +115,17 @@ int FrontEnd::runWindow() {
       SDL_ShowCursor(cursorShown ? SDL_ENABLE : SDL_DISABLE);
     }
     window->swap();
-    // Without vsync, keep to about 60 frames a second.
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+    work.push_back(static_cast<float>(spent));
+    // Without vsync, keep to 60 frames a second: each frame starts 1/60 s after the one before
+    // (after a slow frame, at once).
     if (!window->vsync()) {
-      double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
-      if (spent < 1.0 / 60) std::this_thread::sleep_for(std::chrono::duration<double>(1.0 / 60 - spent));
+      due += std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(1.0 / 60));
+      if (const auto t = std::chrono::steady_clock::now(); due > t) std::this_thread::sleep_until(due);
+      else due = t;
     }
   }
+  logFrameWork(rt.log(), std::move(work));
   dumps_.atExit(rt);
   for (; nextShot < shots.size(); ++nextShot)
     rt.log().warning("no screenshot " + shots[nextShot].name + ": the run ended before " +
