@@ -131,6 +131,8 @@ void registerUiParts(Registry& r) {
       .field("background", &SliderBar::background);
   r.addPart<Button>()
       .field("interactable", &Button::interactable)
+      .field("acceptsDrop", &Button::acceptsDrop)
+      .hint("a pointer that went down elsewhere and comes up on it presses it too")
       .custom(
           "onClick", "list of calls",
           [&r](Button& p, const json& j, const LoadContext& c) { p.onClick = readCalls(r, j, c); },

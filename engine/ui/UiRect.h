@@ -143,6 +143,9 @@ struct ButtonBinding {
   nlohmann::json arg;  // null when the operation takes none
 };
 
+// A button is pressed by a pointer that went down on it and comes up on it, whichever finger
+// (the UI system follows each one). One that `acceptsDrop` is also pressed by a pointer that went
+// down elsewhere and comes up on it: a gesture that lets something go over the button.
 class Button : public Part {
  public:
   static constexpr const char* kTypeName = "Button";
@@ -152,6 +155,7 @@ class Button : public Part {
   void remap(const CloneMap& map) override;
 
   bool interactable = true;
+  bool acceptsDrop = false;
   std::vector<ButtonBinding> onClick;
   // Presses it now: every binding in order. False if it is not interactable.
   bool press();

@@ -39,9 +39,9 @@ void raise(eng::Placement& p, float by) { p.setPosition(p.position() + eng::Vec3
 
 bool isThing(const eng::SceneObject& o) { return o.behaviour<thingScript>() != nullptr; }
 
-bool onButton(const eng::Scene& scene, eng::Vec2 pointer) {
+bool onControl(const eng::Scene& scene, eng::Vec2 pointer) {
   const eng::UiSystem* ui = scene.system<eng::UiSystem>();
-  return ui && ui->buttonAt(pointer);
+  return ui && ui->takesPress(pointer);
 }
 }  // namespace
 
@@ -62,9 +62,10 @@ void GrabController::tick() {
   if (v.gated && read(prefs(), key::GrabUpTrue) != 1) return;
   const eng::Input& in = input();
   const bool running = !v.runningOnly || clock().timeScale == 1.0f;
-  // A press that begins on a button of the interface is the button's (a tool dragged from its
-  // button may pass over throwables): it grabs nothing until the finger lifts.
-  if (v.usesPermission && in.mouseButtonDown(v.button) && onButton(scene(), in.mousePosition())) isit = 0;
+  // A press that begins on a control of the interface (a button, the joystick) is the control's
+  // (a tool dragged from its button may pass over throwables): it grabs nothing until the
+  // finger lifts.
+  if (v.usesPermission && in.mouseButtonDown(v.button) && onControl(scene(), in.mousePosition())) isit = 0;
   if (in.mouseButton(v.button) && running) {
     // A second finger holds everything as it is: no ray, and a carried object hangs in place.
     const bool secondFinger = v.runningOnly && in.touchCount() > 1;

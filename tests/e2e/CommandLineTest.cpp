@@ -105,7 +105,8 @@ TEST(CommandLine, TwoIdenticalRunsGiveIdenticalLogsAndReports) {
 
 TEST(CommandLine, ARecordedRunReplaysToTheSameResult) {
   e2e::TempDir dir;
-  // Taps on the button (centre of the screen) and off it, and a press by name.
+  // A tap on the button (centre of the screen), a press that starts off it and slides onto it
+  // (which presses nothing), and a press by name.
   e2e::writeFile(dir.file("in.jsonl"),
                  "{\"t\":0.5,\"pointer\":\"down\",\"x\":0.5,\"y\":0.5}\n"
                  "{\"t\":0.6,\"pointer\":\"up\"}\n"
@@ -116,7 +117,7 @@ TEST(CommandLine, ARecordedRunReplaysToTheSameResult) {
   auto first = e2e::run(kTestHost, smokeRun(dir, "first", {"--seconds", "2", "--input", dir.file("in.jsonl"),
                                                            "--record", dir.file("rec.jsonl")}));
   ASSERT_EQ(first.exitCode, 0) << first.err;
-  EXPECT_EQ(lastJsonLine(first.out)["prefs"]["presses"]["float"], 3);
+  EXPECT_EQ(lastJsonLine(first.out)["prefs"]["presses"]["float"], 2);
   auto replay = e2e::run(kTestHost, smokeRun(dir, "replay", {"--seconds", "2", "--input", dir.file("rec.jsonl")}));
   ASSERT_EQ(replay.exitCode, 0) << replay.err;
   EXPECT_EQ(replay.out, first.out);
