@@ -38,6 +38,26 @@ TEST(MoneyText, ShowsTheAmountFromTheFirstFrameAndBurstsOncePerChange) {
   EXPECT_EQ(burst.playCount(), 2u);
 }
 
+// The amount as a plain decimal, however large: no exponent, no separators, no trailing zeros.
+TEST(MoneyText, WritesThePlainDecimal) {
+  struct Row {
+    float money;
+    const char* shows;
+  } rows[] = {{0, "$ 0"},           {100000, "$ 100000"},      {1234567, "$ 1234567"}, {12.5f, "$ 12.5"},
+              {0.25f, "$ 0.25"},    {16777216, "$ 16777216"},  {1e10f, "$ 10000000000"}, {-30, "$ -30"}};
+  for (const Row& r : rows) {
+    test::GameWorld w;
+    w.prefs->setFloat("money", r.money);
+    w.loadText(R"({"objects": [
+      {"name": "Money", "parts": [{"type": "ParticleEffect"}],
+       "behaviours": [{"class": "moneyTextScript", "MainText": "Money/Main", "BackText": "Money/Back", "MoneyPart": "Money"}],
+       "children": [{"name": "Main", "parts": [{"type": "TextLabel"}]}, {"name": "Back", "parts": [{"type": "TextLabel"}]}]}]})");
+    w.frame();
+    EXPECT_EQ(w.object("Money/Main").part<eng::TextLabel>()->text, r.shows);
+    EXPECT_EQ(w.object("Money/Back").part<eng::TextLabel>()->text, r.shows);
+  }
+}
+
 // ---- the enemy pointer ----
 // The camera at the origin looks along +z; the player stands 10 m in front of it.
 
