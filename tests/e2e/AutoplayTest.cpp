@@ -26,12 +26,6 @@ struct Played {
   std::vector<json> log;
 };
 
-std::string saveAtWave(const e2e::TempDir& dir, const std::string& name, float wave) {
-  std::vector<std::pair<std::string, float>> keys{{"CreepNum", 0}, {"BigZombieNum", 0}, {"BrainPitcherZombieNum", 0}};
-  if (wave > 0) keys.emplace_back("wave", wave);
-  return e2e::saveWith(dir, name, keys);
-}
-
 Played autoplay(const std::string& save, const std::string& log, std::vector<std::string> extra) {
   std::vector<std::string> args{"--headless", "--save", save, "--scene", "Loading", "--autoplay", "--log", log, "--report"};
   args.insert(args.end(), extra.begin(), extra.end());

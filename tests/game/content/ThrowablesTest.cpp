@@ -101,6 +101,7 @@ TEST(Throwables, TheSupplyHoldsTheThirtyTwoGrabbableTemplatesInOrder) {
 TEST(Throwables, EachLandsOnTheGroundAndComesToRest) {
   test::GameWorld w;
   w.open("FirstLocation");
+  w.pressPlay();
   game::spawner* supply = activeSupply(w.scene());
   ASSERT_NE(supply, nullptr);
   std::vector<eng::SceneObject*> dropped;
@@ -122,6 +123,7 @@ TEST(Throwables, EachLandsOnTheGroundAndComesToRest) {
 TEST(Throwables, ABurstLeavesRemainsThatClearAway) {
   test::GameWorld w;
   w.open("FirstLocation");
+  w.pressPlay();
   w.runUntil(3.5);
   eng::SceneObject* thrown = nullptr;
   w.scene().forEachObject([&](eng::SceneObject& o) {
