@@ -149,7 +149,8 @@ void GrabController::carry3D(eng::Vec2 pointer) {
   const bool thing = isThing(obj);
   if (thing) write(prefs(), key::pyramidCheck, 1);
   write(prefs(), key::touchnum, 1);
-  powerBar::Fill(runtime()) -= kFillPerFrame;
+  // Per second of carrying, not per frame: the bar lasts as long at 120 frames a second as at 60.
+  powerBar::Fill(runtime()) -= kFillPerSecond * clock().deltaTime();
   // Twice the finger's screen y keeps the object well above the finger.
   const float depth = (thing ? grabTuning::kThingDepthFactor : grabTuning::kDepthFactor) * cameraY;
   const eng::Vec3 at = _camera->screenToWorld(pointer.x, grabTuning::kScreenYFactor * pointer.y, depth);

@@ -208,9 +208,11 @@ TEST_F(PowerBar, BeginFillsTheBarAndTheBarShowsTheSharedFill) {
   EXPECT_FALSE(shown("JoyCam"));
 }
 
-TEST_F(PowerBar, AnEmptyBarSwitchesToJoystickControlAndKeepsTheGameRunning) {
+TEST_F(PowerBar, AnEmptyBarSwitchesToJoystickControlAndSetsTheGameRunningOnce) {
+  w.runtime->clock().timeScale = 0.5f;
   game::powerBar::Fill(*w.runtime) = 0;
   w.frame();
+  EXPECT_EQ(w.runtime->clock().timeScale, 1);
   EXPECT_FALSE(shown("HandCam"));
   EXPECT_FALSE(shown("HandCanvas"));
   EXPECT_FALSE(shown("HandButton"));
@@ -218,9 +220,13 @@ TEST_F(PowerBar, AnEmptyBarSwitchesToJoystickControlAndKeepsTheGameRunning) {
   EXPECT_TRUE(shown("JoyCam"));
   EXPECT_TRUE(shown("JoyCanvas"));
   EXPECT_TRUE(shown("Player1"));
-  w.runtime->clock().timeScale = 0.0000001f;  // the pause button
-  w.frame();
-  EXPECT_EQ(w.runtime->clock().timeScale, 1);
+  // Then the pause button and a fallen castle hold, in joystick control as by hand.
+  for (float frozen : {0.0000001f, 0.000001f}) {
+    w.runtime->clock().timeScale = frozen;
+    w.frames(3);
+    EXPECT_EQ(w.runtime->clock().timeScale, frozen);
+    EXPECT_TRUE(shown("JoyCam"));
+  }
 }
 
 }  // namespace
