@@ -92,6 +92,7 @@ Program::~Program() {
 
 int runMain(int argc, char** argv, const HostAdditions& host) {
   Program p;
+  p.hostInput = host.feedInput;
   if (auto code = parseOptions(argc, argv, p.options)) return *code;
   const Options& o = p.options;
 
