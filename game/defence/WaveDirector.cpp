@@ -15,7 +15,7 @@ void WaveDirector::begin() {
   wave = storedWave(prefs());
   // A row may store a new wave (the fresh start stores 1), which the rows after it then meet.
   for (const DirectorRow& row : table().begin)
-    if (row.wave == wave) apply(row);
+    if (row.wave == wave || (row.orAbove && wave > row.wave)) apply(row);
 }
 
 void WaveDirector::tick() {
