@@ -14,6 +14,9 @@ eng::Scene& GameWorld::open(std::string_view name) {
 }
 
 void GameWorld::pressPlay() {
+  // A frame first, so the scene has begun: a press in its very first frame comes before the grab
+  // controller's begin, which switches grabbing off again.
+  runtime->frame(1.0 / 60.0);
   eng::InputEvent press;
   press.kind = eng::InputEvent::Kind::Press;
   press.name = "StartButton";
