@@ -128,6 +128,11 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
     }
     o.screenshots.push_back(t);
   }
+  if (o.headless && !o.screenshots.empty()) {
+    std::cerr << "castledrop: --screenshot needs the window, and --headless runs without one (--dump shows a "
+                 "headless frame as JSON)\n";
+    return kExitBadArguments;
+  }
   for (auto& d : dumps) {
     DumpAt at;
     if (!parseDump(d, at)) {

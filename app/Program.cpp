@@ -119,8 +119,8 @@ int runMain(int argc, char** argv, const HostAdditions& host) {
     return true;
   };
   if (unknownScene("--scene", o.scene)) return kExitBadArguments;
-  // An --until-scene that never comes ends with --seconds (exit 1); without, the run would never end.
-  if (!o.untilScene.empty() && !o.seconds && unknownScene("--until-scene", o.untilScene)) return kExitBadArguments;
+  // A scene the catalogue does not hold never comes: a misspelt name, not a run to wait out.
+  if (!o.untilScene.empty() && unknownScene("--until-scene", o.untilScene)) return kExitBadArguments;
 
   std::vector<ScriptLine> script;
   if (!o.inputFile.empty()) {

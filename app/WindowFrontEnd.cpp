@@ -47,7 +47,9 @@ int FrontEnd::runWindow() {
         "castledrop", static_cast<int>(size.x), static_cast<int>(size.y), true, true, true});
     renderer = std::make_unique<eng::gl::Renderer>(rt.log());
   } catch (const std::exception& e) {
-    std::cerr << "castledrop: " << e.what() << " (--headless runs without a window)\n";
+    std::cerr << "castledrop: " << e.what() << "\n"
+              << "  the game needs a display: start it from a desktop session, or run it without a window\n"
+              << "  (--headless), or under a virtual display: xvfb-run -a ./play\n";
     return kExitBadArguments;
   }
   WindowAudio audio(rt.log(), o.mute);

@@ -162,7 +162,10 @@ TEST(CommandLine, ExitStatuses) {
     int code;
   } cases[] = {
       {{"--headless", "--scene", "EngineSmoke", "--save", save, "--seconds", "0.5"}, 0},
-      {{"--headless", "--scene", "EngineSmoke", "--save", save, "--seconds", "1", "--until-scene", "Elsewhere"}, 1},
+      {{"--headless", "--scene", "EngineSmoke", "--save", save, "--seconds", "1", "--until-scene", "Sandbox"}, 1},
+      {{"--headless", "--scene", "EngineSmoke", "--save", save, "--seconds", "1", "--until-scene", "Elsewhere"}, 2},
+      {{"--headless", "--scene", "EngineSmoke", "--save", save, "--until-scene", "Elsewhere"}, 2},
+      {{"--headless", "--scene", "EngineSmoke", "--save", save, "--seconds", "1", "--screenshot", "a.png@0.5"}, 2},
       {{"--headless", "--scene", "EngineSmoke", "--save", save, "--until-scene", "EngineSmoke"}, 0},
       {{"--headless", "--scene", "NoSuchScene", "--save", save}, 2},
       {{"--headless", "--fps", "0"}, 2},
@@ -177,6 +180,18 @@ TEST(CommandLine, ExitStatuses) {
     for (auto& a : c.args) all += a + " ";
     EXPECT_EQ(r.exitCode, c.code) << all << "\n" << r.err;
   }
+}
+
+// Without a display the window cannot open: the run says so, with the ways to play without one,
+// and ends with status 2 instead of drawing off-screen for nobody.
+TEST(CommandLine, WithoutADisplayTheWindowSaysHowToRunWithoutOne) {
+  e2e::TempDir dir;
+  auto r = e2e::run(kTestHost, {"--scene", "EngineSmoke", "--save", dir.file("s.sqlite3"), "--seconds", "1", "--mute"},
+                    {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER="});
+  EXPECT_EQ(r.exitCode, 2) << r.err;
+  EXPECT_NE(r.err.find("no display"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("--headless"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("xvfb-run -a"), std::string::npos) << r.err;
 }
 
 TEST(CommandLine, ABrokenStartSceneExitsWithStatus3) {
