@@ -101,7 +101,9 @@ void registerUiParts(Registry& r) {
       .hint("higher draws later")
       .field("followParent", &Canvas::followParent)
       .hint("its origin goes where the main camera sees its parent (plus worldOffset)")
-      .field("worldOffset", &Canvas::worldOffset);
+      .field("worldOffset", &Canvas::worldOffset)
+      .field("referenceSize", &Canvas::referenceSize)
+      .hint("the screen the layout was made for; on others it scales to fit, keeping its proportions");
   r.addPart<TextLabel>()
       .field("text", &TextLabel::text)
       .field("fontSize", &TextLabel::fontSize)

@@ -62,11 +62,14 @@ void UiSystem::layout() {
   for (auto& ref : canvases_) {
     Canvas* c = ref.get();
     if (!c || !c->object().activeInHierarchy()) continue;
-    // A canvas covers the screen with its origin at the bottom-left corner (or over what it follows).
+    // A canvas covers the screen with its origin at the bottom-left corner (or over what it
+    // follows), in its own units.
     Placement& pl = c->object().placement();
     const Vec3 origin = originOf(*c, scene(), screen);
     if (!(pl.localPosition() == origin)) pl.setLocalPosition(origin);
-    for (Placement* ch : pl.children()) layoutTree(ch->object(), screen, {0, 0});
+    const float k = c->scaleFor(screen);
+    if (!(pl.localScale() == Vec3{k, k, 1})) pl.setLocalScale({k, k, 1});
+    for (Placement* ch : pl.children()) layoutTree(ch->object(), {screen.x / k, screen.y / k}, {0, 0});
   }
 }
 

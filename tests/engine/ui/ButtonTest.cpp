@@ -223,3 +223,39 @@ TEST_P(ReleaseOverButton, PressesOnlyWhatTheGestureMeant) {
 
 INSTANTIATE_TEST_SUITE_P(Gestures, ReleaseOverButton, ::testing::ValuesIn(kReleases), test::caseName<ReleaseCase>);
 }  // namespace
+
+// A canvas made for the portrait screen keeps its layout's proportions on a landscape screen: it
+// scales by the smaller ratio (1080 / 1920 here), anchored as before, and is hit where it is
+// drawn. On a screen as tall as the reference (3:4) it keeps its size and gains room at the sides.
+TEST(CanvasReference, ScalesTheLayoutToFitTheScreen) {
+  struct Row {
+    eng::Vec2 screen;
+    float scale;
+  } rows[] = {{{1080, 1920}, 1}, {{1920, 1080}, 1080.0f / 1920}, {{1440, 1920}, 1}, {{540, 960}, 0.5f}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.screen.x);
+    eng::RuntimeConfig config;
+    config.screenSize = r.screen;
+    test::TestWorld world{test::registerTestBehaviours, config};
+    world.loadText(R"({"objects":[
+      {"name":"Counter","behaviours":[{"class":"PressCounter"}]},
+      {"name":"Canvas","parts":[{"type":"Canvas","referenceSize":[1080,1920]}],"children":[
+        {"name":"Title","parts":[{"type":"UiRect","anchor":"top","pos":[0,-120],"size":[900,120]},{"type":"Image"},
+          {"type":"Button","onClick":[{"target":"Counter","class":"PressCounter","op":"add","arg":1}]}]},
+        {"name":"Bar","parts":[{"type":"UiRect","anchor":"left","pivot":[0,0.5],"pos":[30,120],"size":[84,560]},{"type":"Image"}]}
+      ]}]})");
+    world.frame();
+    const auto& title = *world.object("Canvas/Title").part<eng::UiRect>();
+    const eng::Vec2 centre = title.screenCentre();
+    EXPECT_NEAR(centre.x, r.screen.x / 2, 0.01f);
+    EXPECT_NEAR(centre.y, r.screen.y - 120 * r.scale, 0.01f);
+    const auto corners = title.screenCorners();
+    EXPECT_NEAR(corners[1].x - corners[0].x, 900 * r.scale, 0.01f);
+    const auto bar = world.object("Canvas/Bar").part<eng::UiRect>()->screenCorners();
+    EXPECT_NEAR(bar[0].x, 30 * r.scale, 0.01f);
+    EXPECT_NEAR(bar[2].y, r.screen.y / 2 + (120 + 280) * r.scale, 0.01f);
+    auto* ui = world.scene().system<eng::UiSystem>();
+    EXPECT_EQ(ui->buttonAt(centre), world.object("Canvas/Title").part<eng::Button>()) << "hit where drawn";
+    EXPECT_EQ(ui->buttonAt({centre.x, centre.y - 80 * r.scale}), nullptr);
+  }
+}

@@ -230,3 +230,36 @@ TEST_F(PowerBar, AnEmptyBarSwitchesToJoystickControlAndSetsTheGameRunningOnce) {
 }
 
 }  // namespace
+
+namespace {
+// A hint kept on its thing's screen point: it follows as the thing moves, on any screen, and
+// stays where it was once the thing is gone.
+TEST(FollowOnScreen, KeepsTheElementOnTheThingsScreenPoint) {
+  for (eng::Vec2 screen : {eng::Vec2{1080, 1920}, eng::Vec2{1920, 1080}}) {
+    SCOPED_TRACE(screen.x);
+    eng::RuntimeConfig config;
+    config.screenSize = screen;
+    test::GameWorld w(config);
+    w.loadText(R"({"objects": [
+      {"name": "Camera", "tag": "MainCamera", "position": [0, 10, -10], "euler": [45, 0, 0], "parts": [{"type": "ViewCamera"}]},
+      {"name": "Barrel", "position": [2, 0, 3]},
+      {"name": "Canvas", "parts": [{"type": "Canvas", "referenceSize": [1080, 1920]}], "children": [
+        {"name": "Hand", "parts": [{"type": "UiRect", "anchor": "bottomLeft", "size": [0, 0]}],
+         "behaviours": [{"class": "FollowOnScreen", "target": "Barrel", "offset": [0, 0.5, 0]}]}]}]})");
+    const auto& camera = *w.object("Camera").part<eng::ViewCamera>();
+    for (eng::Vec3 at : {eng::Vec3{2, 0, 3}, eng::Vec3{-3, 0, 8}}) {
+      w.object("Barrel").placement().setPosition(at);
+      w.frames(2);
+      const eng::Vec3 want = camera.worldToScreen(at + eng::Vec3{0, 0.5f, 0});
+      const eng::Vec3 hand = w.object("Canvas/Hand").placement().position();
+      EXPECT_NEAR(hand.x, want.x, 0.5f);
+      EXPECT_NEAR(hand.y, want.y, 0.5f);
+    }
+    const eng::Vec3 last = w.object("Canvas/Hand").placement().position();
+    w.scene().destroy(w.object("Barrel"));
+    w.frames(2);
+    EXPECT_EQ(w.object("Canvas/Hand").placement().position(), last);
+    EXPECT_EQ(w.log().errorCount(), 0u);
+  }
+}
+}  // namespace
