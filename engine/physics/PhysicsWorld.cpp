@@ -550,12 +550,13 @@ struct PhysicsWorld::Impl {
     syncBodies();
   }
 
-  // Dynamic bodies below the fall limit go with their objects: nothing is under them.
+  // Dynamic bodies falling below the fall limit go with their objects: nothing is under them. One
+  // that rests there (a template parked out of sight, its gravity off) stays.
   void removeFallen(Scene& scene, float limit) {
     for (auto& b : bodies) {
-      if (!b.part || !b.inWorld || b.part->isKinematic()) continue;
+      if (!b.part || !b.inWorld || !b.rb || b.part->isKinematic()) continue;
       SceneObject& o = b.part->object();
-      if (o.pendingDestroy() || !(o.placement().position().y < limit)) continue;
+      if (o.pendingDestroy() || !(o.placement().position().y < limit) || !(b.rb->getLinearVelocity().y() < 0)) continue;
       scene.runtime().log().event("fell-out", {{"object", o.path()}});
       scene.destroy(o);
     }

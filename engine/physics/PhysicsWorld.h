@@ -53,7 +53,8 @@ class PhysicsWorld : public SceneSystem {
   ~PhysicsWorld() override;
 
   // A dynamic body that falls below this height is removed with its object (a thing dropped off
-  // the edge of the world would fall for ever); the scene settings' "fallLimit" changes it.
+  // the edge of the world would fall for ever); one resting there stays. The scene settings'
+  // "fallLimit" changes it.
   static constexpr float kDefaultFallLimit = -100;
 
   // Reads "gravity": [x, y, z] and "fallLimit" from the scene settings (a malformed value is a
