@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -34,22 +35,14 @@ constexpr float kAimError = 0.25f;    // metres a person's aim strays
 constexpr float kPush = 0.95f;        // a thumb pushes the stick nearly to its rim
 const eng::Vec2 kThumbHome{0.5f, 0.22f};  // where the thumb goes down, of the screen
 
-template <class P>
-P* activePart(const eng::Scene& scene) {
-  P* found = nullptr;
+// The first part or behaviour of this kind on an active object of the scene.
+template <class T>
+T* activeFirst(const eng::Scene& scene) {
+  T* found = nullptr;
   scene.forEachObject([&](eng::SceneObject& o) {
-    if (!found && o.activeInHierarchy())
-      if (auto* p = o.part<P>()) found = p;
-  });
-  return found;
-}
-
-template <class B>
-B* activeBehaviour(const eng::Scene& scene) {
-  B* found = nullptr;
-  scene.forEachObject([&](eng::SceneObject& o) {
-    if (!found && o.activeInHierarchy())
-      if (auto* b = o.behaviour<B>()) found = b;
+    if (found || !o.activeInHierarchy()) return;
+    if constexpr (std::is_base_of_v<eng::Behaviour, T>) found = o.behaviour<T>();
+    else found = o.part<T>();
   });
   return found;
 }
@@ -101,7 +94,7 @@ void HandPlayer::feed(eng::Runtime& rt) {
   if (now < freeAt_ || tapAButton(rt, *scene, now)) return;
   const bool playing = rt.clock().timeScale == 1.0f && playedAt_ >= 0 && now - playedAt_ >= kSettle;
   if (!playing || !camera) return;
-  if (activePart<eng::Joystick>(*scene)) thumb(rt, *scene, now);
+  if (activeFirst<eng::Joystick>(*scene)) thumb(rt, *scene, now);
   else takeAThing(rt, *scene, *camera, now);
 }
 
@@ -165,7 +158,7 @@ void HandPlayer::carry(eng::Runtime& rt, eng::Scene& scene, const eng::ViewCamer
   eng::SceneObject* thing = thing_.get();
   const double rest = kRest + dice_.uniform(0, 0.2f);
   // Gone (it burst), not taken up, or the hands gave out: the finger lifts.
-  if (!thing || thing->pendingDestroy() || activePart<eng::Joystick>(scene) || held > kGiveUp) return lift(rt, rest, now);
+  if (!thing || thing->pendingDestroy() || activeFirst<eng::Joystick>(scene) || held > kGiveUp) return lift(rt, rest, now);
   const eng::Vec3 carried = thing->placement().position();
   if (held > 0.25 && carried.y < 1.2f) return lift(rt, rest, now);
 
@@ -186,8 +179,8 @@ void HandPlayer::carry(eng::Runtime& rt, eng::Scene& scene, const eng::ViewCamer
 }
 
 void HandPlayer::thumb(eng::Runtime& rt, eng::Scene& scene, double now) {
-  const auto* hero = activeBehaviour<game::JoyWalker>(scene);
-  const auto* stick = activePart<eng::Joystick>(scene);
+  const auto* hero = activeFirst<game::JoyWalker>(scene);
+  const auto* stick = activeFirst<eng::Joystick>(scene);
   const eng::ViewCamera* view = eng::mainCamera(scene);
   const eng::Vec2 screen = rt.screenSize();
   const BattleSight sight(scene, *view, screen);
