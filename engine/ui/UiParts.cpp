@@ -142,7 +142,7 @@ void registerUiParts(Registry& r) {
       .hint("[{\"target\": path, \"class\": behaviour, \"op\": operation, \"arg\": value}]");
   r.addPart<Joystick>()
       .field("radius", &Joystick::radius)
-      .hint("screen pixels of travel for a full axis")
+      .hint("travel for a full axis, in the canvas's units (screen pixels unless the canvas scales)")
       .field("deadZone", &Joystick::deadZone)
       .hint("axes shorter than this (0..1) read 0")
       .field("floating", &Joystick::floating)

@@ -81,7 +81,9 @@ void registerDefence(eng::Registry& r) {
       .field("strikeEvery", &JoyWalker::strikeEvery)
       .hint("seconds between two blows")
       .field("boyAnim", &JoyWalker::boyAnim)
+      .hint("the boy's animator: bool \"walk\", trigger \"strike\"")
       .field("girlAnim", &JoyWalker::girlAnim)
+      .hint("the girl's animator, the same")
       .field("strikePart", &JoyWalker::strikePart)
       .hint("particles played at each blow (optional)");
 
