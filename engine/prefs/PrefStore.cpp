@@ -3,10 +3,11 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <bit>
+#include <limits>
 #include <cmath>
 #include <system_error>
 
+#include "engine/core/NumberText.h"
 #include "engine/prefs/SaveFile.h"
 
 namespace eng {
@@ -162,8 +163,8 @@ void PrefStore::store(std::string_view key, Value v) {
   } else {
     const Value& old = it->second.value;
     bool same = old.type == v.type &&
-                (v.type == Type::Float ? std::bit_cast<std::uint32_t>(std::get<float>(old.value)) ==
-                                             std::bit_cast<std::uint32_t>(std::get<float>(v.value))
+                (v.type == Type::Float ? bitCast<std::uint32_t>(std::get<float>(old.value)) ==
+                                             bitCast<std::uint32_t>(std::get<float>(v.value))
                                        : old.value == v.value);
     if (same) return;
     it->second.value = std::move(v);

@@ -5,7 +5,7 @@
 
 #include "engine/content/Registry.h"
 #include "game/flow/LoadingScreens.h"
-#include "game/state/FloatText.h"
+#include "engine/core/NumberText.h"
 #include "game/state/Keys.h"
 #include "game/state/StoredWave.h"
 
@@ -31,7 +31,7 @@ void WaveDirector::tick() {
 }
 
 void WaveDirector::showLevel() {
-  const std::string text = "Level #" + shortestText(wave);
+  const std::string text = "Level #" + eng::fixedText(wave);
   LevelText->text = text;
   LevelTextBlack->text = text;
 }
