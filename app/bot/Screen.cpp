@@ -34,6 +34,29 @@ std::optional<eng::Vec2> pressablePoint(const eng::SceneObject& o, const eng::Ui
   return c;
 }
 
+std::optional<PressableButton> firstPressable(const eng::Scene& scene, std::span<const std::string_view> names,
+                                              eng::Vec2 screen) {
+  const auto* ui = scene.system<eng::UiSystem>();
+  if (!ui) return std::nullopt;
+  for (std::string_view name : names) {
+    std::optional<eng::Vec2> at;
+    scene.forEachObject([&](eng::SceneObject& o) {
+      if (!at && o.name() == name) at = pressablePoint(o, *ui, screen);
+    });
+    if (at) return PressableButton{name, *at};
+  }
+  return std::nullopt;
+}
+
+bool Stillness::look(const eng::ViewCamera& camera) {
+  const eng::Placement& p = camera.object().placement();
+  const bool still = eng::distance(p.position(), at_) < 1e-3f && eng::distance(p.forward(), forward_) < 1e-4f;
+  at_ = p.position();
+  forward_ = p.forward();
+  still_ = still ? still_ + 1 : 0;
+  return still_ >= frames_;
+}
+
 eng::Vec2 clearPoint(const eng::UiSystem* ui, eng::Vec2 at, eng::Vec2 screen) {
   if (!ui || !ui->buttonAt(at)) return at;
   for (float y : {0.5f, 0.3f, 0.7f, 0.1f, 0.9f})
