@@ -25,12 +25,8 @@ set(RULES
   "std::jthread or std::stop_token@@std::(jthread|stop_token|stop_source)@@std::thread and a flag"
   "std::atomic_ref@@std::atomic_ref@@std::atomic")
 
-set(globs "")
-foreach(top engine platform game app)
-  list(APPEND globs "${ROOT}/${top}/*.h" "${ROOT}/${top}/*.cpp")
-endforeach()
-file(GLOB_RECURSE files RELATIVE "${ROOT}" ${globs})
-list(SORT files)
+include("${CMAKE_CURRENT_LIST_DIR}/SourceFiles.cmake")
+cd_source_files(files "${ROOT}" engine platform game app)
 
 set(faults 0)
 foreach(file IN LISTS files)
