@@ -63,16 +63,20 @@ int runInBrowser(std::unique_ptr<Program> program, std::unique_ptr<FrontEnd> fro
 
 }  // namespace app
 
-// The game's report (as --report prints it) and the coach's advice, with the advised place in
-// the page's CSS pixels: {"report": {...}, "advice": {"kind": "tap", "x": .., "y": .., "what": ..}}.
-extern "C" EMSCRIPTEN_KEEPALIVE const char* castledrop_state(void* session) {
+// The game's report (as --report prints it) and, when `advise` is not 0, the coach's advice with
+// the advised place in the page's CSS pixels:
+// {"report": {...}, "advice": {"kind": "tap", "x": .., "y": .., "what": ..}}. Each advice is
+// meant to be followed: the coach counts on it (a lift advised is a finger that lifts).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* castledrop_state(void* session, int advise) {
   auto& s = *static_cast<app::BrowserSession*>(session);
   eng::Runtime& rt = *s.program->runtime;
-  const app::bot::Advice advice = s.coach.advise(rt);
-  const eng::Vec2 page = s.loop->windowPoint(advice.at);
   nlohmann::ordered_json j;
   j["report"] = app::makeReport(rt, s.front->frames());
-  j["advice"] = {{"kind", app::bot::kindName(advice.kind)}, {"x", page.x}, {"y", page.y}, {"what", advice.what}};
+  if (advise) {
+    const app::bot::Advice advice = s.coach.advise(rt);
+    const eng::Vec2 page = s.loop->windowPoint(advice.at);
+    j["advice"] = {{"kind", app::bot::kindName(advice.kind)}, {"x", page.x}, {"y", page.y}, {"what", advice.what}};
+  }
   s.state = eng::jsonText(j);
   return s.state.c_str();
 }

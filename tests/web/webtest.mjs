@@ -47,26 +47,27 @@ async function launch() {
   return { browser, page };
 }
 
-const state = (page) => page.evaluate(() => {
+// The game's report, and with `advise` the coach's advice, which the test then follows.
+const state = (page, advise = true) => page.evaluate((advise) => {
   if (typeof Module === 'undefined' || !Module.castledropSession) return null;
-  return JSON.parse(Module.UTF8ToString(Module._castledrop_state(Module.castledropSession)));
-});
+  return JSON.parse(Module.UTF8ToString(Module._castledrop_state(Module.castledropSession, advise ? 1 : 0)));
+}, advise);
 
 // Polls the page until `done(state)` holds; the last state, or null when time ran out.
-async function until(page, done, seconds) {
+async function until(page, done, seconds, advise = true) {
   const end = Date.now() + seconds * 1000;
   let s = null;
   while (Date.now() < end) {
-    s = await state(page).catch(() => null);
+    s = await state(page, advise).catch(() => null);
     if (s && done(s)) return s;
-    await sleep(50);
+    await sleep(advise ? 50 : 5);
   }
   return null;
 }
-// Waits for the game to run `n` more frames.
+// Waits for the game to run `n` more frames (asking for no advice meanwhile).
 async function frames(page, n) {
-  const s = await state(page);
-  return until(page, (t) => t.report.frames >= s.report.frames + n, 20);
+  const s = await state(page, false);
+  return until(page, (t) => t.report.frames >= s.report.frames + n, 20, false);
 }
 
 const wave = (s) => (s.report.prefs.wave ? s.report.prefs.wave.float : 0);
@@ -98,6 +99,8 @@ try {
     return !!gl;
   }));
   await page.screenshot({ path: `${out}/start-panel.png` });
+  const audioState = () => page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
+  const soundBefore = await audioState();
   const cdp = await page.target().createCDPSession();
   if (process.env.TRACE) await page.evaluate(() => {
     for (const t of ['touchstart', 'touchmove', 'touchend', 'touchcancel', 'mousedown', 'mouseup'])
@@ -111,6 +114,12 @@ try {
   const end = Date.now() + 120000;
   while (s && wave(s) < 2 && Date.now() < end) {
     const a = s.advice;
+    // A take or a tap while the test's finger is down: the game saw it lift (it moved off the
+    // page, say); it lifts here too before it goes on.
+    if (holding && (a.kind === 'tap' || a.kind === 'take')) {
+      await touch(cdp, 'touchEnd', 0, 0);
+      holding = false;
+    }
     if (process.env.TRACE) console.log('TRACE', s.report.frames, wave(s), JSON.stringify(s.report.prefs.ZombieAlive), a.kind, a.what, Math.round(a.x), Math.round(a.y), holding);
     if (a.kind === 'tap' && !holding) {
       await page.touchscreen.tap(a.x, a.y);
@@ -144,8 +153,8 @@ try {
   check('wave 1 cleared by touch drags', s && wave(s) === 2 && carried > 0,
         { carries: carried, wave: s && wave(s), scene: s && s.report.scene });
   check('a carry was screenshot', shotCarry);
-  check('the first touch lets the sound out', await page.evaluate(() =>
-    !!(Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state === 'running')));
+  const soundAfter = await audioState();
+  check('the sound runs after the first touch', soundAfter === 'running', { before: soundBefore, after: soundAfter });
   await frames(page, 60);
   await page.screenshot({ path: `${out}/wave-cleared.png` });
   const saved = await page.waitForFunction(() => Module.castledropSaveWrites > 0, { timeout: 10000 }).then(() => true, () => false);
