@@ -17,6 +17,7 @@ FrontEnd::FrontEnd(Program& program, std::vector<ScriptLine> script)
   if (program.options.autoplay) bot_ = std::make_unique<bot::Driver>(program.runtime->config().seed);
   program.runtime->inputPhase = [this](eng::Runtime& rt) {
     if (bot_) bot_->feed(rt);
+    if (program_.hostInput) program_.hostInput(rt);
     script_.feed(rt.clock().realTime(), rt.input());
   };
 }

@@ -20,12 +20,14 @@ class FrontEnd {
   FrontEnd(Program& program, std::vector<ScriptLine> script);
   ~FrontEnd();
   int runHeadless();
-  int runWindow();
+  int runWindow();  // WindowLoop.cpp
   std::uint64_t frames() const { return frames_; }
 
- private:
   // One frame of dt seconds; true when the run should stop, with `code` set.
   bool step(double dt, int& code);
+  Dumps& dumps() { return dumps_; }
+
+ private:
   bool timeIsUp() const;
 
   Program& program_;

@@ -1,10 +1,10 @@
 #include "app/Options.h"
 
 #include <CLI/CLI.hpp>
-#include <charconv>
 #include <iostream>
 
 #include "app/ScriptedInput.h"
+#include "engine/core/NumberText.h"
 
 namespace app {
 namespace {
@@ -12,12 +12,9 @@ namespace {
 bool parseTimed(const std::string& s, TimedName& out) {
   auto at = s.rfind('@');
   if (at == std::string::npos || at == 0 || at + 1 == s.size()) return false;
-  const char* b = s.data() + at + 1;
-  const char* e = s.data() + s.size();
-  double t = 0;
-  auto r = std::from_chars(b, e, t);
-  if (r.ec != std::errc() || r.ptr != e || !(t >= 0 && t <= kMaxScriptTime)) return false;
-  out = {s.substr(0, at), t};
+  const auto t = eng::readDouble(std::string_view(s).substr(at + 1));
+  if (!t || !(*t >= 0 && *t <= kMaxScriptTime)) return false;
+  out = {s.substr(0, at), *t};
   return true;
 }
 
@@ -25,13 +22,10 @@ bool parseTimed(const std::string& s, TimedName& out) {
 // "FILE", dumped at exit.
 bool parseDump(const std::string& s, DumpAt& out) {
   const auto at = s.rfind('@');
-  double t = 0;
   if (at != std::string::npos) {
-    const char* e = s.data() + s.size();
-    auto r = std::from_chars(s.data() + at + 1, e, t);
-    if (r.ec == std::errc() && r.ptr == e) {
-      out = {s.substr(0, at), t};
-      return at > 0 && t >= 0;
+    if (const auto t = eng::readDouble(std::string_view(s).substr(at + 1))) {
+      out = {s.substr(0, at), *t};
+      return at > 0 && *t >= 0;
     }
   }
   out = {s, std::nullopt};
@@ -79,23 +73,21 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
   // Numbers are read whole, so that what does not fit (a seed past 2^64, seconds of 1e308, nan)
   // is an error rather than a wrapped value or a run that never ends.
   if (!seedText.empty()) {
-    std::uint64_t seed = 0;
-    auto r = std::from_chars(seedText.data(), seedText.data() + seedText.size(), seed);
-    if (r.ec != std::errc() || r.ptr != seedText.data() + seedText.size()) {
+    const auto seed = eng::readInt<std::uint64_t>(seedText);
+    if (!seed) {
       std::cerr << "castledrop: --seed wants a whole number from 0 to 18446744073709551615 (got \"" << seedText
                 << "\")\n";
       return kExitBadArguments;
     }
-    o.seed = seed;
+    o.seed = *seed;
   }
   if (!secondsText.empty()) {
-    double s = 0;
-    auto r = std::from_chars(secondsText.data(), secondsText.data() + secondsText.size(), s);
-    if (r.ec != std::errc() || r.ptr != secondsText.data() + secondsText.size() || !(s >= 0 && s <= kMaxScriptTime)) {
+    const auto s = eng::readDouble(secondsText);
+    if (!s || !(*s >= 0 && *s <= kMaxScriptTime)) {
       std::cerr << "castledrop: --seconds wants a number of seconds from 0 to 1e6 (got \"" << secondsText << "\")\n";
       return kExitBadArguments;
     }
-    o.seconds = s;
+    o.seconds = *s;
   }
   if (untilGiven && o.untilScene.empty()) {
     std::cerr << "castledrop: --until-scene wants the name of a scene\n";
@@ -127,6 +119,11 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
       return kExitBadArguments;
     }
     o.screenshots.push_back(t);
+  }
+  if (o.headless && !o.screenshots.empty()) {
+    std::cerr << "castledrop: --screenshot needs the window, and --headless runs without one (--dump shows a "
+                 "headless frame as JSON)\n";
+    return kExitBadArguments;
   }
   for (auto& d : dumps) {
     DumpAt at;

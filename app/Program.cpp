@@ -8,6 +8,7 @@
 #include "app/FrontEnd.h"
 #include "app/OutputPaths.h"
 #include "app/ScriptedInput.h"
+#include "app/web/Browser.h"
 #include "engine/EngineSetup.h"
 #include "engine/content/Describe.h"
 #include "engine/content/JsonFloat.h"
@@ -22,6 +23,10 @@ std::string savePath(const Options& o) {
   if (!o.save.empty()) return o.save;
   if (const char* env = std::getenv("CASTLEDROP_SAVE"); env && *env) return env;
   fs::path base;
+#ifdef __EMSCRIPTEN__
+  // The browser's save: the folder the page keeps in IndexedDB, mounted before the game starts.
+  return (fs::path(kBrowserSaveFolder) / "prefs.sqlite3").string();
+#endif
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) base = xdg;
   else if (const char* home = std::getenv("HOME"); home && *home) base = fs::path(home) / ".local" / "share";
   else base = ".";
@@ -91,7 +96,10 @@ Program::~Program() {
 }
 
 int runMain(int argc, char** argv, const HostAdditions& host) {
-  Program p;
+  // On the heap: in the browser the program outlives this call (its frames come from the page).
+  auto program = std::make_unique<Program>();
+  Program& p = *program;
+  p.hostInput = host.feedInput;
   if (auto code = parseOptions(argc, argv, p.options)) return *code;
   const Options& o = p.options;
 
@@ -118,8 +126,8 @@ int runMain(int argc, char** argv, const HostAdditions& host) {
     return true;
   };
   if (unknownScene("--scene", o.scene)) return kExitBadArguments;
-  // An --until-scene that never comes ends with --seconds (exit 1); without, the run would never end.
-  if (!o.untilScene.empty() && !o.seconds && unknownScene("--until-scene", o.untilScene)) return kExitBadArguments;
+  // A scene the catalogue does not hold never comes: a misspelt name, not a run to wait out.
+  if (!o.untilScene.empty() && unknownScene("--until-scene", o.untilScene)) return kExitBadArguments;
 
   std::vector<ScriptLine> script;
   if (!o.inputFile.empty()) {
@@ -151,6 +159,9 @@ int runMain(int argc, char** argv, const HostAdditions& host) {
   eng::RuntimeConfig cfg;
   cfg.seed = o.seed.value_or(o.headless ? 1 : static_cast<std::uint64_t>(std::random_device{}()));
   cfg.deterministicLoads = o.headless;
+#ifdef __EMSCRIPTEN__
+  cfg.threadedLoads = false;  // the browser build has no threads
+#endif
   cfg.screenSize = {static_cast<float>(o.width), static_cast<float>(o.height)};
   p.runtime = std::make_unique<eng::Runtime>(p.registry, *p.prefs, p.catalogue, cfg);
   eng::Runtime& rt = *p.runtime;
@@ -169,9 +180,12 @@ int runMain(int argc, char** argv, const HostAdditions& host) {
     return kExitContentError;
   }
 
-  FrontEnd front(p, std::move(script));
-  int code = o.headless ? front.runHeadless() : front.runWindow();
-  if (o.report) std::cout << eng::jsonText(makeReport(rt, front.frames())) << std::endl;
+  auto front = std::make_unique<FrontEnd>(p, std::move(script));
+#ifdef __EMSCRIPTEN__
+  if (!o.headless) return runInBrowser(std::move(program), std::move(front));
+#endif
+  int code = o.headless ? front->runHeadless() : front->runWindow();
+  if (o.report) std::cout << eng::jsonText(makeReport(rt, front->frames())) << std::endl;
   return code;
 }
 

@@ -18,10 +18,12 @@
 namespace app {
 
 // What a host program adds to the game (the test host: the engine's test scenes and the
-// behaviours they use).
+// behaviours they use; a player of its own: input it queues in every frame's input phase, before
+// scripted input, which --record writes like any other).
 struct HostAdditions {
   std::function<void(eng::Registry&)> registerBehaviours;
   std::vector<std::filesystem::path> contentRoots;  // indexed after the game's content
+  std::function<void(eng::Runtime&)> feedInput;
 };
 
 struct Program {
@@ -34,6 +36,7 @@ struct Program {
   WarningRelay saveWarnings;  // outlives the save
   std::unique_ptr<eng::PrefStore> prefs;
   std::unique_ptr<eng::Runtime> runtime;
+  std::function<void(eng::Runtime&)> hostInput;  // HostAdditions::feedInput
 };
 
 // Where the save lives: --save, else $CASTLEDROP_SAVE, else $XDG_DATA_HOME/castledrop/prefs.sqlite3

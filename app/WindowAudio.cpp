@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <string>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "engine/core/Log.h"
 
 namespace app {
@@ -37,6 +41,16 @@ WindowAudio::~WindowAudio() {
   if (!device_) return;
   SDL_CloseAudioDevice(device_);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void WindowAudio::resume() {
+#ifdef __EMSCRIPTEN__
+  if (!device_) return;
+  EM_ASM({
+    var context = Module.SDL2 && Module.SDL2.audioContext;
+    if (context && context.state == 'suspended') context.resume();
+  });
+#endif
 }
 
 void WindowAudio::update(eng::Scene& scene, double seconds) {

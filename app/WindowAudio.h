@@ -25,6 +25,9 @@ class WindowAudio {
   // Mixes the scene's sounds for a frame that lasted `seconds`.
   void update(eng::Scene& scene, double seconds);
   bool audible() const { return device_ != 0; }
+  // A browser holds sound back until the player touches the page: called on each touch, click
+  // and key, it lets the sound out (nothing on the desktop, where it plays from the start).
+  void resume();
 
  private:
   eng::Log& log_;

@@ -19,6 +19,11 @@ eng::Vec2 WindowInput::normalised(float x, float y) const {
   return eng::normalisedScreenPoint({x * pixelsPerPoint_.x, y * pixelsPerPoint_.y}, framebuffer_, screen_);
 }
 
+eng::Vec2 WindowInput::windowPoint(eng::Vec2 n) const {
+  const eng::Vec2 pixel = eng::screenPointPixel(n, framebuffer_, screen_);
+  return {pixel.x / pixelsPerPoint_.x, pixel.y / pixelsPerPoint_.y};
+}
+
 bool WindowInput::translate(const SDL_Event& e, eng::Input& input) {
   using Kind = eng::InputEvent::Kind;
   eng::InputEvent ev;

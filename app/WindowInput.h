@@ -23,6 +23,9 @@ class WindowInput {
   bool translate(const SDL_Event& e, eng::Input& input);
   // Sends this frame's finger changes as one touches event.
   void flushTouches(eng::Input& input);
+  // The window point (points from the top-left) of a normalised screen point: where a finger
+  // goes to touch it.
+  eng::Vec2 windowPoint(eng::Vec2 normalised) const;
 
  private:
   eng::Vec2 normalised(float xPoints, float yPoints) const;

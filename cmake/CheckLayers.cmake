@@ -34,7 +34,7 @@ set(PROJECT_FOLDERS engine platform game app support e2e window fuzz)
 # The libraries whose headers stay in some folders only: a pattern of their header names, and
 # the folders (prefixes) that may include them.
 set(LIBRARIES window bullet recast sqlite imgui cli stb)
-set(HEADERS_window "^(SDL[^/]*\\.h|SDL2/|GL/|backends/)")
+set(HEADERS_window "^(SDL[^/]*\\.h|SDL2/|GL/|GLES3/|backends/|emscripten(\\.h|/))")
 set(IN_window platform app tests/window)
 set(HEADERS_bullet "^(bt[A-Za-z0-9]*\\.h|BulletCollision/|BulletDynamics/|LinearMath/|box2d/)")
 set(IN_bullet engine/physics bench)
@@ -61,12 +61,8 @@ function(starts_with_any path prefixes out)
   endforeach()
 endfunction()
 
-set(globs "")
-foreach(top engine platform game app tests bench)
-  list(APPEND globs "${ROOT}/${top}/*.h" "${ROOT}/${top}/*.cpp")
-endforeach()
-file(GLOB_RECURSE files RELATIVE "${ROOT}" ${globs})
-list(SORT files)
+include("${CMAKE_CURRENT_LIST_DIR}/SourceFiles.cmake")
+cd_source_files(files "${ROOT}" engine platform game app tests bench)
 
 set(faults 0)
 foreach(file IN LISTS files)

@@ -27,7 +27,7 @@ eng::Vec2 Carrying::along(eng::Vec2 to) const {
   return from + (to - from) * t;
 }
 
-Driver::Driver(std::uint64_t seed) : dice_(seed) {}
+Driver::Driver(std::uint64_t seed) : dice_(seed), stillness_(kSettledFrames) {}
 Driver::~Driver() = default;
 
 void Driver::pointer(eng::Runtime& rt, InputEvent::Kind kind, eng::Vec2 pixels) {
@@ -38,15 +38,6 @@ void Driver::pointer(eng::Runtime& rt, InputEvent::Kind kind, eng::Vec2 pixels) 
   rt.input().queue(e);
   if (e.kind == InputEvent::Kind::PointerDown) down_ = true;
   if (e.kind == InputEvent::Kind::PointerUp) down_ = false;
-}
-
-bool Driver::cameraSettled(const eng::ViewCamera& camera) {
-  const eng::Placement& p = camera.object().placement();
-  const bool still = eng::distance(p.position(), cameraAt_) < 1e-3f && eng::distance(p.forward(), cameraLook_) < 1e-4f;
-  cameraAt_ = p.position();
-  cameraLook_ = p.forward();
-  settled_ = still ? settled_ + 1 : 0;
-  return settled_ >= kSettledFrames;
 }
 
 void Driver::rest(int frames) {
@@ -63,7 +54,7 @@ void Driver::enter(eng::Runtime& rt, eng::Scene& scene) {
   phase_ = Phase::Idle;
   frames_ = 0;
   restFrames_ = 0;
-  settled_ = 0;
+  stillness_.reset();
   carried_ = {};
   auto chosen = plannerFor(scene);
   planner_ = std::move(chosen.planner);
@@ -80,7 +71,7 @@ void Driver::feed(eng::Runtime& rt) {
   const auto buttons = planner_ ? planner_->buttons() : std::span<const std::string_view>(kStartAndCloseButtons);
   glance_.look(*scene, buttons);
   const eng::ViewCamera* camera = glance_.camera;
-  const bool settled = camera && cameraSettled(*camera);
+  const bool settled = camera && stillness_.look(*camera);
 
   switch (phase_) {
     case Phase::TapDown:
@@ -106,22 +97,14 @@ void Driver::feed(eng::Runtime& rt) {
 }
 
 bool Driver::tapButton(eng::Runtime& rt, eng::Scene& scene, std::span<const std::string_view> names) {
-  const auto* ui = scene.system<eng::UiSystem>();
-  if (!ui) return false;
-  const eng::Vec2 screen = rt.screenSize();
-  for (std::string_view name : names) {
-    std::optional<eng::Vec2> at;
-    for (const eng::SceneObject* o : glance_.named)
-      if (o->name() == name && (at = pressablePoint(*o, *ui, screen))) break;
-    if (!at) continue;
-    from_ = *at;
-    pointer(rt, InputEvent::Kind::PointerDown, *at);
-    rt.log().text("bot: tap " + std::string(name));
-    phase_ = Phase::TapDown;
-    frames_ = 0;
-    return true;
-  }
-  return false;
+  const auto button = firstPressable(glance_, scene, names, rt.screenSize());
+  if (!button) return false;
+  from_ = button->at;
+  pointer(rt, InputEvent::Kind::PointerDown, from_);
+  rt.log().text("bot: tap " + std::string(button->name));
+  phase_ = Phase::TapDown;
+  frames_ = 0;
+  return true;
 }
 
 void Driver::take(eng::Runtime& rt, const Take& take) {

@@ -51,7 +51,6 @@ class Driver {
   void letGo(eng::Runtime& rt, eng::Vec2 at, int rest);
   void rest(int frames);
   void pointer(eng::Runtime& rt, eng::InputEvent::Kind kind, eng::Vec2 pixels);
-  bool cameraSettled(const eng::ViewCamera& camera);
 
   Dice dice_;
   Glance glance_;  // this frame's look at the scene
@@ -62,9 +61,7 @@ class Driver {
   bool down_ = false;
   int frames_ = 0;       // frames in the current phase
   int restFrames_ = 0;   // how long the current rest lasts
-  int settled_ = 0;      // frames the camera has held still
-  eng::Vec3 cameraAt_{};
-  eng::Vec3 cameraLook_{};
+  Stillness stillness_;  // the game's camera, looked at every frame
   std::uint64_t frame_ = 0;  // frames fed so far
 
   eng::Vec2 from_{};  // where the finger went down (a tap, or the thing it took)

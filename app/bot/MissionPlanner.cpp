@@ -132,7 +132,9 @@ std::optional<Take> MissionPlanner::plan(const View& v) {
   v.scene.forEachObject([&](eng::SceneObject& o) {
     if (alive(o) && o.behaviour<game::PirateRunning>()) pirates.push_back(&o);
   });
-  std::ranges::sort(pirates, {}, [&](eng::SceneObject* p) { return flat(p->placement().position(), hideout); });
+  std::sort(pirates.begin(), pirates.end(), [&](eng::SceneObject* a, eng::SceneObject* b) {
+    return flat(a->placement().position(), hideout) < flat(b->placement().position(), hideout);
+  });
 
   for (eng::SceneObject* pirate : pirates) {
     const eng::Vec3 at = pirate->placement().position();
@@ -166,7 +168,7 @@ std::optional<Take> MissionPlanner::plan(const View& v) {
       auto finger = fingerOn(v, o, above);
       if (!finger) continue;
       start = fieldPointFor(v.camera, *finger, game::grabTuning::kThingDepthFactor);
-      if (std::ranges::none_of(sights, [&](const Sight& s) { return flat(start, s.centre) < s.radius; })) {
+      if (std::none_of(sights.begin(), sights.end(), [&](const Sight& s) { return flat(start, s.centre) < s.radius; })) {
         gold = Take{&o, *finger};
         return;
       }

@@ -24,6 +24,12 @@ void Glance::look(const eng::Scene& scene, std::span<const std::string_view> nam
   if (!camera) camera = eng::mainCamera(scene);
 }
 
+const eng::ViewCamera* gameCamera(const eng::Scene& scene) {
+  Glance glance;
+  glance.look(scene, {});
+  return glance.camera;
+}
+
 std::optional<eng::Vec2> pressablePoint(const eng::SceneObject& o, const eng::UiSystem& ui, eng::Vec2 screen) {
   const auto* button = o.part<eng::Button>();
   const auto* rect = o.part<eng::UiRect>();
@@ -34,6 +40,26 @@ std::optional<eng::Vec2> pressablePoint(const eng::SceneObject& o, const eng::Ui
   if (area < 100 || !insideScreen(c, screen, 1)) return std::nullopt;
   if (ui.buttonAt(c) != button) return std::nullopt;
   return c;
+}
+
+std::optional<PressableButton> firstPressable(const Glance& glance, const eng::Scene& scene,
+                                              std::span<const std::string_view> names, eng::Vec2 screen) {
+  const auto* ui = scene.system<eng::UiSystem>();
+  if (!ui) return std::nullopt;
+  for (std::string_view name : names)
+    for (const eng::SceneObject* o : glance.named)
+      if (o->name() == name)
+        if (auto at = pressablePoint(*o, *ui, screen)) return PressableButton{name, *at};
+  return std::nullopt;
+}
+
+bool Stillness::look(const eng::ViewCamera& camera) {
+  const eng::Placement& p = camera.object().placement();
+  const bool still = eng::distance(p.position(), at_) < 1e-3f && eng::distance(p.forward(), forward_) < 1e-4f;
+  at_ = p.position();
+  forward_ = p.forward();
+  still_ = still ? still_ + 1 : 0;
+  return still_ >= frames_;
 }
 
 eng::Vec2 clearPoint(const eng::UiSystem* ui, eng::Vec2 at, eng::Vec2 screen) {

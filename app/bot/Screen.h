@@ -30,9 +30,35 @@ struct Glance {
   void look(const eng::Scene& scene, std::span<const std::string_view> names);
 };
 
+// The camera alone, for a caller that looks at no buttons.
+const eng::ViewCamera* gameCamera(const eng::Scene& scene);
+
 // Where a finger presses this object's button: it is active and interactable, not shrunk away,
 // on the screen, and the topmost thing there. Nothing otherwise.
 std::optional<eng::Vec2> pressablePoint(const eng::SceneObject& o, const eng::UiSystem& ui, eng::Vec2 screen);
+
+// The first of these buttons (in the order of `names`) among the glance's named objects that a
+// finger can press now, and where.
+struct PressableButton {
+  std::string_view name;
+  eng::Vec2 at;
+};
+std::optional<PressableButton> firstPressable(const Glance& glance, const eng::Scene& scene,
+                                              std::span<const std::string_view> names, eng::Vec2 screen);
+
+// Whether the camera has held still (place and view) for `frames` looks in a row, one look a frame.
+class Stillness {
+ public:
+  explicit Stillness(int frames) : frames_(frames) {}
+  bool look(const eng::ViewCamera& camera);
+  void reset() { still_ = 0; }
+
+ private:
+  int frames_;
+  int still_ = 0;
+  eng::Vec3 at_{};
+  eng::Vec3 forward_{};
+};
 
 // A point near `at` where the finger may lift without pressing anything (a release over a
 // button presses it).

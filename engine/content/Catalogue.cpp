@@ -1,12 +1,12 @@
 #include "engine/content/Catalogue.h"
 
 #include <algorithm>
-#include <charconv>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 
 #include "engine/content/ContentError.h"
+#include "engine/core/NumberText.h"
 
 namespace eng {
 namespace fs = std::filesystem;
@@ -91,9 +91,8 @@ void Catalogue::readProject(const fs::path& file) {
   if (!p.contains("layers")) return;
   if (!p["layers"].is_object()) throw ContentError(name, "/layers", "an object of layer names by number");
   for (auto& [k, v] : p["layers"].items()) {
-    int n = -1;
-    auto r = std::from_chars(k.data(), k.data() + k.size(), n);
-    if (r.ec != std::errc() || r.ptr != k.data() + k.size() || n < 0 || n > 31)
+    const int n = readInt<int>(k).value_or(-1);
+    if (n < 0 || n > 31)
       throw ContentError(name, "/layers/" + k, "a layer number 0..31 as the key");
     if (!v.is_string() || v.get<std::string>().empty()) throw ContentError(name, "/layers/" + k, "a layer name");
     layers_[n] = v.get<std::string>();

@@ -11,7 +11,7 @@ namespace eng {
 namespace {
 
 // The sections of "settings" the engine's scene systems read.
-constexpr std::string_view kSettingsKeys[] = {"gravity", "gravity2D", "navigation", "render"};
+constexpr std::string_view kSettingsKeys[] = {"fallLimit", "gravity", "gravity2D", "navigation", "render"};
 // A scene of more objects than this is a fault in its data (a prefab fanning out), not a level.
 constexpr std::size_t kMaxObjects = 100000;
 

@@ -30,7 +30,7 @@ std::shared_ptr<AsyncLoad> SceneLoader::loadSceneAsync(std::string_view name) {
   const Catalogue* cat = catalogue_;
   ContentFiles* files = &files_;
   std::string n(name);
-  load->parsing_ = std::async(std::launch::async, [cat, files, n] { return parseScene(*cat, n, files); });
+  load->parsing_ = std::async(stagePolicy(), [cat, files, n] { return parseScene(*cat, n, files); });
   loads_.push_back(load);
   return load;
 }
@@ -49,14 +49,20 @@ void SceneLoader::loadNow(std::string_view name) {
   runtime_->switchTo(std::move(scene));
 }
 
+std::launch SceneLoader::stagePolicy() const {
+  return runtime_->config().threadedLoads ? std::launch::async : std::launch::deferred;
+}
+
 namespace {
+// Whether a stage's work is done; a deferred stage (no worker threads) is done here and now.
 template <class T>
 bool ready(std::future<T>& f, bool wait) {
-  if (wait) {
+  const auto status = f.wait_for(std::chrono::seconds(0));
+  if (wait || status == std::future_status::deferred) {
     f.wait();
     return true;
   }
-  return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  return status == std::future_status::ready;
 }
 }  // namespace
 
@@ -74,7 +80,7 @@ void SceneLoader::advance(AsyncLoad& load) {
         load.scene_ = build(*load.parsed_);
         load.parsed_.reset();
         Scene* scene = load.scene_.get();
-        load.preparing_ = std::async(std::launch::async, [scene] {
+        load.preparing_ = std::async(stagePolicy(), [scene] {
           for (auto& s : scene->systems()) s->prepare();
         });
         load.stage_ = AsyncLoad::Stage::Preparing;

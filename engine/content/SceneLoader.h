@@ -19,7 +19,8 @@ class Scene;
 
 // An asynchronous load. Stages: the files are read and parsed off the main thread (progress
 // 0.3), the objects are created on the main thread (0.6), the scene systems prepare off the main
-// thread (navigation mesh; 0.9). While activation is forbidden the progress stays at 0.9; once
+// thread (navigation mesh; 0.9). Without worker threads the off-thread stages run on the main
+// thread, one a frame, at the frame boundary. While activation is forbidden the progress stays at 0.9; once
 // allowed the scene switches at the end of that frame and the load is done (1).
 class AsyncLoad {
  public:
@@ -68,6 +69,8 @@ class SceneLoader {
   bool known(std::string_view name, const char* how);
   void advance(AsyncLoad& load);
   void cancelAll();
+  // Worker threads for the stages off the main thread, or deferred work when the runtime has none.
+  std::launch stagePolicy() const;
 
   Runtime* runtime_;
   const Catalogue* catalogue_;

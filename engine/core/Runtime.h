@@ -35,6 +35,9 @@ struct RuntimeConfig {
   // same options give the same run.
   bool deterministicLoads = true;
   Vec2 screenSize{1080, 1920};
+  // Whether asynchronous loads may use worker threads. Without (a browser build with no thread
+  // support), each stage runs on the main thread at the frame boundary where it is due.
+  bool threadedLoads = true;
 };
 
 class Runtime {

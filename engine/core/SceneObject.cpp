@@ -37,7 +37,10 @@ Behaviour& SceneObject::adoptBehaviour(std::unique_ptr<Behaviour> b, const Behav
 }
 
 Behaviour& SceneObject::adoptBehaviour(std::unique_ptr<Behaviour> b, const BehaviourClass* cls, unsigned hooks) {
-  if (!cls) cls = scene_->runtime().registry().find(std::type_index(typeid(*b)));
+  if (!cls) {
+    const Behaviour& behaviour = *b;
+    cls = scene_->runtime().registry().find(std::type_index(typeid(behaviour)));
+  }
   b->registerIn(scene_->runtime().handles());
   b->owner_ = this;
   b->class_ = cls;

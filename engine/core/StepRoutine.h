@@ -2,9 +2,10 @@
 // StepRoutine: a C++20 coroutine owned by a behaviour. `co_await nextFrame();` resumes it in the
 // next frame, after the ticks. It ends when it returns, when its behaviour is destroyed or when
 // its object is deactivated.
-#include <coroutine>
 #include <exception>
 #include <utility>
+
+#include "engine/core/Coroutine.h"
 
 namespace eng {
 
@@ -12,13 +13,13 @@ class StepRoutine {
  public:
   struct promise_type {
     std::exception_ptr error;
-    StepRoutine get_return_object() { return StepRoutine(std::coroutine_handle<promise_type>::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
+    StepRoutine get_return_object() { return StepRoutine(coro::coroutine_handle<promise_type>::from_promise(*this)); }
+    coro::suspend_always initial_suspend() noexcept { return {}; }
+    coro::suspend_always final_suspend() noexcept { return {}; }
     void return_void() noexcept {}
     void unhandled_exception() noexcept { error = std::current_exception(); }
   };
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = coro::coroutine_handle<promise_type>;
 
   StepRoutine() = default;
   explicit StepRoutine(Handle h) : handle_(h) {}
@@ -54,7 +55,7 @@ class StepRoutine {
 // Awaitable: suspend until the next frame.
 struct NextFrame {
   bool await_ready() const noexcept { return false; }
-  void await_suspend(std::coroutine_handle<>) const noexcept {}
+  void await_suspend(coro::coroutine_handle<>) const noexcept {}
   void await_resume() const noexcept {}
 };
 inline NextFrame nextFrame() { return {}; }

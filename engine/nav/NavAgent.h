@@ -40,6 +40,9 @@ class NavAgent : public Part {
   // slow walker is held off far from a standing one; 0 lets it walk up to others (until they touch).
   float separation = 2.0f;
   float baseOffset = 0.0f;        // m its object's origin stands above the mesh (a figure centred on its middle)
+  // False: it keeps to its own way, neither steering round other agents nor keeping apart from
+  // them (it still cannot walk through them); the others still steer round it.
+  bool avoidsOthers = true;
 
   // Walks to the mesh point nearest `point`.
   void setDestination(Vec3 point);

@@ -32,6 +32,8 @@ void registerNavParts(Registry& r) {
       .hint("how strongly it keeps its distance from other walkers; 0 walks up to them")
       .property("baseOffset", get(&NavAgent::baseOffset), [](NavAgent& p, float v) { p.baseOffset = v; })
       .hint("metres its object's origin stands above the mesh")
+      .field("avoidsOthers", &NavAgent::avoidsOthers)
+      .hint("false: it keeps to its way instead of steering round other agents")
       .property("destination", &NavAgent::destination, [](NavAgent& p, Vec3 d) { p.setDestination(d); });
 }
 

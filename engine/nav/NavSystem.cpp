@@ -38,11 +38,12 @@ Vec3 vec(const float* p) { return {p[0], p[1], p[2]}; }
 
 struct Steering {
   float speed = -1, acceleration = -1, radius = -1, height = -1, separation = -1;
+  bool avoids = true;
   bool operator==(const Steering&) const = default;
 };
 
 Steering steeringOf(const NavAgent& a) {
-  return {std::max(0.0f, a.speed), a.acceleration, a.radius, a.height, a.separation};
+  return {std::max(0.0f, a.speed), a.acceleration, a.radius, a.height, a.separation, a.avoidsOthers};
 }
 
 dtCrowdAgentParams paramsOf(const Steering& s) {
@@ -53,8 +54,9 @@ dtCrowdAgentParams paramsOf(const Steering& s) {
   p.maxSpeed = s.speed;
   p.collisionQueryRange = s.radius * 12.0f;
   p.pathOptimizationRange = s.radius * 30.0f;
-  p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_OBSTACLE_AVOIDANCE;
-  if (s.separation > 0) p.updateFlags |= DT_CROWD_SEPARATION;
+  p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+  if (s.avoids) p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+  if (s.avoids && s.separation > 0) p.updateFlags |= DT_CROWD_SEPARATION;
   p.obstacleAvoidanceType = 0;
   p.separationWeight = s.separation;
   p.queryFilterType = 0;

@@ -582,6 +582,18 @@ struct PhysicsWorld::Impl {
     syncBodies();
   }
 
+  // Dynamic bodies falling below the fall limit go with their objects: nothing is under them. One
+  // that rests there (a template parked out of sight, its gravity off) stays.
+  void removeFallen(Scene& scene, float limit) {
+    for (auto& b : bodies) {
+      if (!b.part || !b.inWorld || !b.rb || b.part->isKinematic()) continue;
+      SceneObject& o = b.part->object();
+      if (o.pendingDestroy() || !(o.placement().position().y < limit) || !(b.rb->getLinearVelocity().y() < 0)) continue;
+      scene.runtime().log().event("fell-out", {{"object", o.path()}});
+      scene.destroy(o);
+    }
+  }
+
   void writeBack() {
     for (auto& b : bodies) {
       if (!b.part || !b.inWorld) continue;
@@ -782,6 +794,11 @@ void PhysicsWorld::configure(bool strict) {
   if (configured_) return;
   configured_ = true;
   const auto& settings = scene().settings();
+  if (auto limit = settings.find("fallLimit"); limit != settings.end()) {
+    if (limit->is_number()) fallLimit_ = limit->get<float>();
+    else if (strict) throw ContentError(scene().name(), "/settings/fallLimit", "a height in metres");
+    else scene().runtime().log().error("scene \"" + scene().name() + "\": settings \"fallLimit\" is not a number");
+  }
   auto it = settings.find("gravity");
   if (it == settings.end()) return;
   const auto& g = *it;
@@ -815,6 +832,7 @@ void PhysicsWorld::fixedStep(float dt) {
   impl_->world.stepSimulation(dt, 0);
   impl_->writeBack();
   impl_->dispatchEvents(scene());
+  impl_->removeFallen(scene(), fallLimit_);
 }
 
 std::optional<RaycastHit> PhysicsWorld::raycast(const Ray& ray, float maxDistance, unsigned layerMask) {

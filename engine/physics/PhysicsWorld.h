@@ -52,12 +52,19 @@ class PhysicsWorld : public SceneSystem {
   explicit PhysicsWorld(Scene& scene);
   ~PhysicsWorld() override;
 
-  // Reads "gravity": [x, y, z] from the scene settings (a malformed value is a content error).
+  // A dynamic body that falls below this height is removed with its object (a thing dropped off
+  // the edge of the world would fall for ever); one resting there stays. The scene settings'
+  // "fallLimit" changes it.
+  static constexpr float kDefaultFallLimit = -100;
+
+  // Reads "gravity": [x, y, z] and "fallLimit" from the scene settings (a malformed value is a
+  // content error).
   void prepare() override;
   void sceneStarted() override;
   void fixedStep(float dt) override;
 
   Vec3 gravity() const { return gravity_; }
+  float fallLimit() const { return fallLimit_; }
   void setGravity(Vec3 g);
 
   // The nearest collider the ray meets within maxDistance on the layers of the mask; triggers
@@ -101,6 +108,7 @@ class PhysicsWorld : public SceneSystem {
 
   std::unique_ptr<Impl> impl_;
   Vec3 gravity_{0, -9.81f, 0};
+  float fallLimit_ = kDefaultFallLimit;
   bool configured_ = false;
   bool retestPairsAtRest_ = false;
   std::uint64_t steps_ = 0;

@@ -5,14 +5,18 @@
 namespace eng::save {
 
 Checkpointer::Checkpointer(sqlite3* db, std::string filename)
-    : writer_(db), filename_(std::move(filename)), thread_([this](std::stop_token stop) { run(stop); }) {
+    : writer_(db), filename_(std::move(filename)), thread_([this] { run(); }) {
   // Replaces SQLite's own checkpoints at commit time, which the writer would wait for.
   sqlite3_wal_hook(writer_, &Checkpointer::onCommit, this);
 }
 
 Checkpointer::~Checkpointer() {
   sqlite3_wal_hook(writer_, nullptr, nullptr);
-  thread_.request_stop();
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_one();
   thread_.join();
 }
 
@@ -36,12 +40,13 @@ int Checkpointer::onCommit(void* self, sqlite3* db, const char*, int pages) {
   return SQLITE_OK;
 }
 
-void Checkpointer::run(std::stop_token stop) {
+void Checkpointer::run() {
   sqlite3* db = nullptr;
   for (;;) {
     {
       std::unique_lock lock(mutex_);
-      if (!wake_.wait(lock, stop, [this] { return due_; })) break;
+      wake_.wait(lock, [this] { return due_ || stopping_; });
+      if (stopping_) break;
       due_ = false;
     }
     // Opened on first use, kept for the next ones; a failure waits for the next call. A fresh

@@ -3,10 +3,11 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <bit>
+#include <limits>
 #include <cmath>
 #include <system_error>
 
+#include "engine/core/NumberText.h"
 #include "engine/prefs/SaveFile.h"
 
 namespace eng {
@@ -87,14 +88,17 @@ void PrefStore::openFile() {
     // game goes on from the stored progress, and try to open it again later.
     save::Rows rows = std::move(o.rows);
     std::string got;
+    std::vector<std::string> skipped = std::move(o.skipped);
     if (rows.empty()) {
       save::Opened r = save::read(path_);
       rows = std::move(r.rows);
+      skipped = std::move(r.skipped);
       if (r.problem) got = "; nothing could be read from it (" + r.problem->reason + ")";
     }
     if (got.empty())
       got = "; read " + std::to_string(rows.size()) + (rows.size() == 1 ? " value" : " values") + " from it";
     adoptRows(std::move(rows));
+    warnSkipped(skipped);
     warn("cannot write save " + path_.string() + " (" + o.problem->reason + ")" + got +
          "; progress is not being saved, will retry");
     causesReported_.insert(o.problem->code);
@@ -105,6 +109,14 @@ void PrefStore::openFile() {
   db_ = std::move(o.connection);
   db_->setWait(0);
   adoptRows(std::move(o.rows));
+  warnSkipped(o.skipped);
+}
+
+void PrefStore::warnSkipped(const std::vector<std::string>& skipped) const {
+  // The rest of the save is sound: it is kept, and the file stays as it is until the game writes
+  // those keys (or others) again.
+  for (const std::string& row : skipped)
+    warn("save " + path_.string() + ": skipped " + row + "; the other values are kept");
 }
 
 void PrefStore::warn(const std::string& message) const {
@@ -151,8 +163,8 @@ void PrefStore::store(std::string_view key, Value v) {
   } else {
     const Value& old = it->second.value;
     bool same = old.type == v.type &&
-                (v.type == Type::Float ? std::bit_cast<std::uint32_t>(std::get<float>(old.value)) ==
-                                             std::bit_cast<std::uint32_t>(std::get<float>(v.value))
+                (v.type == Type::Float ? bitCast<std::uint32_t>(std::get<float>(old.value)) ==
+                                             bitCast<std::uint32_t>(std::get<float>(v.value))
                                        : old.value == v.value);
     if (same) return;
     it->second.value = std::move(v);

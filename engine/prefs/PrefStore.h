@@ -2,7 +2,10 @@
 // PrefStore: the game's save. Typed key/value preferences held in memory, read once from an
 // SQLite database when the store opens and written back at the end of each frame (commit()),
 // one transaction per frame that changed something. A save that cannot be read is moved aside,
-// never deleted, and a fresh one is started in its place. A save that cannot be written (a full
+// never deleted, and a fresh one is started in its place. A row that is bad in an otherwise sound
+// save (a hand edit) is skipped with a warning naming its key; a float key whose value another
+// program stored as a lossless number of another kind (an INTEGER, numeric text) reads as that
+// number. A save that cannot be written (a full
 // disk, a read-only file, another program's lock) keeps the changes in memory and tries again,
 // a little less often each time, without waiting for locks; saving() tells whether progress is
 // reaching the file. The save's log goes into the file on a thread of its own (checkpoints()).
@@ -99,6 +102,7 @@ class PrefStore {
   void write();
   void failed(int cause, const std::string& message);
   void warn(const std::string& message) const;
+  void warnSkipped(const std::vector<std::string>& skipped) const;
 
   std::filesystem::path path_;
   WarningSink warn_;

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <climits>
+#include <cstdlib>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -78,8 +79,11 @@ std::optional<Problem> exec(sqlite3* db, const char* sql, std::string_view doing
 }
 
 // The full check: quick_check does not compare the key index with the table, and a save whose
-// index is damaged would write a value over another key's row.
+// index is damaged would write a value over another key's row. A row whose type breaks the
+// table's CHECK is that row's fault, not the file's: the rows are judged one by one as they are
+// read, so the check leaves the CHECK out.
 std::optional<Problem> integrityCheck(sqlite3* db) {
+  if (auto p = exec(db, "PRAGMA ignore_check_constraints = ON", "setting constraints")) return p;
   Stmt s;
   if (auto p = prepare(db, "PRAGMA integrity_check", s)) return p;
   int rc = sqlite3_step(s.get());
@@ -127,31 +131,69 @@ std::optional<Problem> checkSchema(sqlite3* db, bool mayBeFresh, bool& fresh) {
   return std::nullopt;
 }
 
-// Reads every row, accepting exactly what PrefStore writes.
-std::optional<Problem> loadRows(sqlite3* db, Rows& rows) {
+// A float the stored value stands for without loss: a REAL within a float's range, an INTEGER a
+// float holds exactly, or text that is all one such number (what a person writes with the
+// sqlite3 tool: `update prefs set value=8 where key='wave'` stores the INTEGER 8).
+std::optional<float> floatOf(sqlite3_stmt* r, int col) {
+  auto fits = [](double d) { return !std::isfinite(d) || std::fabs(d) <= std::numeric_limits<float>::max(); };
+  switch (sqlite3_column_type(r, col)) {
+    case SQLITE_FLOAT: {
+      const double d = sqlite3_column_double(r, col);
+      if (!fits(d)) return std::nullopt;
+      return static_cast<float>(d);
+    }
+    case SQLITE_INTEGER: {
+      const sqlite3_int64 i = sqlite3_column_int64(r, col);
+      const float f = static_cast<float>(i);
+      if (static_cast<double>(f) != static_cast<double>(i)) return std::nullopt;
+      return f;
+    }
+    case SQLITE_TEXT: {
+      const std::string text(columnText(r, col));
+      // Decimal numbers only: no hexadecimal, no "inf" or "nan".
+      if (text.find_first_not_of("0123456789+-.eE \t") != std::string::npos) return std::nullopt;
+      const char* begin = text.c_str();
+      char* end = nullptr;
+      const double d = std::strtod(begin, &end);
+      while (end && (*end == ' ' || *end == '\t')) ++end;
+      if (end == begin || !end || *end != '\0' || !std::isfinite(d) || !fits(d)) return std::nullopt;
+      return static_cast<float>(d);
+    }
+    default: return std::nullopt;
+  }
+}
+
+// Reads every row: what PrefStore writes, and a float key's value that another program stored
+// as a lossless number of another kind. A row that is truly bad is skipped and named in
+// `skipped`; the others are kept.
+std::optional<Problem> loadRows(sqlite3* db, Rows& rows, std::vector<std::string>& skipped) {
   Stmt s;
   if (auto p = prepare(db, "SELECT key, type, value FROM prefs", s)) return p;
   int rc;
   while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
     sqlite3_stmt* r = s.get();
-    if (sqlite3_column_type(r, 0) != SQLITE_TEXT) return unreadable("a key that is not text");
+    if (sqlite3_column_type(r, 0) != SQLITE_TEXT) {
+      skipped.emplace_back("a row whose key is not text");
+      continue;
+    }
     std::string key(columnText(r, 0));
     std::string_view type = sqlite3_column_type(r, 1) == SQLITE_TEXT ? columnText(r, 1) : "";
     int sqlType = sqlite3_column_type(r, 2);
-    auto bad = [&] { return unreadable("the row for key '" + key + "' has a bad type or value"); };
-    if (type == "float" && sqlType == SQLITE_FLOAT) {
-      double d = sqlite3_column_double(r, 2);
-      if (std::isfinite(d) && std::fabs(d) > std::numeric_limits<float>::max()) return bad();
-      rows.emplace_back(std::move(key), PrefStore::Value{PrefStore::Type::Float, static_cast<float>(d)});
+    auto bad = [&](std::string_view why) { skipped.push_back("key '" + key + "' (" + std::string(why) + ")"); };
+    if (type == "float") {
+      if (auto f = floatOf(r, 2)) rows.emplace_back(std::move(key), PrefStore::Value{PrefStore::Type::Float, *f});
+      else bad("a float whose value is not a number a float holds");
     } else if (type == "int" && sqlType == SQLITE_INTEGER) {
       sqlite3_int64 i = sqlite3_column_int64(r, 2);
-      if (i < INT_MIN || i > INT_MAX) return bad();
-      rows.emplace_back(std::move(key), PrefStore::Value{PrefStore::Type::Int, static_cast<int>(i)});
+      if (i < INT_MIN || i > INT_MAX) bad("an int out of range");
+      else rows.emplace_back(std::move(key), PrefStore::Value{PrefStore::Type::Int, static_cast<int>(i)});
     } else if (type == "string" && sqlType == SQLITE_TEXT) {
       rows.emplace_back(std::move(key),
                         PrefStore::Value{PrefStore::Type::String, std::string(columnText(r, 2))});
+    } else if (type == "int" || type == "string") {
+      bad(std::string("an ") + (type == "int" ? "int" : "string") + " whose value is not one");
     } else {
-      return bad();
+      bad("an unknown type");
     }
   }
   if (rc != SQLITE_DONE) return sqliteProblem(db, rc, "reading the saved values");
@@ -167,7 +209,7 @@ void keepLogOnClose(sqlite3* db, int keep) {
 
 // Opens and reads the file; `db` holds the connection afterwards (also on failure).
 std::optional<Problem> openAndRead(const std::string& name, int flags, int waitMs, bool mayBeFresh, DbHandle& db,
-                                   Rows& rows, bool& fresh) {
+                                   Rows& rows, std::vector<std::string>& skipped, bool& fresh) {
   sqlite3* raw = nullptr;
   int rc = sqlite3_open_v2(name.c_str(), &raw, flags | SQLITE_OPEN_NOMUTEX, nullptr);
   db.reset(raw);
@@ -177,7 +219,7 @@ std::optional<Problem> openAndRead(const std::string& name, int flags, int waitM
   if (auto p = integrityCheck(raw)) return p;
   if (auto p = checkSchema(raw, mayBeFresh, fresh)) return p;
   if (!fresh)
-    if (auto p = loadRows(raw, rows)) return p;
+    if (auto p = loadRows(raw, rows, skipped)) return p;
   return std::nullopt;
 }
 
@@ -248,7 +290,7 @@ Opened open(const std::string& filename, int waitMs) {
   DbHandle handle;
   bool fresh = false;
   if (auto p = openAndRead(filename, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, waitMs, mayStartFresh(filename),
-                           handle, o.rows, fresh))
+                           handle, o.rows, o.skipped, fresh))
     return fail(std::move(*p));
   sqlite3* db = handle.get();
   keepLogOnClose(db, 0);
@@ -279,7 +321,7 @@ Opened open(const std::string& filename, int waitMs) {
                            std::pair{"COMMIT", &c->commit}, std::pair{"ROLLBACK", &c->rollback}})
     if (auto p = prepare(db, sql, *stmt)) return fail(std::move(*p));
   // A file's log goes into it on a thread of its own: no commit waits for the disk.
-  if (filename != ":memory:") c->checkpoints = std::make_unique<Checkpointer>(db, filename);
+  if (save::Checkpointer::kAvailable && filename != ":memory:") c->checkpoints = std::make_unique<Checkpointer>(db, filename);
   o.connection = std::move(c);
   return o;
 }
@@ -289,13 +331,15 @@ Opened read(const fs::path& file) {
   std::optional<Problem> first;
   for (bool immutable : {false, true}) {
     Rows rows;
+    std::vector<std::string> skipped;
     DbHandle db;
     bool fresh = false;
     const std::string name = immutable ? fileUri(file) + "?immutable=1" : file.string();
     const int flags = SQLITE_OPEN_READONLY | (immutable ? SQLITE_OPEN_URI : 0);
-    auto p = openAndRead(name, flags, 0, mayStartFresh(file.string()), db, rows, fresh);
+    auto p = openAndRead(name, flags, 0, mayStartFresh(file.string()), db, rows, skipped, fresh);
     if (!p) {
       o.rows = std::move(rows);
+      o.skipped = std::move(skipped);
       o.problem.reset();
       return o;
     }

@@ -55,6 +55,7 @@ struct Opened {
   std::unique_ptr<SaveConnection> connection;
   Rows rows;
   std::optional<Problem> problem;  // when set, `connection` is empty; `rows` holds what was read
+  std::vector<std::string> skipped;  // the rows left out, each named (the key and why)
   // An unreadable file whose values were all read soundly (only its header forbids writing):
   // they belong in the save that replaces it.
   bool rowsSound = false;

@@ -25,4 +25,9 @@ inline Vec2 normalisedScreenPoint(Vec2 pixelFromTopLeft, Vec2 framebuffer, const
   return {std::clamp(x, 0.0f, 1.0f), std::clamp(y, 0.0f, 1.0f)};
 }
 
+// The other way: a normalised screen point as a framebuffer pixel from the top-left.
+inline Vec2 screenPointPixel(Vec2 normalised, Vec2 framebuffer, const Rect& box) {
+  return {box.x + normalised.x * box.w, framebuffer.y - (box.y + normalised.y * box.h)};
+}
+
 }  // namespace eng

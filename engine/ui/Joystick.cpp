@@ -40,6 +40,8 @@ void Joystick::take(int pointer, Vec2 at) {
 
 void Joystick::follow(Vec2 at) {
   if (!pointer_) return;
+  // The radius is in the canvas's units: on a scaled canvas the travel scales with the picture.
+  const float radius = this->radius * std::abs(object().placement().lossyScale().x);
   Vec2 offset = at - centre_;
   const float length = std::sqrt(offset.x * offset.x + offset.y * offset.y);
   if (radius > 0 && length > radius) offset = offset * (radius / length);

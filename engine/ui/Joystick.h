@@ -25,7 +25,7 @@ class Joystick : public Part {
   std::unique_ptr<Part> clone(SceneObject& to) const override;
   void activeChanged(bool active) override;
 
-  float radius = 150;     // screen pixels of travel for a full axis
+  float radius = 150;     // travel for a full axis, in the canvas's units (screen pixels unscaled)
   float deadZone = 0.1f;  // axes shorter than this read 0
   bool floating = false;
   std::string ring;       // path of the ring below the stick's object; empty: none

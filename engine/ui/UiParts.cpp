@@ -101,7 +101,9 @@ void registerUiParts(Registry& r) {
       .hint("higher draws later")
       .field("followParent", &Canvas::followParent)
       .hint("its origin goes where the main camera sees its parent (plus worldOffset)")
-      .field("worldOffset", &Canvas::worldOffset);
+      .field("worldOffset", &Canvas::worldOffset)
+      .field("referenceSize", &Canvas::referenceSize)
+      .hint("the screen the layout was made for; on others it scales to fit, keeping its proportions");
   r.addPart<TextLabel>()
       .field("text", &TextLabel::text)
       .field("fontSize", &TextLabel::fontSize)
@@ -131,6 +133,8 @@ void registerUiParts(Registry& r) {
       .field("background", &SliderBar::background);
   r.addPart<Button>()
       .field("interactable", &Button::interactable)
+      .field("acceptsDrop", &Button::acceptsDrop)
+      .hint("a pointer that went down elsewhere and comes up on it presses it too")
       .custom(
           "onClick", "list of calls",
           [&r](Button& p, const json& j, const LoadContext& c) { p.onClick = readCalls(r, j, c); },
@@ -138,7 +142,7 @@ void registerUiParts(Registry& r) {
       .hint("[{\"target\": path, \"class\": behaviour, \"op\": operation, \"arg\": value}]");
   r.addPart<Joystick>()
       .field("radius", &Joystick::radius)
-      .hint("screen pixels of travel for a full axis")
+      .hint("travel for a full axis, in the canvas's units (screen pixels unless the canvas scales)")
       .field("deadZone", &Joystick::deadZone)
       .hint("axes shorter than this (0..1) read 0")
       .field("floating", &Joystick::floating)

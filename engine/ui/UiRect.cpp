@@ -20,6 +20,11 @@ std::unique_ptr<Part> Button::clone(SceneObject& to) const { return clonePart(*t
 
 void Canvas::attached() { object().placement().setOwnSpace(true); }
 
+float Canvas::scaleFor(Vec2 screen) const {
+  if (referenceSize.x <= 0 || referenceSize.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1;
+  return std::min(screen.x / referenceSize.x, screen.y / referenceSize.y);
+}
+
 void Canvas::activeChanged(bool active) {
   if (auto* ui = scene().system<UiSystem>()) ui->canvasActive(*this, active);
 }

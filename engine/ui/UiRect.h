@@ -57,6 +57,7 @@ class UiRect : public Part {
 };
 
 // The root of a screen-space UI tree; its rect is the whole screen. Higher sortOrder draws later.
+// Positions and sizes below it are canvas units: screen pixels, unless a reference size scales them.
 // Its placement is a space of its own: a canvas under a 3D object (a zombie's arrow, a bomb's
 // button) stays on the screen however the object moves. A canvas that follows its parent
 // instead moves its origin (the screen's bottom-left corner) to where the main camera sees the
@@ -73,6 +74,13 @@ class Canvas : public Part {
   int sortOrder = 0;
   bool followParent = false;
   Vec3 worldOffset{};
+  // The screen the layout was made for (0 x 0: whatever the screen is). On another screen the
+  // canvas scales by the smaller of the two ratios, so the whole layout keeps its proportions and
+  // fits: a portrait layout on a landscape screen draws smaller, anchored as before, with room to
+  // spare at the sides; it never grows past the reference on the screen's shorter way.
+  Vec2 referenceSize{0, 0};
+  // Canvas units to screen pixels on a screen of this size.
+  float scaleFor(Vec2 screen) const;
 };
 
 enum class TextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
@@ -144,6 +152,9 @@ struct ButtonBinding {
   nlohmann::json arg;  // null when the operation takes none
 };
 
+// A button is pressed by a pointer that went down on it and comes up on it, whichever finger
+// (the UI system follows each one). One that `acceptsDrop` is also pressed by a pointer that went
+// down elsewhere and comes up on it: a gesture that lets something go over the button.
 class Button : public Part {
  public:
   static constexpr const char* kTypeName = "Button";
@@ -153,6 +164,7 @@ class Button : public Part {
   void remap(const CloneMap& map) override;
 
   bool interactable = true;
+  bool acceptsDrop = false;
   std::vector<ButtonBinding> onClick;
   // Presses it now: every binding in order. False if it is not interactable.
   bool press();

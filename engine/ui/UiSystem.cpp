@@ -73,11 +73,14 @@ void UiSystem::layout() {
   for (auto& ref : canvases_) {
     Canvas* c = ref.get();
     if (!c || !c->object().activeInHierarchy()) continue;
-    // A canvas covers the screen with its origin at the bottom-left corner (or over what it follows).
+    // A canvas covers the screen with its origin at the bottom-left corner (or over what it
+    // follows), in its own units.
     Placement& pl = c->object().placement();
     const Vec3 origin = originOf(*c, scene(), screen);
     if (!(pl.localPosition() == origin)) pl.setLocalPosition(origin);
-    for (Placement* ch : pl.children()) layoutTree(ch->object(), screen, {0, 0});
+    const float k = c->scaleFor(screen);
+    if (!(pl.localScale() == Vec3{k, k, 1})) pl.setLocalScale({k, k, 1});
+    for (Placement* ch : pl.children()) layoutTree(ch->object(), {screen.x / k, screen.y / k}, {0, 0});
   }
 }
 
@@ -136,15 +139,32 @@ bool UiSystem::takesPress(Vec2 p) const {
 }
 
 void UiSystem::pointerDown(int pointer, Vec2 at) {
+  std::erase_if(presses_, [&](const Press& p) { return p.pointer == pointer; });
   if (Joystick* stick = joystickAt(at); stick && !stick->held()) {
     stick->take(pointer, at);
     held_.emplace_back(*stick);
+    return;
   }
+  Button* b = buttonAt(at);
+  presses_.push_back({pointer, b ? Ref<Button>(*b) : Ref<Button>()});
 }
 
 void UiSystem::pointerUp(int pointer, Vec2 at) {
+  Button* began = nullptr;
+  bool known = false;
+  for (auto it = presses_.begin(); it != presses_.end(); ++it)
+    if (it->pointer == pointer) {
+      began = it->button.get();
+      known = true;
+      presses_.erase(it);
+      break;
+    }
   for (auto& stick : held_)
     if (stick && stick->pointer() == pointer) stick->letGo();
+  Button* b = buttonAt(at);
+  // A pointer that went down before this scene began is not followed: it presses nothing but a
+  // button that accepts drops.
+  if (b && ((known && b == began) || b->acceptsDrop)) b->press();
 }
 
 bool UiSystem::pressByName(const std::string& name) {
@@ -163,8 +183,6 @@ bool UiSystem::pressByName(const std::string& name) {
 void UiSystem::beginFrame() {
   layout();
   Input& in = scene().runtime().input();
-  if (in.pointerReleased())
-    if (Button* b = buttonAt(in.pointerReleasePosition())) b->press();
   for (const PointerEvent& e : in.pointerEvents()) {
     if (e.down) pointerDown(e.id, e.position);
     else pointerUp(e.id, e.position);

@@ -1,8 +1,9 @@
 #pragma once
-// The UI system of a scene: lays out every canvas at the start of each frame, then turns this
-// frame's pointer release into a press of the topmost button under it, lets a pointer (a finger,
-// the mouse) that goes down on a joystick hold it until it comes up, and turns named presses
-// (--press, scripted input) into presses of the active button on the named object.
+// The UI system of a scene: lays out every canvas at the start of each frame, then follows every
+// pointer (each finger, the mouse): one that goes down on a joystick holds it until it comes up;
+// one that comes up on the button it went down on presses it (a button that accepts drops takes
+// any pointer that comes up on it). Named presses (--press, scripted input) press the active
+// button on the named object.
 #include <string>
 #include <vector>
 
@@ -50,6 +51,12 @@ class UiSystem : public SceneSystem {
   void pointerUp(int pointer, Vec2 at);
 
   std::vector<Ref<Canvas>> canvases_;  // active ones, in the order they became active
+  // The button each pointer that is down went down on (a null ref: it went down on none).
+  struct Press {
+    int pointer;
+    Ref<Button> button;
+  };
+  std::vector<Press> presses_;
   std::vector<Ref<Joystick>> held_;  // joysticks a pointer holds
 };
 

@@ -34,6 +34,7 @@ struct DirectorRow {
     CampaignComplete,  // the campaign-complete panel, or the hand-over when there is none
   };
   float wave;
+  bool orAbove = false;             // a begin row met by any stored wave from `wave` up
   const char* logText = nullptr;    // written to the debug log
   std::optional<float> nextWave = std::nullopt;  // stored in "wave"
   std::optional<float> count = std::nullopt;     // placeholder stored in "ZombieAlive"
@@ -60,6 +61,12 @@ struct DirectorTable {
 
 // Shorthands for the rows of the tables.
 namespace rows {
+
+// The campaign won: store `replayFrom` and show the campaign-complete panel, whose PLAY ON plays
+// on from there (the hand-over when the scene has no panel).
+inline DirectorRow campaignComplete(float wave, float replayFrom) {
+  return {.wave = wave, .nextWave = replayFrom, .banner = false, .then = DirectorRow::Then::CampaignComplete};
+}
 
 // Entering at `wave`: store the placeholder, schedule the wave's operation, fire the banner.
 inline DirectorRow enter(float wave, float count, const char* op, float delay) {

@@ -5,6 +5,7 @@
 #include "engine/content/Registry.h"
 #include "game/defence/Directors.h"
 #include "game/defence/HitScript.h"
+#include "game/defence/JoyWalker.h"
 #include "game/defence/TowerScript.h"
 #include "game/defence/Zombie.h"
 
@@ -65,6 +66,26 @@ void registerDefence(eng::Registry& r) {
       .field("EndCont", &TowerScript::EndCont)
       .op("HealthMinus", &TowerScript::HealthMinus)
       .op("massBack", &TowerScript::massBack);
+
+  r.add<JoyWalker>("JoyWalker")
+      .field("stick", &JoyWalker::stick)
+      .hint("the touch stick that steers the hero")
+      .field("agent", &JoyWalker::agent)
+      .hint("the hero's agent on the navigation mesh")
+      .field("view", &JoyWalker::view)
+      .hint("the camera that follows the hero")
+      .field("viewOffset", &JoyWalker::viewOffset)
+      .hint("where the camera stands from the hero")
+      .field("speed", &JoyWalker::speed)
+      .hint("metres a second at a full push of the stick")
+      .field("strikeEvery", &JoyWalker::strikeEvery)
+      .hint("seconds between two blows")
+      .field("boyAnim", &JoyWalker::boyAnim)
+      .hint("the boy's animator: bool \"walk\", trigger \"strike\"")
+      .field("girlAnim", &JoyWalker::girlAnim)
+      .hint("the girl's animator, the same")
+      .field("strikePart", &JoyWalker::strikePart)
+      .hint("particles played at each blow (optional)");
 
   r.add<hitScript>("hitScript")
       .field("woodexpl", &hitScript::woodexpl)

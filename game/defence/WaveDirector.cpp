@@ -5,7 +5,7 @@
 
 #include "engine/content/Registry.h"
 #include "game/flow/LoadingScreens.h"
-#include "game/state/FloatText.h"
+#include "engine/core/NumberText.h"
 #include "game/state/Keys.h"
 #include "game/state/StoredWave.h"
 
@@ -15,7 +15,7 @@ void WaveDirector::begin() {
   wave = storedWave(prefs());
   // A row may store a new wave (the fresh start stores 1), which the rows after it then meet.
   for (const DirectorRow& row : table().begin)
-    if (row.wave == wave) apply(row);
+    if (row.wave == wave || (row.orAbove && wave > row.wave)) apply(row);
 }
 
 void WaveDirector::tick() {
@@ -31,7 +31,7 @@ void WaveDirector::tick() {
 }
 
 void WaveDirector::showLevel() {
-  const std::string text = "Level #" + shortestText(wave);
+  const std::string text = "Level #" + eng::fixedText(wave);
   LevelText->text = text;
   LevelTextBlack->text = text;
 }

@@ -54,17 +54,26 @@ void Zombie::tick() {
 void Zombie::contactEnter(eng::Collider& other) {
   eng::SceneObject& touching = other.object();
   if (!isThrowableCopy(touching.name())) return;
-  objectscript& thrown = required<objectscript>(touching, "objectscript");
+  takeHit(&required<objectscript>(touching, "objectscript"));
+}
+
+bool Zombie::Struck() {
+  if (period_ == 1 || health <= 0) return false;
+  takeHit(nullptr);
+  return true;
+}
+
+void Zombie::takeHit(objectscript* thrown) {
   if (health > 0) {
-    thrown.Burst();
+    if (thrown) thrown->Burst();
     health -= 1;
     placement().setLocalScale(placement().localScale() * SizeMultiplicate);
   }
   if (health <= 0) dieByHit(thrown);
 }
 
-void Zombie::dieByHit(objectscript& thrown) {
-  thrown.Burst();
+void Zombie::dieByHit(objectscript* thrown) {
+  if (thrown) thrown->Burst();
   const eng::Vec3 at = placement().position();
   instantiate(*blood, {at.x, 1, at.z});
   placement().setLocalScale(newForm);

@@ -8,6 +8,9 @@
 // A zombie removed in play before it was counted off (the decoy bursts it away) counts itself
 // off as it goes, so its wave still ends; one that goes with its ending scene leaves the save be.
 //
+// In joystick control the walking hero strikes it (Struck): one hit, the same as a thrown thing's,
+// with nothing to burst.
+//
 // One class under two names, each with its ZombieKind row: ZombieScript, the walker that fights
 // at the castle and at barriers, and ZombieArrowScript, the brain-pitcher that takes its stance in
 // a zone of its own around the castle.
@@ -61,6 +64,9 @@ class Zombie final : public eng::Behaviour {
 
   void letsGo1();
   void deletezombie();
+  // A blow of the walking hero: one hit, as from a thrown thing. False (and nothing happens) once
+  // it is dead.
+  bool Struck();
   void ZombieDie();
   void walk();
 
@@ -73,7 +79,8 @@ class Zombie final : public eng::Behaviour {
   float letsGo() const { return letsGo_; }
 
  private:
-  void dieByHit(objectscript& thrown);
+  void takeHit(objectscript* thrown);
+  void dieByHit(objectscript* thrown);
   void countOff();
   void stance(bool attacking, float agentSpeed);
 

@@ -5,7 +5,7 @@
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Random.h"
 #include "game/flow/LocationForWave.h"
-#include "game/state/FloatText.h"
+#include "engine/core/NumberText.h"
 #include "game/state/Keys.h"
 #include "game/state/StoredWave.h"
 
@@ -48,6 +48,6 @@ void psevdoload::begin() {
   OnFadeComplete();
 }
 
-void psevdoload::progressShown(float value) { log(shortestText(value)); }
+void psevdoload::progressShown(float value) { log(eng::fixedText(value)); }
 
 }  // namespace game

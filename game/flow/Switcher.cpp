@@ -2,7 +2,9 @@
 
 #include "engine/content/SceneLoader.h"
 #include "engine/core/GameClock.h"
+#include "engine/core/Scene.h"
 #include "game/flow/LocationForWave.h"
+#include "game/flow/PlayStart.h"
 #include "game/flow/SceneNames.h"
 #include "game/flow/TimeScale.h"
 #include "game/state/Keys.h"
@@ -47,6 +49,7 @@ void switcher::RestartFL() {
 void switcher::RestartFL2() { loader().loadScene(scene::SecondLocation); }
 
 void switcher::startPlay() {
+  scene().shared<PlayStart>().started = true;
   StartAnim->setTrigger("start");
   clock().timeScale = timescale::kRunning;
   PlayingUI->setActive(true);

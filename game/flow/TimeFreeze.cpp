@@ -1,12 +1,18 @@
 #include "game/flow/TimeFreeze.h"
 
 #include "engine/core/GameClock.h"
+#include "engine/core/Scene.h"
+#include "game/flow/PlayStart.h"
 #include "game/flow/TimeScale.h"
 
 namespace game {
 
 void timeTo0::begin() { callLater("time0", 1); }
 
-void timeTo0::time0() { clock().timeScale = timescale::kDelayedFreeze; }
+void timeTo0::time0() {
+  // A start button pressed within that second has set play going: the freeze would stop it.
+  if (scene().shared<PlayStart>().started) return;
+  clock().timeScale = timescale::kDelayedFreeze;
+}
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #pragma once
 // timeTo0: one second of game time after it begins, the game freezes (time scale 1e-5) and
-// stays frozen until something of a later scene, or a button, sets it running again.
+// stays frozen until something of a later scene, or a button, sets it running again. A battle
+// holds it, so nothing walks behind its start panel; if a start button set play going within
+// that second, it leaves the game running.
 #include "engine/core/Behaviour.h"
 
 namespace game {

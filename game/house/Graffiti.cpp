@@ -1,6 +1,6 @@
 #include "game/house/Graffiti.h"
 
-#include "game/state/FloatText.h"
+#include "engine/core/NumberText.h"
 #include "game/state/Keys.h"
 
 namespace game {
@@ -18,7 +18,7 @@ void graffiti::tick() {
 
 void monyeText::tick() {
   money = read(prefs(), key::money);
-  moneyText->text = "Money:" + shortestText(money);
+  moneyText->text = "Money:" + eng::fixedText(money);
 }
 
 }  // namespace game

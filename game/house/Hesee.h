@@ -53,9 +53,6 @@ class hesee final : public eng::Behaviour {
   void endPanel();
 
   float hurt = 0;
-  float rnum = 0;    // not used
-  float change = 0;  // not used
-  float looknum = 0; // not used
   float stopset2 = 0;
   float stopset = 0;
   float checknum = 0;

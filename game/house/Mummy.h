@@ -25,9 +25,6 @@ class mumystay final : public eng::Behaviour {
 
   void tick() override;
   void clickk();
-
- private:
-  bool hasPlayer = false;  // not used
 };
 
 class gungrab final : public eng::Behaviour {

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "engine/core/GameClock.h"
+#include "engine/core/NumberText.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/house/HouseNames.h"
-#include "game/state/FloatText.h"
 #include "game/state/Keys.h"
 
 namespace game {
@@ -43,7 +43,7 @@ void PlayerBehavior::Patroling() {
 
 void PlayerBehavior::SearchWalkPoint() {
   num = random().range(-1.0f, 1.0f);
-  log(shortestText(num));
+  log(eng::fixedText(num));
   const eng::Placement& anchor = num >= 0 ? *wp1 : *wp2;
   walkPoint = {anchor.position().x, placement().position().y, anchor.position().z};
   auto* physics = scene().system<eng::PhysicsWorld>();

@@ -59,7 +59,6 @@ class PlayerBehavior final : public eng::Behaviour {
   float looknum = 0;  // "looknum" is never written: it has no effect
   float stopset = 0;
   bool walkPointSet = false;
-  float energy = 0;   // not used
   float num = 0;      // the last draw of SearchWalkPoint
   float run = 0;      // 0 walking, 1 drawing
 };

@@ -126,7 +126,8 @@ void registerPlayerAndTraps(eng::Registry& r) {
       .field("skelanim", &electricityHurt::skelanim)
       .field("elwater", &electricityHurt::elwater)
       .hint("the sparks shown while the electric thing is in the water")
-      .op("skelawake", &electricityHurt::skelawake);
+      .op("skelawake", &electricityHurt::skelawake)
+      .op("electricity", [](electricityHurt&) {});  // a button's hook the level keeps; it does nothing
 
   r.add<whenyoumoveobject>("whenyoumoveobject")
       .field("mobject", &whenyoumoveobject::mobject)
@@ -254,7 +255,8 @@ void registerSkullAndMummy(eng::Registry& r) {
       .field("player", &gungrab::player)
       .field("Camera", &gungrab::Camera)
       .field("num", &gungrab::num)
-      .hint("the distance within which it shows");
+      .hint("the distance within which it shows")
+      .op("grab", [](gungrab&) {});  // a button's hook the level keeps; it does nothing
 }
 
 }  // namespace

@@ -2,13 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/NumberText.h"
 #include "engine/core/Runtime.h"
-#include "game/state/FloatText.h"
 #include "game/state/Keys.h"
 
 namespace game {
 
-std::string levelLabel(float lvlNumber) { return "Level #" + shortestText(lvlNumber + 1); }
+std::string levelLabel(float lvlNumber) { return "Level #" + eng::fixedText(lvlNumber + 1); }
 
 std::string currentLevelLabel(const eng::PrefStore& prefs) { return levelLabel(read(prefs, key::LvlNumber)); }
 

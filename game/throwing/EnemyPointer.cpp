@@ -4,6 +4,8 @@
 #include <limits>
 
 #include "engine/core/Placement.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/ViewCamera.h"
 
 namespace game {
 
@@ -11,7 +13,15 @@ void EnemyPointer::begin() { dist0 = eng::distance(placement().position(), _play
 
 void EnemyPointer::tick() {
   const eng::Vec3 self = placement().position();
-  const eng::Vec3 from = _playerTransform->position();
+  // The view that shows the field: `_camera`, or, while it is switched off (joystick control's
+  // camera took over), the main camera, seen from the point of the ground it looks at.
+  eng::ViewCamera* camera = _camera.get();
+  eng::Vec3 from = _playerTransform->position();
+  if (!camera->object().activeInHierarchy())
+    if (eng::ViewCamera* main = eng::mainCamera(scene())) {
+      camera = main;
+      from = groundAhead(main->object().placement());
+    }
   dist1 = eng::distance(self, from);
   dist1devidedist0 = kFullSize - dist1 / dist0;
 
@@ -21,7 +31,7 @@ void EnemyPointer::tick() {
   // Where the line from the player to the enemy leaves the view: the nearest of the side planes.
   const eng::Vec3 toEnemy = self - from;
   const eng::Ray ray(from, toEnemy);
-  const auto planes = _camera->planes();
+  const auto planes = camera->planes();
   float nearest = std::numeric_limits<float>::infinity();
   int edge = 0;
   for (int i = 0; i < 4; ++i)
@@ -32,9 +42,15 @@ void EnemyPointer::tick() {
   const float length = toEnemy.length();
   const eng::Vec3 arrowAt = ray.at(std::clamp(nearest, 0.0f, length));
 
-  _pointerIconTransform->setPosition(_camera->worldToScreen(arrowAt));
+  _pointerIconTransform->setPosition(camera->worldToScreen(arrowAt));
   _pointerIconTransform->setRotation(GetIconRotation(edge));
   _icon->setActive(length > nearest);
+}
+
+eng::Vec3 EnemyPointer::groundAhead(const eng::Placement& view) {
+  const eng::Vec3 at = view.position(), ahead = view.forward();
+  if (ahead.y >= -1e-3f) return {at.x, 0, at.z};
+  return at + ahead * (at.y / -ahead.y);
 }
 
 eng::Quat EnemyPointer::GetIconRotation(int planeIndex) {

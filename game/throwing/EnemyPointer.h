@@ -1,6 +1,8 @@
 #pragma once
 // EnemyPointer: sits on an enemy and keeps an arrow at the edge of the screen that points to it
 // while it is outside the camera's view. The arrow grows as the enemy comes closer to the player.
+// While its camera is switched off (the joystick's camera took over), it keeps the arrow for the
+// view that shows the field instead.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
@@ -28,6 +30,8 @@ class EnemyPointer final : public eng::Behaviour {
   friend void registerGrabAndAim(eng::Registry&);  // its private scene fields
   // The arrow's turn on the screen for the edge it sits on: 0 left, 1 right, 2 bottom, 3 top.
   static eng::Quat GetIconRotation(int planeIndex);
+  // Where a view's axis meets the ground (y = 0); below the view when it looks up.
+  static eng::Vec3 groundAhead(const eng::Placement& view);
 
   eng::Ref<eng::Placement> _playerTransform;       // where the enemy is seen from
   eng::Ref<eng::ViewCamera> _camera;               // whose view decides what is off screen

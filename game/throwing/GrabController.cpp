@@ -39,9 +39,9 @@ void raise(eng::Placement& p, float by) { p.setPosition(p.position() + eng::Vec3
 
 bool isThing(const eng::SceneObject& o) { return o.behaviour<thingScript>() != nullptr; }
 
-bool onButton(const eng::Scene& scene, eng::Vec2 pointer) {
+bool onControl(const eng::Scene& scene, eng::Vec2 pointer) {
   const eng::UiSystem* ui = scene.system<eng::UiSystem>();
-  return ui && ui->buttonAt(pointer);
+  return ui && ui->takesPress(pointer);
 }
 }  // namespace
 
@@ -62,9 +62,10 @@ void GrabController::tick() {
   if (v.gated && read(prefs(), key::GrabUpTrue) != 1) return;
   const eng::Input& in = input();
   const bool running = !v.runningOnly || clock().timeScale == 1.0f;
-  // A press that begins on a button of the interface is the button's (a tool dragged from its
-  // button may pass over throwables): it grabs nothing until the finger lifts.
-  if (v.usesPermission && in.mouseButtonDown(v.button) && onButton(scene(), in.mousePosition())) isit = 0;
+  // A press that begins on a control of the interface (a button, the joystick) is the control's
+  // (a tool dragged from its button may pass over throwables): it grabs nothing until the
+  // finger lifts.
+  if (v.usesPermission && in.mouseButtonDown(v.button) && onControl(scene(), in.mousePosition())) isit = 0;
   if (in.mouseButton(v.button) && running) {
     // A second finger holds everything as it is: no ray, and a carried object hangs in place.
     const bool secondFinger = v.runningOnly && in.touchCount() > 1;
@@ -148,7 +149,8 @@ void GrabController::carry3D(eng::Vec2 pointer) {
   const bool thing = isThing(obj);
   if (thing) write(prefs(), key::pyramidCheck, 1);
   write(prefs(), key::touchnum, 1);
-  powerBar::Fill(runtime()) -= kFillPerFrame;
+  // Per second of carrying, not per frame: the bar lasts as long at 120 frames a second as at 60.
+  powerBar::Fill(runtime()) -= kFillPerSecond * clock().deltaTime();
   // Twice the finger's screen y keeps the object well above the finger.
   const float depth = (thing ? grabTuning::kThingDepthFactor : grabTuning::kDepthFactor) * cameraY;
   const eng::Vec3 at = _camera->screenToWorld(pointer.x, grabTuning::kScreenYFactor * pointer.y, depth);

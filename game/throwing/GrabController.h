@@ -30,7 +30,7 @@ class GrabController final : public eng::Behaviour {
   static constexpr float kGrabbedMass = 0.000001f;
   static constexpr float kGrabbedMass2D = 0.0001f;
   static constexpr float kTurnRate = 50;          // the player's turn, per second
-  static constexpr float kFillPerFrame = 0.001f;  // the power bar's drain per carried frame
+  static constexpr float kFillPerSecond = 0.06f;  // the power bar's drain per second of carrying
   static constexpr float kLift = 0.5f;            // the lift of the `test` grab and of a 2D grab
   static constexpr float kFactor2D = 0.1f;        // the 2D body goes to a tenth of the pointer's point
 

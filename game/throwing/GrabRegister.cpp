@@ -5,6 +5,7 @@
 #include "game/throwing/CamStart.h"
 #include "game/throwing/CheckZombieOnCross.h"
 #include "game/throwing/EnemyPointer.h"
+#include "game/throwing/FollowOnScreen.h"
 #include "game/throwing/GrabController.h"
 #include "game/throwing/MoneyText.h"
 #include "game/throwing/Outline.h"
@@ -100,6 +101,12 @@ void registerGrabAndAim(eng::Registry& r) {
       .field("Enemy", &TutorialScript1::Enemy)
       .field("EnemyIcon", &TutorialScript1::EnemyIcon)
       .field("aim", &TutorialScript1::aim);
+
+  r.add<FollowOnScreen>("FollowOnScreen")
+      .field("target", &FollowOnScreen::target)
+      .hint("the thing in the world whose screen point the element keeps to")
+      .field("offset", &FollowOnScreen::offset)
+      .hint("metres from the thing");
 
   r.add<powerBar>("powerBar")
       .field("handcam", &powerBar::handcam)

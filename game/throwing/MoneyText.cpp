@@ -1,6 +1,6 @@
 #include "game/throwing/MoneyText.h"
 
-#include "game/state/FloatText.h"
+#include "engine/core/NumberText.h"
 #include "game/state/Keys.h"
 
 namespace game {
@@ -13,7 +13,7 @@ void moneyTextScript::tick() {
     MoneyPart->play();
     moneySum = currentMoney;
   }
-  const std::string text = "$ " + shortestText(currentMoney);
+  const std::string text = "$ " + eng::fixedText(currentMoney);
   MainText->text = text;
   BackText->text = text;
 }

@@ -1,5 +1,7 @@
 #include "game/throwing/PowerBar.h"
 
+#include <utility>
+
 #include "engine/core/GameClock.h"
 #include "engine/core/Runtime.h"
 #include "game/flow/TimeScale.h"
@@ -20,7 +22,7 @@ void powerBar::tick() {
   const float level = Fill(runtime());
   Bar->fillAmount = level;
   if (level > 0) return;
-  // Empty: joystick control, and the game keeps running even if something paused it.
+  // Empty: joystick control.
   handcam->setActive(false);
   handcanv->setActive(false);
   handbutton->setActive(false);
@@ -28,7 +30,9 @@ void powerBar::tick() {
   joycanv->setActive(true);
   player2->setActive(false);
   player1->setActive(true);
-  clock().timeScale = timescale::kRunning;
+  // The game runs on at the switch; setting it running every frame would undo the pause button
+  // and the freeze of a fallen castle.
+  if (!std::exchange(switched_, true)) clock().timeScale = timescale::kRunning;
 }
 
 }  // namespace game

@@ -1,6 +1,9 @@
 #pragma once
-// powerBar: the bar that empties while the player carries objects by hand. Once it is empty the
-// level switches from hand control to joystick control, and stays switched while it is empty.
+// powerBar: the bar that empties while the player carries objects by hand (0.06 a second of
+// carrying, so a full bar lasts about 17 s of carrying). Once it is empty the level switches from
+// hand control to joystick control (JoyWalker), and stays switched while it is empty. The switch
+// sets the game running once; afterwards the pause button and a fallen castle freeze it as in
+// hand control.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
@@ -26,6 +29,11 @@ class powerBar final : public eng::Behaviour {
 
   void begin() override;
   void tick() override;
+
+  bool joystick() const { return switched_; }
+
+ private:
+  bool switched_ = false;
 };
 
 }  // namespace game

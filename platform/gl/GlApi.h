@@ -1,15 +1,28 @@
 #pragma once
-// OpenGL 3.3 core entry points. The system's libGL exports them all, so they are declared
-// directly rather than looked up one by one.
+// The GL the renderer draws with: what OpenGL 3.3 core and OpenGL ES 3.0 (WebGL 2 in the browser)
+// share, and nothing else. On the desktop the system's libGL exports every entry point, so they
+// are declared directly rather than looked up one by one.
+#ifdef __EMSCRIPTEN__
+#include <GLES3/gl3.h>
+#else
 #ifndef GL_GLEXT_PROTOTYPES
 #define GL_GLEXT_PROTOTYPES 1
 #endif
 #include <GL/gl.h>
 #include <GL/glext.h>
+#endif
 
 #include "engine/render/DepthCompare.h"
 
 namespace eng::gl {
+
+// The one line by which the shaders of the two GLs differ: every shader is written to what
+// GLSL 3.30 and GLSL ES 3.00 share (no implicit conversions, explicit precision).
+#ifdef __EMSCRIPTEN__
+inline constexpr const char* kGlslVersion = "#version 300 es";
+#else
+inline constexpr const char* kGlslVersion = "#version 330 core";
+#endif
 
 constexpr GLenum depthFunc(DepthCompare c) {
   switch (c) {

@@ -4,9 +4,14 @@
 
 namespace eng::gl {
 namespace {
+// Every shader starts with the GL's version line and the precisions GLSL ES asks for (GLSL 3.30
+// takes them and changes nothing).
+constexpr const char* kPrecision = "\nprecision highp float;\nprecision highp int;\nprecision highp sampler2D;\n";
+
 GLuint compile(const std::string& name, GLenum kind, const char* source) {
   GLuint s = glCreateShader(kind);
-  glShaderSource(s, 1, &source, nullptr);
+  const char* parts[] = {kGlslVersion, kPrecision, source};
+  glShaderSource(s, 3, parts, nullptr);
   glCompileShader(s);
   GLint ok = 0;
   glGetShaderiv(s, GL_COMPILE_STATUS, &ok);

@@ -8,7 +8,6 @@ namespace {
 // Mesh vertex stage: instance matrix and tint; normals turned by the matrix with its scale
 // divided out (exact for rotations and scales without shear).
 #define MESH_INPUTS                                    \
-  "#version 330 core\n"                                \
   "layout(location = 0) in vec3 a_position;\n"         \
   "layout(location = 1) in vec3 a_normal;\n"           \
   "layout(location = 2) in vec3 a_uv0;\n"              \
@@ -104,7 +103,7 @@ void main() {
 }
 )";
 
-const char* kUnlitFragment = R"(#version 330 core
+const char* kUnlitFragment = R"(
 in vec4 v_color;
 in vec2 v_uv;
 in vec3 v_world;
@@ -129,12 +128,12 @@ const char* kPlainVertex = MESH_INPUTS R"(
 void main() { gl_Position = u_viewProj * (instanceModel() * vec4(a_position, 1.0)); }
 )";
 
-const char* kMaskFragment = R"(#version 330 core
+const char* kMaskFragment = R"(
 out vec4 o_color;
 void main() { o_color = vec4(0.0); }
 )";
 
-const char* kSilhouetteFragment = R"(#version 330 core
+const char* kSilhouetteFragment = R"(
 out vec4 o_color;
 void main() { o_color = vec4(1.0); }
 )";
@@ -163,14 +162,14 @@ void main() {
 }
 )";
 
-const char* kOutlineFillFragment = R"(#version 330 core
+const char* kOutlineFillFragment = R"(
 uniform vec4 u_outlineColor;
 out vec4 o_color;
 void main() { o_color = u_outlineColor; }
 )";
 
 // Particles: camera-facing round sprites, one instance each.
-const char* kParticleVertex = R"(#version 330 core
+const char* kParticleVertex = R"(
 layout(location = 0) in vec2 a_corner;
 layout(location = 4) in vec4 i_posSize;
 layout(location = 8) in vec4 i_color;
@@ -187,7 +186,7 @@ void main() {
 }
 )";
 
-const char* kParticleFragment = R"(#version 330 core
+const char* kParticleFragment = R"(
 in vec2 v_corner;
 in vec4 v_color;
 out vec4 o_color;
@@ -199,7 +198,7 @@ void main() {
 )";
 
 // Lines: ribbons built on the CPU, one colour per vertex.
-const char* kLineVertex = R"(#version 330 core
+const char* kLineVertex = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec4 a_color;
 uniform mat4 u_viewProj;
@@ -210,14 +209,14 @@ void main() {
 }
 )";
 
-const char* kLineFragment = R"(#version 330 core
+const char* kLineFragment = R"(
 in vec4 v_color;
 out vec4 o_color;
 void main() { o_color = v_color; }
 )";
 
 // Image effects draw one triangle over the whole destination.
-const char* kFullscreenVertex = R"(#version 330 core
+const char* kFullscreenVertex = R"(
 out vec2 v_uv;
 void main() {
   vec2 p = vec2((gl_VertexID == 1) ? 3.0 : -1.0, (gl_VertexID == 2) ? 3.0 : -1.0);
@@ -226,7 +225,7 @@ void main() {
 }
 )";
 
-const char* kCopyFragment = R"(#version 330 core
+const char* kCopyFragment = R"(
 in vec2 v_uv;
 uniform sampler2D u_mainTex;
 out vec4 o_color;
@@ -235,7 +234,7 @@ void main() { o_color = texture(u_mainTex, v_uv); }
 
 // Over the scene image, the colour within _Width pixels outside the shapes of the silhouette
 // image (the image being copied).
-const char* kEdgeOutlineFragment = R"(#version 330 core
+const char* kEdgeOutlineFragment = R"(
 in vec2 v_uv;
 uniform sampler2D u_mainTex;
 uniform sampler2D u_sceneTex;
@@ -266,8 +265,7 @@ void main() {
 }  // namespace
 
 std::string litSource(const char* source, const LightCounts& lights) {
-  std::string out = "#version 330 core\n";
-  out += "#define DIRS " + std::to_string(lights.directional) + "\n";
+  std::string out = "#define DIRS " + std::to_string(lights.directional) + "\n";
   out += "#define POINTS " + std::to_string(lights.points) + "\n";
   out += "#define SPOTS " + std::to_string(lights.spots) + "\n";
   out += lights.fog ? "#define FOG 1\n" : "#define FOG 0\n";

@@ -12,8 +12,8 @@ struct ShaderSource {
   const char* fragment;
 };
 
-// Null sources for an unknown name. The fragment source of Lit and Transparent has no #version
-// line: it is built for the lights of a frame with litSource.
+// Null sources for an unknown name. The fragment source of Lit and Transparent is built for the
+// lights of a frame with litSource.
 ShaderSource shaderSource(std::string_view name);
 
 // How many lights of each kind a frame has, and whether fog is on.

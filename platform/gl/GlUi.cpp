@@ -7,6 +7,7 @@
 
 #include "engine/ui/UiFonts.h"
 #include "engine/ui/UiSystem.h"
+#include "platform/gl/GlApi.h"
 
 namespace eng::gl {
 
@@ -20,7 +21,7 @@ UiLayer::UiLayer(Log& log) {
   io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
   fonts_ = std::make_unique<UiFonts>(*io.Fonts, log);
   painter_ = std::make_unique<UiPainter>(*fonts_);
-  if (!ImGui_ImplOpenGL3_Init("#version 330 core")) throw std::runtime_error("Dear ImGui cannot draw with this OpenGL");
+  if (!ImGui_ImplOpenGL3_Init(kGlslVersion)) throw std::runtime_error("Dear ImGui cannot draw with this OpenGL");
 }
 
 UiLayer::~UiLayer() {

@@ -26,12 +26,6 @@ struct Played {
   std::vector<json> log;
 };
 
-std::string saveAtWave(const e2e::TempDir& dir, const std::string& name, float wave) {
-  std::vector<std::pair<std::string, float>> keys{{"CreepNum", 0}, {"BigZombieNum", 0}, {"BrainPitcherZombieNum", 0}};
-  if (wave > 0) keys.emplace_back("wave", wave);
-  return e2e::saveWith(dir, name, keys);
-}
-
 Played autoplay(const std::string& save, const std::string& log, std::vector<std::string> extra) {
   std::vector<std::string> args{"--headless", "--save", save, "--scene", "Loading", "--autoplay", "--log", log, "--report"};
   args.insert(args.end(), extra.begin(), extra.end());
@@ -65,7 +59,7 @@ class Autoplay : public ::testing::TestWithParam<Location> {};
 TEST_P(Autoplay, ClearsTheLocationAndHandsOverToTheNext) {
   const Location& at = GetParam();
   e2e::TempDir dir;
-  const Played p = autoplay(saveAtWave(dir, "save", at.wave), dir.file("log.jsonl"),
+  const Played p = autoplay(e2e::saveAtWave(dir, "save", at.wave), dir.file("log.jsonl"),
                             {"--until-scene", at.next, "--seconds", at.seconds});
   EXPECT_EQ(p.exitCode, 0) << "the next location did not come in time";
   EXPECT_EQ(p.report["scene"], at.next);
@@ -93,8 +87,8 @@ INSTANTIATE_TEST_SUITE_P(Locations, Autoplay,
 TEST(Autoplay, TheSameSeedPlaysTheSameGame) {
   e2e::TempDir dir;
   const std::vector<std::string> until{"--until-scene", "SecondLocation", "--seconds", "900"};
-  const Played p = autoplay(saveAtWave(dir, "first", 0), dir.file("first.jsonl"), until);
-  const Played again = autoplay(saveAtWave(dir, "again", 0), dir.file("again.jsonl"), until);
+  const Played p = autoplay(e2e::saveAtWave(dir, "first", 0), dir.file("first.jsonl"), until);
+  const Played again = autoplay(e2e::saveAtWave(dir, "again", 0), dir.file("again.jsonl"), until);
   EXPECT_GE(p.throws, 20) << "about a thing a walker (one may fall on two)";
   EXPECT_EQ(again.throws, p.throws);
   EXPECT_EQ(again.report["frames"], p.report["frames"]);
@@ -104,7 +98,7 @@ TEST(Autoplay, TheSameSeedPlaysTheSameGame) {
 // which begins at wave 24. A second run of the same game stops just after that.
 TEST(Autoplay, AfterWave27PlayOnOpensTheGraveNightAgainFromWave24) {
   e2e::TempDir dir;
-  const Played p = autoplay(saveAtWave(dir, "save", 24), dir.file("log.jsonl"), {"--seconds", "420"});
+  const Played p = autoplay(e2e::saveAtWave(dir, "save", 24), dir.file("log.jsonl"), {"--seconds", "420"});
   double playOn = -1, reopened = -1;
   int graveNights = 0;  // grave nights opened up to the one PLAY ON opened
   for (const json& line : p.log) {
@@ -121,7 +115,7 @@ TEST(Autoplay, AfterWave27PlayOnOpensTheGraveNightAgainFromWave24) {
   ASSERT_GE(scenes.size(), 2u);
   EXPECT_EQ(scenes[1], "GraveNight");
 
-  const Played replay = autoplay(saveAtWave(dir, "again", 24), dir.file("again.jsonl"),
+  const Played replay = autoplay(e2e::saveAtWave(dir, "again", 24), dir.file("again.jsonl"),
                                  {"--seconds", std::to_string(reopened + 1)});
   EXPECT_EQ(replay.report["scene"], "GraveNight");
   EXPECT_EQ(replay.report["prefs"]["wave"], (json{{"float", 24}}));

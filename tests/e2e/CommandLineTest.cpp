@@ -105,7 +105,8 @@ TEST(CommandLine, TwoIdenticalRunsGiveIdenticalLogsAndReports) {
 
 TEST(CommandLine, ARecordedRunReplaysToTheSameResult) {
   e2e::TempDir dir;
-  // Taps on the button (centre of the screen) and off it, and a press by name.
+  // A tap on the button (centre of the screen), a press that starts off it and slides onto it
+  // (which presses nothing), and a press by name.
   e2e::writeFile(dir.file("in.jsonl"),
                  "{\"t\":0.5,\"pointer\":\"down\",\"x\":0.5,\"y\":0.5}\n"
                  "{\"t\":0.6,\"pointer\":\"up\"}\n"
@@ -116,7 +117,7 @@ TEST(CommandLine, ARecordedRunReplaysToTheSameResult) {
   auto first = e2e::run(kTestHost, smokeRun(dir, "first", {"--seconds", "2", "--input", dir.file("in.jsonl"),
                                                            "--record", dir.file("rec.jsonl")}));
   ASSERT_EQ(first.exitCode, 0) << first.err;
-  EXPECT_EQ(lastJsonLine(first.out)["prefs"]["presses"]["float"], 3);
+  EXPECT_EQ(lastJsonLine(first.out)["prefs"]["presses"]["float"], 2);
   auto replay = e2e::run(kTestHost, smokeRun(dir, "replay", {"--seconds", "2", "--input", dir.file("rec.jsonl")}));
   ASSERT_EQ(replay.exitCode, 0) << replay.err;
   EXPECT_EQ(replay.out, first.out);
@@ -161,7 +162,10 @@ TEST(CommandLine, ExitStatuses) {
     int code;
   } cases[] = {
       {{"--headless", "--scene", "EngineSmoke", "--save", save, "--seconds", "0.5"}, 0},
-      {{"--headless", "--scene", "EngineSmoke", "--save", save, "--seconds", "1", "--until-scene", "Elsewhere"}, 1},
+      {{"--headless", "--scene", "EngineSmoke", "--save", save, "--seconds", "1", "--until-scene", "Sandbox"}, 1},
+      {{"--headless", "--scene", "EngineSmoke", "--save", save, "--seconds", "1", "--until-scene", "Elsewhere"}, 2},
+      {{"--headless", "--scene", "EngineSmoke", "--save", save, "--until-scene", "Elsewhere"}, 2},
+      {{"--headless", "--scene", "EngineSmoke", "--save", save, "--seconds", "1", "--screenshot", "a.png@0.5"}, 2},
       {{"--headless", "--scene", "EngineSmoke", "--save", save, "--until-scene", "EngineSmoke"}, 0},
       {{"--headless", "--scene", "NoSuchScene", "--save", save}, 2},
       {{"--headless", "--fps", "0"}, 2},
@@ -176,6 +180,18 @@ TEST(CommandLine, ExitStatuses) {
     for (auto& a : c.args) all += a + " ";
     EXPECT_EQ(r.exitCode, c.code) << all << "\n" << r.err;
   }
+}
+
+// Without a display the window cannot open: the run says so, with the ways to play without one,
+// and ends with status 2 instead of drawing off-screen for nobody.
+TEST(CommandLine, WithoutADisplayTheWindowSaysHowToRunWithoutOne) {
+  e2e::TempDir dir;
+  auto r = e2e::run(kTestHost, {"--scene", "EngineSmoke", "--save", dir.file("s.sqlite3"), "--seconds", "1", "--mute"},
+                    {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER="});
+  EXPECT_EQ(r.exitCode, 2) << r.err;
+  EXPECT_NE(r.err.find("no display"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("--headless"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("xvfb-run -a"), std::string::npos) << r.err;
 }
 
 TEST(CommandLine, ABrokenStartSceneExitsWithStatus3) {

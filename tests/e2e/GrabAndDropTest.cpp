@@ -62,4 +62,23 @@ INSTANTIATE_TEST_SUITE_P(Throws, GrabAndDrop,
                                            Drop{"BesideTheWalker", 0.55f, 0.483f, 1, 1}),
                          [](const ::testing::TestParamInfo<Drop>& p) { return std::string(p.param.name); });
 
+// The README's input example works as written: from the default start it ends wave 1.
+TEST(ReadmeExample, TheInputScriptFromTheDefaultStartEndsTheFirstWave) {
+  const std::string readme = e2e::readFile(std::string(CD_SOURCE_DIR) + "/README.md");
+  const auto intro = readme.find("presses PLAY, takes the barrel");
+  ASSERT_NE(intro, std::string::npos) << "the README's input example moved";
+  const auto open = readme.find("```\n", intro);
+  const auto close = readme.find("```", open + 4);
+  ASSERT_NE(close, std::string::npos);
+  e2e::TempDir dir;
+  e2e::writeFile(dir.file("throw.jsonl"), readme.substr(open + 4, close - open - 4));
+  auto r = e2e::run(e2e::kGame, {"--headless", "--save", dir.file("new.sqlite3"), "--input", dir.file("throw.jsonl"),
+                                 "--seconds", "10", "--report"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  const json report = e2e::lastJsonLine(r.out);
+  EXPECT_EQ(report["scene"], "FirstLocation");
+  EXPECT_EQ(report["prefs"]["wave"], (json{{"float", 2}})) << "the barrel fell on the first walker";
+  EXPECT_EQ(report["errors"], 0);
+}
+
 }  // namespace

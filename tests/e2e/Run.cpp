@@ -1,5 +1,7 @@
 #include "e2e/Run.h"
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -76,9 +78,15 @@ Result run(const std::string& binary, const std::vector<std::string>& args, cons
   argv.push_back(nullptr);
   // Keep HOME and friends out of the way: saves go where the test says.
   std::vector<std::string> envStore{"HOME=" + scratch.path, "XDG_DATA_HOME=" + scratch.path + "/data"};
+  // What the caller gives replaces what the test runs with.
+  auto given = [&](const std::string& s) {
+    const std::string name = s.substr(0, s.find('=') + 1);
+    return std::any_of(env.begin(), env.end(), [&](const std::string& g) { return g.rfind(name, 0) == 0; });
+  };
   for (char** e = environ; *e; ++e) {
     std::string s = *e;
     if (s.rfind("HOME=", 0) == 0 || s.rfind("XDG_DATA_HOME=", 0) == 0 || s.rfind("CASTLEDROP_", 0) == 0) continue;
+    if (given(s)) continue;
     envStore.push_back(s);
   }
   envStore.insert(envStore.end(), env.begin(), env.end());

@@ -34,5 +34,6 @@ nlohmann::json lastJsonLine(const std::string& out);
 
 inline const std::string kGame = CD_GAME_BINARY;
 inline const std::string kTestHost = CD_TESTHOST_BINARY;
+inline const std::string kHandSession = CD_HANDSESSION_BINARY;
 
 }  // namespace e2e

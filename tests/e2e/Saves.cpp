@@ -29,4 +29,23 @@ std::string saveWith(const TempDir& dir, const std::string& name, const Floats& 
   return save;
 }
 
+std::string saveAtWave(const TempDir& dir, const std::string& name, float wave) {
+  Floats keys{{"CreepNum", 0}, {"BigZombieNum", 0}, {"BrainPitcherZombieNum", 0}};
+  if (wave > 0) keys.emplace_back("wave", wave);
+  return saveWith(dir, name, keys);
+}
+
+std::string editSave(const std::string& save, const std::string& sql) {
+  sqlite3* db = nullptr;
+  std::string error;
+  if (sqlite3_open(save.c_str(), &db) != SQLITE_OK) error = sqlite3_errmsg(db);
+  char* message = nullptr;
+  if (error.empty() && sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
+    error = message ? message : "failed";
+    sqlite3_free(message);
+  }
+  sqlite3_close(db);
+  return error;
+}
+
 }  // namespace e2e

@@ -11,6 +11,9 @@ struct GameWorld : TestWorld {
 
   // Builds and starts a scene of the game's catalogue. Throws ContentError.
   eng::Scene& open(std::string_view name);
+  // Presses the start panel's PLAY by name, as a script would, in the frame after the next: a
+  // battle waits behind its start panel (frozen a second after it opens) until then.
+  void pressPlay();
   // Runs frames until the scene's own clock reaches `sceneSeconds` (game time since it began).
   void runUntil(double sceneSeconds, double dt = 1.0 / 60.0);
 };

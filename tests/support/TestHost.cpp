@@ -3,4 +3,9 @@
 #include "app/Program.h"
 #include "support/TestBehaviours.h"
 
-int main(int argc, char** argv) { return app::runMain(argc, argv, {test::registerTestBehaviours, {CD_TESTS_DIR}}); }
+int main(int argc, char** argv) {
+  app::HostAdditions host;
+  host.registerBehaviours = test::registerTestBehaviours;
+  host.contentRoots = {CD_TESTS_DIR};
+  return app::runMain(argc, argv, host);
+}

@@ -2,6 +2,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "app/WindowInput.h"
 #include "engine/input/Input.h"
 
@@ -98,6 +100,24 @@ TEST_F(WindowInputFixture, FingersBecomeTouchesOnceAFrame) {
   touches = input.queued()[0].touches;
   ASSERT_EQ(touches.size(), 2u);
   EXPECT_EQ(touches[1].phase, TouchPhase::Ended);
+}
+
+// Where a finger must go to touch a screen point (the browser test's taps): back through the
+// letterbox and the display's scale to the same point, for points and pixels alike.
+TEST_F(WindowInputFixture, WindowPointsLandOnTheScreenPointsTheyStandFor) {
+  for (eng::Vec2 ppp : {eng::Vec2{1, 1}, eng::Vec2{2, 2}}) {
+    in.setLayout({1000, 1000}, {218, 0, 563, 1000}, ppp);
+    for (eng::Vec2 n : {eng::Vec2{0.5f, 0.75f}, eng::Vec2{0.1f, 0.9f}, eng::Vec2{1, 0}}) {
+      const eng::Vec2 w = in.windowPoint(n);
+      in.translate(mouse(SDL_MOUSEBUTTONDOWN, static_cast<int>(std::lround(w.x)), static_cast<int>(std::lround(w.y))), input);
+      const InputEvent& down = input.queued().back();
+      EXPECT_NEAR(down.pos.x, n.x, 0.002f * ppp.x) << n.x << "," << n.y << " at scale " << ppp.x;
+      EXPECT_NEAR(down.pos.y, n.y, 0.002f * ppp.x) << n.x << "," << n.y << " at scale " << ppp.x;
+    }
+  }
+  in.setLayout({1000, 1000}, {218, 0, 563, 1000}, {2, 2});
+  EXPECT_NEAR(in.windowPoint({0.5f, 0.75f}).x, (218 + 563 / 2.0f) / 2, 0.01f);
+  EXPECT_NEAR(in.windowPoint({0.5f, 0.75f}).y, 250 / 2.0f, 0.01f);
 }
 
 }  // namespace

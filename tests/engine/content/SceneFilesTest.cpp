@@ -7,6 +7,9 @@
 #include <fstream>
 #include <string>
 
+#include <tuple>
+#include <utility>
+
 #include "engine/content/SceneBuilder.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Runtime.h"
@@ -151,8 +154,16 @@ TEST(SceneLoader, RefusesNamesThatAreNotScenes) {
   EXPECT_EQ(w.log().warningCount(), 10u);
 }
 
-TEST(SceneLoader, AsyncLoadReportsItsStagesAndWaitsForActivation) {
-  test::TestWorld w(registerAll);
+// Paced by frames (headless), and without worker threads whatever the pacing (the browser): one
+// stage a frame, the same every time.
+class AsyncLoadStages : public testing::TestWithParam<std::pair<bool, bool>> {};
+INSTANTIATE_TEST_SUITE_P(Pacing, AsyncLoadStages,
+                         testing::Values(std::pair{true, true}, std::pair{true, false}, std::pair{false, false}));
+
+TEST_P(AsyncLoadStages, ReportsItsStagesAndWaitsForActivation) {
+  eng::RuntimeConfig config;
+  std::tie(config.deterministicLoads, config.threadedLoads) = GetParam();
+  test::TestWorld w(registerAll, config);
   w.emptyScene("Start");
   auto load = w.runtime->loader().loadSceneAsync("EngineSmoke");
   ASSERT_NE(load, nullptr);

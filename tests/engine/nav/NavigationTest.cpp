@@ -71,6 +71,33 @@ TEST_F(Navigation, AnAgentWalksAroundAnObstacleToItsDestination) {
   EXPECT_NEAR(agent().remainingDistance(), 0, 0.3f);
 }
 
+// A walker sent straight at an agent standing in its way steers round it; one that does not
+// avoid others keeps to its line and pushes into it, never through it.
+TEST_F(Navigation, AnAgentThatDoesNotAvoidOthersKeepsToItsLine) {
+  for (bool avoids : {true, false}) {
+    SCOPED_TRACE(avoids);
+    world.loadText(field(std::string(R"("parts":[{"type":"NavAgent","speed":3,"radius":0.4,"avoidsOthers":)") +
+                             (avoids ? "true" : "false") + "}]",
+                         R"(,{"name":"stander","position":[0,0,-9],"parts":[{"type":"NavAgent","speed":0,"radius":0.4}]})"));
+    world.object("walker").placement().setPosition({0, 0, -13});
+    world.frame();
+    agent().setDestination({0, 0, -5});
+    float widest = 0, closest = 100;
+    for (int i = 0; i < 60 * 3; ++i) {
+      world.frame();
+      if (where().z > where("stander").z) break;
+      widest = std::max(widest, std::fabs(where().x - where("stander").x));
+      closest = std::min(closest, distance(where(), where("stander")));
+    }
+    if (avoids) {
+      EXPECT_GT(widest, 0.3f) << "it steers round";
+    } else {
+      EXPECT_LT(widest, 0.1f) << "it keeps to its line";
+      EXPECT_GT(closest, 0.4f) << "but not through the other";
+    }
+  }
+}
+
 TEST_F(Navigation, SpeedZeroStandsAndTheOldSpeedResumes) {
   world.loadText(field());
   agent().setDestination({-12, 0, -5});  // straight along the open field

@@ -211,6 +211,35 @@ TEST_F(PhysicsBodies, GravityComesFromTheSceneSettings) {
   EXPECT_THROW(world.loadText(R"({"settings":{"gravity":"down"},"objects":[]})"), eng::ContentError);
 }
 
+// What falls off the edge of the world is removed once below the fall limit; what stands there by
+// code (a kinematic body), what rests there (gravity off) and what lies on the ground stay.
+TEST_F(PhysicsBodies, ADynamicBodyBelowTheFallLimitGoesWithItsObject) {
+  world.loadText(R"({"settings":{"fallLimit":-20},"objects":[
+    {"name":"ground","parts":[{"type":"PlaneCollider","size":[10,10]}]},
+    {"name":"overTheEdge","position":[30,2,0],"parts":[{"type":"PhysicsBody"},{"type":"SphereCollider"}],
+     "children":[{"name":"part"}]},
+    {"name":"onTheGround","position":[0,2,0],"parts":[{"type":"PhysicsBody"},{"type":"SphereCollider"}]},
+    {"name":"heldDown","position":[30,-50,0],"parts":[{"type":"PhysicsBody","isKinematic":true},{"type":"SphereCollider"}]},
+    {"name":"parked","position":[-30,-500,0],"parts":[{"type":"PhysicsBody","useGravity":false},{"type":"SphereCollider"}]}]})");
+  EXPECT_EQ(world.scene().system<eng::PhysicsWorld>()->fallLimit(), -20);
+  const eng::Ref<eng::SceneObject> falling(world.object("overTheEdge"));
+  seconds(1.9);  // 2 m up: 22 m down takes about 2.1 s
+  EXPECT_TRUE(falling);
+  seconds(0.4);
+  EXPECT_FALSE(falling);
+  EXPECT_EQ(world.scene().find("overTheEdge/part"), nullptr);
+  EXPECT_NE(world.scene().find("onTheGround"), nullptr);
+  EXPECT_NE(world.scene().find("heldDown"), nullptr);
+  EXPECT_NE(world.scene().find("parked"), nullptr) << "resting down there, not falling";
+  std::size_t fellOut = 0;
+  for (const auto& e : world.log().entries()) fellOut += e.event == "fell-out" && e.fields["object"] == "overTheEdge";
+  EXPECT_EQ(fellOut, 1u);
+  EXPECT_THROW(world.loadText(R"({"settings":{"fallLimit":"deep"},"objects":[]})"), eng::ContentError);
+
+  world.loadText(R"({"objects":[{"name":"b","position":[0,0,0],"parts":[{"type":"PhysicsBody"},{"type":"SphereCollider"}]}]})");
+  EXPECT_EQ(world.scene().system<eng::PhysicsWorld>()->fallLimit(), eng::PhysicsWorld::kDefaultFallLimit);
+}
+
 TEST_F(PhysicsBodies, MisspeltOrWrongPartValuesAreContentErrors) {
   const char* bad[] = {
       R"({"type":"BoxCollider","sise":[1,1,1]})",

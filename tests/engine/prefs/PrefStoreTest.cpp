@@ -11,6 +11,7 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <random>
 #include <regex>
 #include <set>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "engine/prefs/PrefStore.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -424,18 +426,6 @@ TEST_F(PrefStoreFile, UnreadableSaveIsMovedAsideAndANewOneStarted) {
                  "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value TEXT NOT NULL);"
                  "INSERT INTO prefs VALUES('LvlName', 'string', 'mission')");
        }},
-      {"row with an unknown type",
-       [](const fs::path& p) {
-         sqlExec(p,
-                 "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value NOT NULL);"
-                 "INSERT INTO prefs VALUES('a', 'bool', 1)");
-       }},
-      {"row whose value is not its type",
-       [](const fs::path& p) {
-         sqlExec(p,
-                 "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL CHECK (type IN "
-                 "('float','int','string')), value NOT NULL); INSERT INTO prefs VALUES('a', 'int', 'seven')");
-       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -468,6 +458,82 @@ TEST_F(PrefStoreFile, UnreadableSaveIsMovedAsideAndANewOneStarted) {
     EXPECT_EQ(corruptCopies(file).size(), 1u);
   }
 }
+
+// A save a person edited with the sqlite3 tool: a float key given a lossless number of another
+// kind (SQLite stores `value=8` as INTEGER, `value='12'` as text) reads as that number; a row
+// that is truly bad is skipped with a warning naming its key, the other keys are kept, and the
+// file stays as it is (nothing moved aside, the edited row untouched) until the game writes.
+struct Edit {
+  const char* name;
+  const char* sql;
+  const char* key;
+  std::optional<float> reads;  // the float it reads as; nothing: the row is skipped
+};
+
+const Edit kEdits[] = {
+    {"an INTEGER for a float", "UPDATE prefs SET value=8 WHERE key='wave'", "wave", 8},
+    {"a REAL for a float", "UPDATE prefs SET value=8.5 WHERE key='wave'", "wave", 8.5f},
+    {"numeric text for a float", "UPDATE prefs SET value='12' WHERE key='wave'", "wave", 12},
+    {"numeric text with spaces and an exponent", "UPDATE prefs SET value=' 1.5e2 ' WHERE key='wave'", "wave", 150},
+    {"a negative INTEGER", "UPDATE prefs SET value=-3 WHERE key='money'", "money", -3},
+    {"a new float row in text", "INSERT INTO prefs VALUES('CreepNum', 'float', '1')", "CreepNum", 1},
+    {"an INTEGER no float holds", "UPDATE prefs SET value=16777217 WHERE key='wave'", "wave", std::nullopt},
+    {"words for a float", "UPDATE prefs SET value='eight' WHERE key='wave'", "wave", std::nullopt},
+    {"hexadecimal text", "UPDATE prefs SET value='0x10' WHERE key='wave'", "wave", std::nullopt},
+    {"infinity in text", "UPDATE prefs SET value='inf' WHERE key='wave'", "wave", std::nullopt},
+    {"a REAL beyond a float", "UPDATE prefs SET value=1e300 WHERE key='wave'", "wave", std::nullopt},
+    {"a blob for a float", "UPDATE prefs SET value=x'0102' WHERE key='wave'", "wave", std::nullopt},
+    {"an unknown type", "PRAGMA ignore_check_constraints=ON; UPDATE prefs SET type='bool' WHERE key='wave'", "wave",
+     std::nullopt},
+    {"text for an int", "UPDATE prefs SET value='seven' WHERE key='brnum'", "brnum", std::nullopt},
+    {"a number for a string", "UPDATE prefs SET value=5 WHERE key='LvlName'", "LvlName", std::nullopt},
+};
+
+class EditedSave : public ::testing::TestWithParam<Edit> {};
+
+TEST_P(EditedSave, ReadsWhatANumberMeansAndSkipsOnlyWhatIsBad) {
+  const Edit& e = GetParam();
+  TempDir dir;
+  const fs::path save = dir.path() / "prefs.db";
+  {
+    PrefStore s(save);
+    s.setFloat("wave", 3);
+    s.setFloat("money", 50);
+    s.setString("LvlName", "mission");
+    s.setInt("brnum", 1);
+  }
+  sqlExec(save, e.sql);
+  const std::string edited = readFile(save);
+  std::vector<std::string> warnings;
+  PrefStore s(save, [&](const std::string& m) { warnings.push_back(m); });
+  EXPECT_TRUE(s.persistent());
+  EXPECT_TRUE(corruptCopies(save).empty()) << "nothing is moved aside";
+  if (e.reads) {
+    EXPECT_TRUE(warnings.empty()) << warnings.front();
+    EXPECT_EQ(s.getFloat(e.key), *e.reads);
+  } else {
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find(std::string("'") + e.key + "'"), std::string::npos) << warnings[0];
+    EXPECT_FALSE(s.has(e.key));
+  }
+  // The other keys are kept.
+  const std::string key = e.key;
+  EXPECT_TRUE(key == "wave" || s.getFloat("wave") == 3);
+  EXPECT_TRUE(key == "money" || s.getFloat("money") == 50);
+  EXPECT_TRUE(key == "LvlName" || s.getString("LvlName") == "mission");
+  EXPECT_TRUE(key == "brnum" || s.getInt("brnum") == 1);
+  s.commit();
+  EXPECT_EQ(readFile(save), edited) << "the file stays as it was";
+  // The next write of the key stores what the game means by it.
+  s.setFloat(e.key, 9);
+  s.commit();
+  warnings.clear();
+  PrefStore again(save, [&](const std::string& m) { warnings.push_back(m); });
+  EXPECT_TRUE(warnings.empty());
+  EXPECT_EQ(again.getFloat(e.key), 9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sqlite3, EditedSave, ::testing::ValuesIn(kEdits), test::caseName<Edit>);
 
 TEST_F(PrefStoreFile, ASaveWhoseHeaderOnlyAllowsReadingIsMovedAsideAndItsValuesGoOn) {
   {

@@ -1,12 +1,14 @@
 // Buttons: a pointer release inside a button presses it, topmost first; presses by name.
 #include <gtest/gtest.h>
 
+
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/render/ViewCamera.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
+#include "support/CaseName.h"
 #include "support/TestBehaviours.h"
 #include "support/TestWorld.h"
 
@@ -181,4 +183,126 @@ TEST(HitTest, TheTopmostElementIsTheLastDrawnThatTakesHits) {
   EXPECT_EQ(&ui->hitTest({50, 50})->object(), &world.object("LowA/A1/A2")) << "a child over its parent";
   EXPECT_EQ(&ui->hitTest({120, 40})->object(), &world.object("LowA/A1")) << "an image without hits lets them through";
   EXPECT_EQ(ui->hitTest({650, 300}), nullptr) << "text takes no hits";
+}
+
+// Which releases press a button: a pointer (the mouse or any finger) that went down on the button
+// and comes up on it; a pointer that went down elsewhere only presses a button that accepts drops.
+namespace {
+using Frame = std::vector<InputEvent>;
+
+constexpr eng::Vec2 kPlus{200, 200}, kOther{700, 200}, kDrop{200, 600}, kField{540, 1500};
+
+eng::Vec2 norm(eng::Vec2 px) { return {px.x / 1080.0f, px.y / 1920.0f}; }
+InputEvent mouse(InputEvent::Kind kind, eng::Vec2 px) { return {kind, norm(px), {}, {}, false, 0, 0}; }
+InputEvent down(eng::Vec2 px) { return mouse(InputEvent::Kind::PointerDown, px); }
+InputEvent move(eng::Vec2 px) { return mouse(InputEvent::Kind::PointerMove, px); }
+InputEvent up() { return mouse(InputEvent::Kind::PointerUp, {}); }
+struct Finger {
+  int id;
+  eng::TouchPhase phase;
+  eng::Vec2 at;
+};
+InputEvent fingers(std::vector<Finger> list) {
+  InputEvent e{InputEvent::Kind::Touches, {}, {}, {}, false, 0, 0};
+  for (const Finger& f : list) e.touches.push_back({f.id, f.phase, norm(f.at), {}});
+  return e;
+}
+
+struct ReleaseCase {
+  const char* name;
+  std::vector<Frame> frames;
+  bool revealMidway;  // the hidden button shows over the field after the first frame
+  float presses;      // Plus adds 1, Other 10, Drop 100, Revealed 1000
+};
+
+using P = eng::TouchPhase;
+const ReleaseCase kReleases[] = {
+    {"a tap on a button", {{down(kPlus)}, {up()}}, false, 1},
+    {"down and up in one frame", {{down(kPlus), up()}}, false, 1},
+    {"slid off the button", {{down(kPlus)}, {move(kField), up()}}, false, 0},
+    {"slid off and back on", {{down(kPlus)}, {move(kField)}, {move(kPlus), up()}}, false, 1},
+    {"a carry let go over a button", {{down(kField)}, {move(kPlus)}, {up()}}, false, 0},
+    {"went down on another button", {{down(kOther)}, {move(kPlus), up()}}, false, 0},
+    {"a carry let go over a button that shows midway", {{down(kField)}, {move(kField)}, {up()}}, true, 0},
+    {"a tap on a button that shows first", {{}, {down(kField)}, {up()}}, true, 1000},
+    {"a carry let go over a button that accepts drops", {{down(kField)}, {move(kDrop)}, {up()}}, false, 100},
+    {"a tap on a button that accepts drops", {{down(kDrop)}, {up()}}, false, 100},
+    {"a first finger's tap", {{fingers({{0, P::Began, kPlus}})}, {fingers({{0, P::Ended, kPlus}})}}, false, 1},
+    {"a second finger's tap while the first carries",
+     {{fingers({{0, P::Began, kField}})},
+      {fingers({{0, P::Moved, kField}, {1, P::Began, kOther}})},
+      {fingers({{0, P::Moved, kField}, {1, P::Ended, kOther}})},
+      {fingers({{0, P::Ended, kField}})}},
+     false, 10},
+    {"a first finger let go over the button the second holds",
+     {{fingers({{0, P::Began, kField}, {1, P::Began, kOther}})},
+      {fingers({{0, P::Ended, kOther}, {1, P::Moved, kOther}})},
+      {fingers({{1, P::Ended, kOther}})}},
+     false, 10},
+    {"a finger that comes up missing from the list", {{fingers({{0, P::Began, kPlus}})}, {fingers({})}}, false, 1},
+};
+
+class ReleaseOverButton : public ::testing::TestWithParam<ReleaseCase> {};
+
+TEST_P(ReleaseOverButton, PressesOnlyWhatTheGestureMeant) {
+  test::TestWorld world{test::registerTestBehaviours};
+  world.loadText(R"({"objects":[
+    {"name":"Counter","behaviours":[{"class":"PressCounter"}]},
+    {"name":"Canvas","parts":[{"type":"Canvas"}],"children":[
+      {"name":"Plus","parts":[{"type":"UiRect","anchor":"bottomLeft","pos":[200,200],"size":[200,100]},{"type":"Image"},
+        {"type":"Button","onClick":[{"target":"Counter","class":"PressCounter","op":"add","arg":1}]}]},
+      {"name":"Other","parts":[{"type":"UiRect","anchor":"bottomLeft","pos":[700,200],"size":[200,100]},{"type":"Image"},
+        {"type":"Button","onClick":[{"target":"Counter","class":"PressCounter","op":"add","arg":10}]}]},
+      {"name":"Drop","parts":[{"type":"UiRect","anchor":"bottomLeft","pos":[200,600],"size":[200,100]},{"type":"Image"},
+        {"type":"Button","acceptsDrop":true,"onClick":[{"target":"Counter","class":"PressCounter","op":"add","arg":100}]}]},
+      {"name":"Revealed","active":false,"parts":[{"type":"UiRect","anchor":"bottomLeft","pos":[540,1500],"size":[300,300]},
+        {"type":"Image"},{"type":"Button","onClick":[{"target":"Counter","class":"PressCounter","op":"add","arg":1000}]}]}
+    ]}]})");
+  const ReleaseCase& c = GetParam();
+  for (std::size_t i = 0; i < c.frames.size(); ++i) {
+    for (const InputEvent& e : c.frames[i]) world.runtime->input().queue(e);
+    world.frame();
+    if (i == 0 && c.revealMidway) world.object("Canvas/Revealed").setActive(true);
+  }
+  world.frame();
+  EXPECT_EQ(world.runtime->prefs().getFloat("presses"), c.presses);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gestures, ReleaseOverButton, ::testing::ValuesIn(kReleases), test::caseName<ReleaseCase>);
+}  // namespace
+
+// A canvas made for the portrait screen keeps its layout's proportions on a landscape screen: it
+// scales by the smaller ratio (1080 / 1920 here), anchored as before, and is hit where it is
+// drawn. On a screen as tall as the reference (3:4) it keeps its size and gains room at the sides.
+TEST(CanvasReference, ScalesTheLayoutToFitTheScreen) {
+  struct Row {
+    eng::Vec2 screen;
+    float scale;
+  } rows[] = {{{1080, 1920}, 1}, {{1920, 1080}, 1080.0f / 1920}, {{1440, 1920}, 1}, {{540, 960}, 0.5f}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.screen.x);
+    eng::RuntimeConfig config;
+    config.screenSize = r.screen;
+    test::TestWorld world{test::registerTestBehaviours, config};
+    world.loadText(R"({"objects":[
+      {"name":"Counter","behaviours":[{"class":"PressCounter"}]},
+      {"name":"Canvas","parts":[{"type":"Canvas","referenceSize":[1080,1920]}],"children":[
+        {"name":"Title","parts":[{"type":"UiRect","anchor":"top","pos":[0,-120],"size":[900,120]},{"type":"Image"},
+          {"type":"Button","onClick":[{"target":"Counter","class":"PressCounter","op":"add","arg":1}]}]},
+        {"name":"Bar","parts":[{"type":"UiRect","anchor":"left","pivot":[0,0.5],"pos":[30,120],"size":[84,560]},{"type":"Image"}]}
+      ]}]})");
+    world.frame();
+    const auto& title = *world.object("Canvas/Title").part<eng::UiRect>();
+    const eng::Vec2 centre = title.screenCentre();
+    EXPECT_NEAR(centre.x, r.screen.x / 2, 0.01f);
+    EXPECT_NEAR(centre.y, r.screen.y - 120 * r.scale, 0.01f);
+    const auto corners = title.screenCorners();
+    EXPECT_NEAR(corners[1].x - corners[0].x, 900 * r.scale, 0.01f);
+    const auto bar = world.object("Canvas/Bar").part<eng::UiRect>()->screenCorners();
+    EXPECT_NEAR(bar[0].x, 30 * r.scale, 0.01f);
+    EXPECT_NEAR(bar[2].y, r.screen.y / 2 + (120 + 280) * r.scale, 0.01f);
+    auto* ui = world.scene().system<eng::UiSystem>();
+    EXPECT_EQ(ui->buttonAt(centre), world.object("Canvas/Title").part<eng::Button>()) << "hit where drawn";
+    EXPECT_EQ(ui->buttonAt({centre.x, centre.y - 80 * r.scale}), nullptr);
+  }
 }

@@ -173,7 +173,7 @@ TEST_P(BattleSetUp, IsWired) {
   EXPECT_GT(zombies, 0);
 
   EXPECT_TRUE(declares(w.object("HUD/StartPanel").part<eng::AnimController>(), "start"));
-  EXPECT_TRUE(declares(w.object("HUD/NewLevel").part<eng::AnimController>(), "newlevel"));
+  EXPECT_TRUE(declares(w.object("HUD/PlayingUI/NewLevel").part<eng::AnimController>(), "newlevel"));
   EXPECT_EQ(w.log().errorCount(), 0u);
 }
 

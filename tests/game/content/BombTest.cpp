@@ -89,4 +89,44 @@ INSTANTIATE_TEST_SUITE_P(Bombs, BombAtTheGate, ::testing::Values("hanger 11", "h
                            return std::string(p.param).substr(7);
                          });
 
+// Two fingers: the first carries the bomb (held still in the air while two touch), the second taps
+// BOOM; the bomb, still carried, goes off where it is two seconds later.
+TEST(BombTwoFingers, ASecondFingerTapsBoomWhileTheFirstCarriesTheBomb) {
+  test::GameWorld w;
+  w.open("FirstLocation");
+  w.pressPlay();
+  w.run(2);
+  const eng::ViewCamera& camera = *eng::mainCamera(w.scene());
+  eng::SceneObject& bomb = w.scene().instantiate(*w.scene().templateNamed("hanger 11"), eng::Vec3{-6.6f, 0.4f, 3.2f},
+                                                 eng::Quat::identity());
+  w.frames(10);
+  const eng::Ref<eng::SceneObject> alive(bomb);
+  const eng::Vec3 lying = camera.worldToScreen(bomb.placement().position());
+  auto touches = [&](std::vector<eng::Touch> t) {
+    eng::InputEvent e;
+    e.kind = eng::InputEvent::Kind::Touches;
+    for (auto& one : t) one.position = {one.position.x / 1080, one.position.y / 1920};
+    e.touches = std::move(t);
+    w.runtime->input().queue(e);
+    w.frames(2);
+  };
+  const eng::Vec2 carry{lying.x, lying.y + 300};
+  touches({{0, eng::TouchPhase::Began, {lying.x, lying.y}, {}}});
+  touches({{0, eng::TouchPhase::Moved, carry, {}}});
+  eng::SceneObject& button = bomb.placement().find("BombUI/BurstButton")->object();
+  ASSERT_TRUE(button.activeInHierarchy()) << "carried, its button shows";
+  const eng::Vec2 boom = button.part<eng::UiRect>()->screenCentre();
+  touches({{0, eng::TouchPhase::Stationary, carry, {}}, {1, eng::TouchPhase::Began, boom, {}}});
+  const eng::Vec3 held = bomb.placement().position();
+  touches({{0, eng::TouchPhase::Stationary, carry, {}}, {1, eng::TouchPhase::Ended, boom, {}}});
+  EXPECT_LT(eng::distance(bomb.placement().position(), held), 0.05f) << "held still while two fingers touch";
+  w.run(1.5);
+  EXPECT_TRUE(alive) << "armed, not yet gone off";
+  EXPECT_TRUE(button.activeInHierarchy()) << "still carried";
+  w.run(0.7);
+  EXPECT_FALSE(alive) << "it went off two seconds after the tap";
+  EXPECT_EQ(test::countNamed(w.scene(), "6_FireOrig(Clone)"), 1u);
+  EXPECT_EQ(w.log().errorCount(), 0u);
+}
+
 }  // namespace

@@ -63,6 +63,7 @@ TEST_P(Panel, OpensClosesAndStartsTheSpecialWave) {
   test::GameWorld w;
   w.prefs->setFloat("wave", l.wave);
   w.loadText(locationWith(l), l.scene);
+  w.pressPlay();
   const std::string panel = l.field;
   EXPECT_EQ(w.object(panel + "/Card/Name").part<eng::TextLabel>()->text, l.name);
   w.runUntil(3.3);

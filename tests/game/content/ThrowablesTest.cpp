@@ -101,6 +101,7 @@ TEST(Throwables, TheSupplyHoldsTheThirtyTwoGrabbableTemplatesInOrder) {
 TEST(Throwables, EachLandsOnTheGroundAndComesToRest) {
   test::GameWorld w;
   w.open("FirstLocation");
+  w.pressPlay();
   game::spawner* supply = activeSupply(w.scene());
   ASSERT_NE(supply, nullptr);
   std::vector<eng::SceneObject*> dropped;
@@ -119,9 +120,26 @@ TEST(Throwables, EachLandsOnTheGroundAndComesToRest) {
   EXPECT_EQ(w.log().errorCount(), 0u);
 }
 
+// A thing let go off the edge of the field falls out of the world and is gone, not falling for ever.
+TEST(Throwables, OneDroppedOffTheFieldIsGoneOnceItFallsOutOfTheWorld) {
+  test::GameWorld w;
+  w.open("FirstLocation");
+  w.pressPlay();
+  game::spawner* supply = activeSupply(w.scene());
+  ASSERT_NE(supply, nullptr);
+  const eng::Ref<eng::SceneObject> over(w.scene().instantiate(*supply->hangers[5], eng::Vec3{24, 4, 10}, eng::Quat::identity()));
+  w.runUntil(w.runtime->clock().time() + 3);
+  ASSERT_TRUE(over);
+  EXPECT_LT(over->placement().position().y, -20.0f) << "it fell off the field";
+  w.runUntil(w.runtime->clock().time() + 3);
+  EXPECT_FALSE(over) << "it fell out of the world";
+  EXPECT_EQ(w.log().errorCount(), 0u);
+}
+
 TEST(Throwables, ABurstLeavesRemainsThatClearAway) {
   test::GameWorld w;
   w.open("FirstLocation");
+  w.pressPlay();
   w.runUntil(3.5);
   eng::SceneObject* thrown = nullptr;
   w.scene().forEachObject([&](eng::SceneObject& o) {

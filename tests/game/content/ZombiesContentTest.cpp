@@ -78,6 +78,7 @@ TEST_P(Kind, WalksToTheCastleAndStrikesOnceASwing) {
   const Group& g = GetParam();
   test::GameWorld w;
   w.open(g.scene);
+  w.pressPlay();
   eng::SceneObject& group = w.object(std::string("Waves/") + g.group);
   for (eng::Placement* c : group.placement().children()) c->object().setActive(c == group.placement().child(0));
   game::hitScript* part = nullptr;
@@ -122,6 +123,7 @@ namespace {
 TEST(Battle, AWaveEndsWhenItsZombiesDie) {
   test::GameWorld w;
   w.open("FirstLocation");
+  w.pressPlay();
   w.runUntil(8);
   eng::SceneObject& walker = w.object("Waves/wave1/Zombie");
   ASSERT_TRUE(walker.activeInHierarchy());

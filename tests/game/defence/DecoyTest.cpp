@@ -92,6 +92,7 @@ std::string firstLocationWithTools() {
 TEST(Decoy, AZombieItBurstsAwayStillEndsItsWave) {
   test::GameWorld w;
   w.loadText(firstLocationWithTools(), "FirstLocation");
+  w.pressPlay();
   w.runUntil(8);
   eng::SceneObject& walker = w.object("Waves/wave1/Zombie");
   ASSERT_TRUE(walker.activeInHierarchy());

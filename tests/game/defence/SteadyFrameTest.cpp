@@ -15,6 +15,7 @@ TEST(SteadyFrame, ABattleFrameInWhichNothingComesOrGoesAllocatesNothing) {
   test::GameWorld w;
   w.prefs->setFloat("wave", 7);
   eng::Scene& s = w.open("FirstLocation");
+  w.pressPlay();
   w.runUntil(3.5);
   ASSERT_TRUE(w.object("Waves/wave7").activeSelf());
   w.run(9);  // the walkers set off; the supply makes a few things

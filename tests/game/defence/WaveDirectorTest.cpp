@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
         EnterCase{"GarveNightScript", 25, {{"BrainPitcherZombieNum", 0}},
                   {25, 11, 1, false, nullptr, {{3, "BrainPitcherZombieInteraction"}}, {"spawner"}}},
         EnterCase{"GarveNightScript", 27, {}, {27, 12, 1, false, nullptr, {{14, "wave27", 12, 27}}}},
-        EnterCase{"GarveNightScript", 28, {}, {28, 99, 0, true}},
+        EnterCase{"GarveNightScript", 28, {}, {24, 99, 0, false, nullptr, {}, {"wave24"}}},
         EnterCase{"GarveNightScript", 0, {}, {0, 99, 0}}),
     caseName<EnterCase>);
 
@@ -249,6 +249,22 @@ TEST_F(Director, ClearingTheLastWaveShowsTheCampaignCompletePanelAndPlaysOnFrom2
   EXPECT_FALSE(active("spawner"));
   EXPECT_FALSE(active("LoadingPanel"));
   EXPECT_EQ(w.log().errorCount(), 0u);
+}
+
+// A save holding 28 or more (hand-edited; the game never stores it) is a campaign won: the grave
+// night shows its panel and stores 24 to play on from, instead of handing over to itself.
+TEST_F(Director, EnteringTheGraveNightPastItsLastWaveShowsTheCampaignCompletePanel) {
+  for (float stored : {28.0f, 29.0f, 40.0f, 1000.0f}) {
+    SCOPED_TRACE(stored);
+    enter("GarveNightScript", stored);
+    EXPECT_EQ(key("wave"), 24);
+    EXPECT_TRUE(active("CampaignComplete"));
+    EXPECT_FALSE(active("LoadingPanel"));
+    EXPECT_EQ(banners(), 0u);
+    w.runUntil(origin + 30, kDt);
+    EXPECT_FALSE(active("LoadingPanel")) << "no hand-over without PLAY ON";
+    EXPECT_FALSE(active("wave24"));
+  }
 }
 
 TEST_F(Director, WithoutTheCampaignCompletePanelTheLastWaveHandsOverAtOnce) {

@@ -10,7 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/UiRect.h"
 #include "game/flow/LoadingScreens.h"
-#include "game/state/FloatText.h"
+#include "engine/core/NumberText.h"
 #include "support/GameWorld.h"
 
 namespace {
@@ -109,7 +109,7 @@ TEST(FadeLoader, TheBarShowsProgressOverNineTenthsAndTheStartUpLoaderLogsIt) {
     if (e.text == "1") fullAt = e.frame;
     if (e.event == "scene-loaded" && e.scene == "FirstLocation") switchedAt = e.frame;
   }
-  EXPECT_EQ(logged, (std::vector<std::string>{game::shortestText(0.3f / 0.9f), game::shortestText(0.6f / 0.9f), "1"}));
+  EXPECT_EQ(logged, (std::vector<std::string>{eng::fixedText(0.3f / 0.9f), eng::fixedText(0.6f / 0.9f), "1"}));
   EXPECT_EQ(fullAt, switchedAt);
 }
 

@@ -175,6 +175,23 @@ TEST(DelayedFreeze, FreezesOneSecondOfGameTimeAfterItBeginsAndStaysFrozen) {
   EXPECT_EQ(w.runtime->clock().timeScale, 0.00001f);
 }
 
+// A battle holds the freeze behind its start panel; PLAY pressed within that second has set the
+// game going, and the freeze leaves it going.
+TEST(DelayedFreeze, LeavesAGameThatAStartButtonSetGoingWithinTheSecond) {
+  for (auto button : {&game::switcher::StartPanel, &game::switcher::StartPanel2}) {
+    test::GameWorld w;
+    w.loadText(std::string(R"({"objects": [
+      {"name": "Freeze", "behaviours": [{"class": "timeTo0"}]},
+      {"name": "Start", "parts": [{"type": "AnimController", "parameters": {"start": "trigger"}}, {"type": "SoundSource"}]},
+      {"name": "Playing", "active": false},
+      {"name": "HUD", "behaviours": [{"class": "switcher", "StartAnim": "Start", "PlayingUI": "Playing", "preStartSound": "Start"}]}]})"));
+    w.run(0.5);
+    (w.scene().find("HUD")->behaviour<game::switcher>()->*button)();
+    w.run(2);
+    EXPECT_EQ(w.runtime->clock().timeScale, 1);
+  }
+}
+
 struct Mission {
   const char* stored;
   const char* opens;

@@ -10,7 +10,7 @@ namespace {
 
 std::size_t children(const eng::SceneObject& o) { return o.placement().children().size(); }
 
-TEST(StartUp, AFreshSaveOpensTheFirstLocationAndReleasesTheFirstWave) {
+TEST(StartUp, AFreshSaveOpensTheFirstLocationAndReleasesTheFirstWaveAfterPlay) {
   test::GameWorld w;
   w.open("Loading");
   w.run(2);
@@ -19,6 +19,14 @@ TEST(StartUp, AFreshSaveOpensTheFirstLocationAndReleasesTheFirstWave) {
   EXPECT_EQ(w.prefs->getFloat("ZombieAlive"), 1);
   EXPECT_EQ(w.object("HUD/LevelText").part<eng::TextLabel>()->text, "Level #1");
   EXPECT_EQ(w.object("HUD/LevelTextBlack").part<eng::TextLabel>()->text, "Level #1");
+  // Behind the start panel the battle waits, frozen a second after it opened.
+  w.run(30);
+  EXPECT_FALSE(w.object("Waves/wave1").activeSelf());
+  EXPECT_LT(w.runtime->clock().time(), 1.1);
+  EXPECT_FALSE(w.object("HUD/PlayingUI").activeInHierarchy()) << "nor the banner";
+  w.pressPlay();
+  EXPECT_TRUE(w.object("HUD/PlayingUI").activeInHierarchy());
+  w.runUntil(2.9);
   EXPECT_FALSE(w.object("Waves/wave1").activeSelf());
   w.runUntil(3.1);
   EXPECT_TRUE(w.object("Waves/wave1").activeSelf());
@@ -31,6 +39,7 @@ TEST(StartUp, ClearingTheFirstLocationsLastWaveOpensTheSecondLocation) {
   test::GameWorld w;
   w.prefs->setFloat("wave", 7);
   w.open("FirstLocation");
+  w.pressPlay();
   w.runUntil(3.5);
   ASSERT_TRUE(w.object("Waves/wave7").activeSelf());
   w.prefs->setFloat("ZombieAlive", 0);
@@ -47,6 +56,7 @@ TEST(StartUp, TheCampaignCompletePanelPlaysOnFromTheGraveNightsFirstWave) {
   test::GameWorld w;
   w.prefs->setFloat("wave", 27);
   w.open("GraveNight");
+  w.pressPlay();
   w.runUntil(15);
   ASSERT_TRUE(w.object("Waves/wave27").activeSelf());
   w.prefs->setFloat("ZombieAlive", 0);
@@ -60,6 +70,7 @@ TEST(StartUp, TheCampaignCompletePanelPlaysOnFromTheGraveNightsFirstWave) {
   ASSERT_EQ(w.scene().name(), "GraveNight");
   EXPECT_FALSE(w.object("CampaignComplete").activeSelf());
   EXPECT_EQ(w.prefs->getFloat("ZombieAlive"), 14);
+  w.pressPlay();
   w.runUntil(14.2);
   EXPECT_TRUE(w.object("Waves/wave24").activeSelf());
   EXPECT_EQ(w.prefs->getFloat("wave"), 24);

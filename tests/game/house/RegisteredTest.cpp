@@ -33,7 +33,7 @@ TEST(House, BehavioursAreRegisteredWithTheirFieldsInOrderAndTheirOperations) {
       {"monyeText", {"moneyText"}, {}},
       {"lightcontroller", {"dirlight", "butstop", "skelanim"}, {"LightOn", "Off", "shield", "soff", "skelawake"}},
       {"LightToOff", {"dirlight"}, {"Off"}},
-      {"electricityHurt", {"skelanim", "elwater"}, {"skelawake"}},
+      {"electricityHurt", {"skelanim", "elwater"}, {"skelawake", "electricity"}},
       {"whenyoumoveobject", {"mobject", "action"}, {}},
       {"waterpluselectro", {"mobject", "action", "water", "speed"}, {}},
       {"firetrap", {"firechecker"}, {"fireOn", "fireOff"}},
@@ -62,7 +62,7 @@ TEST(House, BehavioursAreRegisteredWithTheirFieldsInOrderAndTheirOperations) {
       {"mumystay",
        {"player", "click", "mumymul", "mumyreal", "Player", "Cam", "ControlPlayer", "ControlCam", "burst"},
        {"clickk"}},
-      {"gungrab", {"player", "Camera", "num"}, {}},
+      {"gungrab", {"player", "Camera", "num"}, {"grab"}},
   };
   test::expectRegistered(r, table);
 }

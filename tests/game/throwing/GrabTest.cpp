@@ -176,7 +176,21 @@ TEST_F(Grab, ThePlayerTurnsTowardsTheCarriedObjectAndThePowerBarDrains) {
   eng::Vec3 facing = w.object("Player").placement().forward();
   EXPECT_NEAR(facing.y, 0, 1e-4);
   EXPECT_GT(eng::dot(facing, eng::Vec3{to.x, 0, to.z}.normalized()), 0.9999f);
-  EXPECT_NEAR(game::powerBar::Fill(*w.runtime), 1 - 20 * 0.001f, 1e-5);
+  EXPECT_NEAR(game::powerBar::Fill(*w.runtime), 1 - 20 / 60.0f * 0.06f, 1e-5);
+}
+
+// The bar drains by the second of carrying, whatever the frame rate.
+TEST_F(Grab, ThePowerBarDrainsAsFastAtAnyFrameRate) {
+  for (double fps : {30.0, 60.0, 120.0, 144.0}) {
+    SCOPED_TRACE(fps);
+    open();
+    grabBarrel(1);
+    const float before = game::powerBar::Fill(*w.runtime);
+    for (int i = 0; i < static_cast<int>(fps * 2); ++i) w.frame(1.0 / fps);  // two seconds of carrying
+    EXPECT_NEAR(before - game::powerBar::Fill(*w.runtime), 2 * 0.06f, 2e-3);
+    pointerUp(w);
+    w.frame();
+  }
 }
 
 TEST_F(Grab, TheReleaseRestoresMassGravityAndRotationAndTheObjectSimplyFalls) {

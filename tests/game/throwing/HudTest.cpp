@@ -38,6 +38,26 @@ TEST(MoneyText, ShowsTheAmountFromTheFirstFrameAndBurstsOncePerChange) {
   EXPECT_EQ(burst.playCount(), 2u);
 }
 
+// The amount as a plain decimal, however large: no exponent, no separators, no trailing zeros.
+TEST(MoneyText, WritesThePlainDecimal) {
+  struct Row {
+    float money;
+    const char* shows;
+  } rows[] = {{0, "$ 0"},           {100000, "$ 100000"},      {1234567, "$ 1234567"}, {12.5f, "$ 12.5"},
+              {0.25f, "$ 0.25"},    {16777216, "$ 16777216"},  {1e10f, "$ 10000000000"}, {-30, "$ -30"}};
+  for (const Row& r : rows) {
+    test::GameWorld w;
+    w.prefs->setFloat("money", r.money);
+    w.loadText(R"({"objects": [
+      {"name": "Money", "parts": [{"type": "ParticleEffect"}],
+       "behaviours": [{"class": "moneyTextScript", "MainText": "Money/Main", "BackText": "Money/Back", "MoneyPart": "Money"}],
+       "children": [{"name": "Main", "parts": [{"type": "TextLabel"}]}, {"name": "Back", "parts": [{"type": "TextLabel"}]}]}]})");
+    w.frame();
+    EXPECT_EQ(w.object("Money/Main").part<eng::TextLabel>()->text, r.shows);
+    EXPECT_EQ(w.object("Money/Back").part<eng::TextLabel>()->text, r.shows);
+  }
+}
+
 // ---- the enemy pointer ----
 // The camera at the origin looks along +z; the player stands 10 m in front of it.
 
@@ -188,9 +208,11 @@ TEST_F(PowerBar, BeginFillsTheBarAndTheBarShowsTheSharedFill) {
   EXPECT_FALSE(shown("JoyCam"));
 }
 
-TEST_F(PowerBar, AnEmptyBarSwitchesToJoystickControlAndKeepsTheGameRunning) {
+TEST_F(PowerBar, AnEmptyBarSwitchesToJoystickControlAndSetsTheGameRunningOnce) {
+  w.runtime->clock().timeScale = 0.5f;
   game::powerBar::Fill(*w.runtime) = 0;
   w.frame();
+  EXPECT_EQ(w.runtime->clock().timeScale, 1);
   EXPECT_FALSE(shown("HandCam"));
   EXPECT_FALSE(shown("HandCanvas"));
   EXPECT_FALSE(shown("HandButton"));
@@ -198,9 +220,46 @@ TEST_F(PowerBar, AnEmptyBarSwitchesToJoystickControlAndKeepsTheGameRunning) {
   EXPECT_TRUE(shown("JoyCam"));
   EXPECT_TRUE(shown("JoyCanvas"));
   EXPECT_TRUE(shown("Player1"));
-  w.runtime->clock().timeScale = 0.0000001f;  // the pause button
-  w.frame();
-  EXPECT_EQ(w.runtime->clock().timeScale, 1);
+  // Then the pause button and a fallen castle hold, in joystick control as by hand.
+  for (float frozen : {0.0000001f, 0.000001f}) {
+    w.runtime->clock().timeScale = frozen;
+    w.frames(3);
+    EXPECT_EQ(w.runtime->clock().timeScale, frozen);
+    EXPECT_TRUE(shown("JoyCam"));
+  }
 }
 
+}  // namespace
+
+namespace {
+// A hint kept on its thing's screen point: it follows as the thing moves, on any screen, and
+// stays where it was once the thing is gone.
+TEST(FollowOnScreen, KeepsTheElementOnTheThingsScreenPoint) {
+  for (eng::Vec2 screen : {eng::Vec2{1080, 1920}, eng::Vec2{1920, 1080}}) {
+    SCOPED_TRACE(screen.x);
+    eng::RuntimeConfig config;
+    config.screenSize = screen;
+    test::GameWorld w(config);
+    w.loadText(R"({"objects": [
+      {"name": "Camera", "tag": "MainCamera", "position": [0, 10, -10], "euler": [45, 0, 0], "parts": [{"type": "ViewCamera"}]},
+      {"name": "Barrel", "position": [2, 0, 3]},
+      {"name": "Canvas", "parts": [{"type": "Canvas", "referenceSize": [1080, 1920]}], "children": [
+        {"name": "Hand", "parts": [{"type": "UiRect", "anchor": "bottomLeft", "size": [0, 0]}],
+         "behaviours": [{"class": "FollowOnScreen", "target": "Barrel", "offset": [0, 0.5, 0]}]}]}]})");
+    const auto& camera = *w.object("Camera").part<eng::ViewCamera>();
+    for (eng::Vec3 at : {eng::Vec3{2, 0, 3}, eng::Vec3{-3, 0, 8}}) {
+      w.object("Barrel").placement().setPosition(at);
+      w.frames(2);
+      const eng::Vec3 want = camera.worldToScreen(at + eng::Vec3{0, 0.5f, 0});
+      const eng::Vec3 hand = w.object("Canvas/Hand").placement().position();
+      EXPECT_NEAR(hand.x, want.x, 0.5f);
+      EXPECT_NEAR(hand.y, want.y, 0.5f);
+    }
+    const eng::Vec3 last = w.object("Canvas/Hand").placement().position();
+    w.scene().destroy(w.object("Barrel"));
+    w.frames(2);
+    EXPECT_EQ(w.object("Canvas/Hand").placement().position(), last);
+    EXPECT_EQ(w.log().errorCount(), 0u);
+  }
+}
 }  // namespace

@@ -1,0 +1,164 @@
+#include "app/WindowLoop.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <iostream>
+#include <thread>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten/html5.h>
+#endif
+
+#include "app/FrontEnd.h"
+#include "app/Program.h"
+#include "app/Screenshot.h"
+#include "engine/core/Scene.h"
+#include "platform/gl/GlRenderer.h"
+#include "platform/gl/GlWindow.h"
+
+namespace app {
+namespace {
+
+// The window's size in points. On the desktop half the game's screen (540 x 960 for the default
+// screen), smaller if the display cannot hold it; in the browser the page's canvas, which fills
+// the viewport.
+eng::Vec2 windowSizeFor(eng::Vec2 screen) {
+#ifdef __EMSCRIPTEN__
+  double w = 0, h = 0;
+  if (emscripten_get_element_css_size("#canvas", &w, &h) == EMSCRIPTEN_RESULT_SUCCESS && w > 0 && h > 0)
+    return {static_cast<float>(w), static_cast<float>(h)};
+#endif
+  eng::Vec2 size = screen * 0.5f;
+  eng::Vec2 display = eng::gl::GlWindow::usableDisplaySize();
+  if (display.x > 0 && display.y > 0) {
+    float fit = std::min({1.0f, display.x * 0.95f / size.x, display.y * 0.9f / size.y});
+    size = size * fit;
+  }
+  return {std::max(size.x, 160.0f), std::max(size.y, 160.0f)};
+}
+
+// How long the frames took to make (stepped, drawn and shown; the pause to keep to 60 frames a
+// second left out, a vsync's wait in), logged when the window closes: {"event": "frame-work",
+// "frames", "mean_ms", "p95_ms", "worst_ms"}.
+void logFrameWork(eng::Log& log, std::vector<float> seconds) {
+  if (seconds.empty()) return;
+  double sum = 0;
+  for (float s : seconds) sum += s;
+  std::sort(seconds.begin(), seconds.end());
+  auto ms = [](double s) { return std::round(s * 1e5) / 100; };
+  log.event("frame-work", {{"frames", seconds.size()},
+                           {"mean_ms", ms(sum / static_cast<double>(seconds.size()))},
+                           {"p95_ms", ms(seconds[seconds.size() * 95 / 100])},
+                           {"worst_ms", ms(seconds.back())}});
+}
+
+}  // namespace
+
+std::unique_ptr<WindowLoop> WindowLoop::open(FrontEnd& front, Program& program) {
+  try {
+    eng::Vec2 size = windowSizeFor(program.runtime->screenSize());
+    auto window = std::make_unique<eng::gl::GlWindow>(eng::gl::GlWindow::Options{
+        "castledrop", static_cast<int>(size.x), static_cast<int>(size.y), true, true, true});
+    auto renderer = std::make_unique<eng::gl::Renderer>(program.runtime->log());
+    return std::unique_ptr<WindowLoop>(new WindowLoop(front, program, std::move(window), std::move(renderer)));
+  } catch (const std::exception& e) {
+    std::cerr << "castledrop: " << e.what() << "\n"
+              << "  the game needs a display: start it from a desktop session, or run it without a window\n"
+              << "  (--headless), or under a virtual display: xvfb-run -a ./play\n";
+    return nullptr;
+  }
+}
+
+WindowLoop::WindowLoop(FrontEnd& front, Program& program, std::unique_ptr<eng::gl::GlWindow> window,
+                       std::unique_ptr<eng::gl::Renderer> renderer)
+    : front_(front),
+      program_(program),
+      window_(std::move(window)),
+      renderer_(std::move(renderer)),
+      audio_(program.runtime->log(), program.options.mute),
+      shots_(program.options.screenshots),
+      frequency_(static_cast<double>(SDL_GetPerformanceFrequency())),
+      last_(SDL_GetPerformanceCounter()),
+      due_(std::chrono::steady_clock::now()) {
+  work_.reserve(1 << 16);
+  std::stable_sort(shots_.begin(), shots_.end(), [](const TimedName& a, const TimedName& b) { return a.time < b.time; });
+}
+
+WindowLoop::~WindowLoop() = default;
+
+bool WindowLoop::pass(int& code) {
+  eng::Runtime& rt = *program_.runtime;
+  const eng::Vec2 screen = rt.screenSize();
+  // The screen's place in the window, for input and drawing.
+  eng::Vec2 fb = window_->drawableSize(), win = window_->windowSize();
+  eng::Rect box = eng::letterbox(fb, screen);
+  input_.setLayout(fb, box, {win.x > 0 ? fb.x / win.x : 1, win.y > 0 ? fb.y / win.y : 1});
+
+  bool quit = false;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_QUIT) quit = true;
+    input_.translate(e, rt.input());
+    // Browsers start sound only after a gesture: the first touch or click resumes it.
+    if (e.type == SDL_FINGERDOWN || e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_KEYDOWN) audio_.resume();
+  }
+  input_.flushTouches(rt.input());
+  if (quit) {
+    code = kExitOk;
+    return true;
+  }
+
+  const std::uint64_t now = SDL_GetPerformanceCounter();
+  const double dt = static_cast<double>(now - last_) / frequency_;
+  last_ = now;
+  if (front_.step(dt, code)) return true;
+
+  eng::Scene* scene = rt.scene();
+  if (scene) renderer_->drawFrame(*scene, {static_cast<int>(fb.x), static_cast<int>(fb.y), box});
+  while (nextShot_ < shots_.size() && rt.clock().realTime() >= shots_[nextShot_].time - 1e-9) {
+    const TimedName& shot = shots_[nextShot_++];
+    if (!writePng(shot.name, static_cast<int>(box.w), static_cast<int>(box.h), renderer_->readPixels(box)))
+      rt.log().warning("cannot write the screenshot " + shot.name);
+  }
+  if (scene) audio_.update(*scene, dt);
+  if (rt.input().cursorVisible != cursorShown_) {
+    cursorShown_ = rt.input().cursorVisible;
+    SDL_ShowCursor(cursorShown_ ? SDL_ENABLE : SDL_DISABLE);
+  }
+  window_->swap();
+  work_.push_back(static_cast<float>(static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency_));
+#ifndef __EMSCRIPTEN__
+  // Without vsync, keep to 60 frames a second: each frame starts 1/60 s after the one before
+  // (after a slow frame, at once). The browser paces its animation frames itself.
+  if (!window_->vsync()) {
+    due_ += std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(1.0 / 60));
+    if (const auto t = std::chrono::steady_clock::now(); due_ > t) std::this_thread::sleep_until(due_);
+    else due_ = t;
+  }
+#endif
+  return false;
+}
+
+int WindowLoop::finish(int code) {
+  eng::Runtime& rt = *program_.runtime;
+  logFrameWork(rt.log(), std::move(work_));
+  front_.dumps().atExit(rt);
+  for (; nextShot_ < shots_.size(); ++nextShot_)
+    rt.log().warning("no screenshot " + shots_[nextShot_].name + ": the run ended before " +
+                     std::to_string(shots_[nextShot_].time) + " s");
+  return code;
+}
+
+int FrontEnd::runWindow() {
+  auto loop = WindowLoop::open(*this, program_);
+  if (!loop) return kExitBadArguments;
+  int code = kExitOk;
+  while (!loop->pass(code)) {
+  }
+  return loop->finish(code);
+}
+
+}  // namespace app

@@ -1,0 +1,61 @@
+#pragma once
+// The window front end: an SDL2 window with OpenGL, the game's screen letterboxed into it,
+// window input, sound and screenshots, around the same frame step as the headless loop. The
+// desktop runs its passes in a loop of its own (FrontEnd::runWindow); the browser calls one
+// pass per animation frame.
+#include <chrono>
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "app/Options.h"
+#include "app/WindowAudio.h"
+#include "app/WindowInput.h"
+#include "engine/render/Letterbox.h"
+
+namespace eng::gl {
+class GlWindow;
+class Renderer;
+}  // namespace eng::gl
+
+namespace app {
+
+class FrontEnd;
+struct Program;
+
+class WindowLoop {
+ public:
+  // The window, its renderer and sound; null (and the reason on stderr) when there is no window.
+  static std::unique_ptr<WindowLoop> open(FrontEnd& front, Program& program);
+  ~WindowLoop();
+
+  // One pass: window events, a frame, drawing, screenshots, sound. True once the run ends
+  // (the window closed, or the front end stops), with `code` set.
+  bool pass(int& code);
+  // After the last pass: the dumps at exit, and a warning for each screenshot never taken.
+  int finish(int code);
+
+  // Where a point of the screen (0..1 from its bottom-left) lies in the window, in points from
+  // its top-left, as the last pass laid the screen out.
+  eng::Vec2 windowPoint(eng::Vec2 normalised) const { return input_.windowPoint(normalised); }
+
+ private:
+  WindowLoop(FrontEnd& front, Program& program, std::unique_ptr<eng::gl::GlWindow> window,
+             std::unique_ptr<eng::gl::Renderer> renderer);
+
+  FrontEnd& front_;
+  Program& program_;
+  std::unique_ptr<eng::gl::GlWindow> window_;
+  std::unique_ptr<eng::gl::Renderer> renderer_;
+  WindowAudio audio_;
+  WindowInput input_;
+  std::vector<TimedName> shots_;
+  std::size_t nextShot_ = 0;
+  bool cursorShown_ = true;
+  double frequency_ = 1;
+  std::uint64_t last_ = 0;
+  std::chrono::steady_clock::time_point due_;  // when the next frame starts, without vsync
+  std::vector<float> work_;  // how long each frame took to make, in seconds
+};
+
+}  // namespace app

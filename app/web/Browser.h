@@ -1,0 +1,19 @@
+#pragma once
+// The game in a web page (the emscripten build): the page calls one window pass per animation
+// frame, the save lives in IndexedDB, and a test driver may ask the page what the game shows.
+#include <memory>
+
+namespace app {
+
+struct Program;
+class FrontEnd;
+
+// The save's folder in the browser's file system: the page mounts it from IndexedDB before the
+// program starts (app/web/pre.js) and writes it back after each commit.
+inline constexpr const char* kBrowserSaveFolder = "/save";
+
+// Opens the window (the page's canvas) and hands the frame loop to the browser; returns at once,
+// the program living on with the page. BrowserMain.cpp, in the browser build only.
+int runInBrowser(std::unique_ptr<Program> program, std::unique_ptr<FrontEnd> front);
+
+}  // namespace app

@@ -1,9 +1,0 @@
-#pragma once
-// Stored counters are floats; this writes one the way the game shows it: the shortest decimal
-// form that reads back as the same float, so a whole number has no decimal point (12 → "12",
-// 0.5 → "0.5").
-#include <string>
-
-namespace game {
-std::string shortestText(float value);
-}  // namespace game

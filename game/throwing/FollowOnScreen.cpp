@@ -1,0 +1,17 @@
+#include "game/throwing/FollowOnScreen.h"
+
+#include "engine/core/Scene.h"
+#include "engine/render/ViewCamera.h"
+
+namespace game {
+
+void FollowOnScreen::lateTick() {
+  if (!target) return;
+  const eng::ViewCamera* camera = eng::mainCamera(scene());
+  if (!camera) return;
+  const eng::Vec3 at = camera->worldToScreen(target->position() + offset);
+  if (at.z <= 0) return;  // behind the camera
+  placement().setPosition({at.x, at.y, placement().position().z});
+}
+
+}  // namespace game

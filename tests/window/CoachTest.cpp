@@ -1,0 +1,66 @@
+// The coach plays the first battle through a finger of the test's own: every piece of advice is
+// turned into pointer events a frame later (as a page's touches reach the game), and the wave is
+// cleared by a carried throwable. The coach itself queues nothing.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/bot/Coach.h"
+#include "engine/core/Scene.h"
+#include "support/GameWorld.h"
+
+namespace {
+using app::bot::Advice;
+using eng::InputEvent;
+
+TEST(Coach, AFingerThatFollowsItClearsTheFirstWave) {
+  test::GameWorld w;
+  w.open("FirstLocation");
+  app::bot::Coach coach(1);
+  std::vector<InputEvent> late;  // what the finger does, reaching the game one frame later
+  std::vector<std::string> taps, takes;
+  int moves = 0;
+  for (int frame = 0; frame < 60 * 40 && w.runtime->prefs().getFloat("wave") < 2; ++frame) {
+    for (const InputEvent& e : late) w.runtime->input().queue(e);
+    late.clear();
+    w.frame();
+    const Advice a = coach.advise(*w.runtime);
+    EXPECT_TRUE(w.runtime->input().queued().empty()) << "the coach queued input";
+    auto pointer = [&](InputEvent::Kind kind) {
+      InputEvent e;
+      e.kind = kind;
+      e.pos = a.at;
+      late.push_back(e);
+    };
+    switch (a.kind) {
+      case Advice::Kind::Tap:
+        taps.push_back(a.what);
+        pointer(InputEvent::Kind::PointerDown);
+        pointer(InputEvent::Kind::PointerUp);
+        break;
+      case Advice::Kind::Take:
+        takes.push_back(a.what);
+        pointer(InputEvent::Kind::PointerDown);
+        break;
+      case Advice::Kind::Move:
+        ++moves;
+        pointer(InputEvent::Kind::PointerMove);
+        break;
+      case Advice::Kind::Lift:
+        pointer(InputEvent::Kind::PointerMove);
+        pointer(InputEvent::Kind::PointerUp);
+        break;
+      case Advice::Kind::Wait: break;
+    }
+  }
+  EXPECT_EQ(w.runtime->prefs().getFloat("wave"), 2) << "the first wave was not cleared";
+  ASSERT_FALSE(taps.empty());
+  EXPECT_EQ(taps.front(), "StartButton");
+  ASSERT_FALSE(takes.empty());
+  EXPECT_NE(takes.front().find("hanger"), std::string::npos) << takes.front() << " is not a throwable";
+  EXPECT_GT(moves, 0);
+  EXPECT_EQ(w.log().errorCount(), 0u);
+}
+
+}  // namespace
