@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <climits>
 #include <cstdlib>
 #include <ctime>
@@ -651,4 +652,49 @@ TEST_F(PrefStoreFile, TheLogGoesIntoTheFileAsItGrowsAndEveryKeyKeepsOneRow) {
   EXPECT_EQ(sqlColumn(save, "SELECT count(*) FROM prefs"), std::vector<std::string>{"5"});
   EXPECT_EQ(sqlColumn(save, "SELECT value FROM prefs WHERE key = 'k3'"), std::vector<std::string>{"72993.0"});
   EXPECT_TRUE(warnings.empty());
+}
+
+// A game killed outright (SIGKILL, as a phone's system ends an app) at any moment of a long play,
+// checkpoints under way included, loses at most the frame it was making: the save it leaves
+// opens with no warning, holds the last frame the game finished and no half of a frame, and the
+// next run goes on from there.
+TEST_F(PrefStoreFile, AKilledGameLosesAtMostTheFrameInProgress) {
+  fs::create_directories(save.parent_path());
+  std::mt19937 dice(7);
+  int frame = 0;  // the frame the save holds
+  for (int round = 0; round < 6; ++round) {
+    SCOPED_TRACE(round);
+    int pipe[2];
+    ASSERT_EQ(::pipe(pipe), 0);
+    const int killAt = frame + std::uniform_int_distribution<int>(800, 3000)(dice);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::close(pipe[0]);
+      PrefStore s(save);
+      for (int f = frame + 1;; ++f) {
+        for (int k = 0; k < 5; ++k) s.setFloat(numbered("k", k), static_cast<float>(f * 10 + k));
+        s.setInt("frame", f);
+        s.commit();
+        if (::write(pipe[1], &f, sizeof f) != sizeof f) std::_Exit(3);  // the frame is done
+      }
+    }
+    ::close(pipe[1]);
+    int done = frame, next = 0;
+    while (done < killAt && ::read(pipe[0], &next, sizeof next) == sizeof next) done = next;
+    ::kill(child, SIGKILL);
+    while (::read(pipe[0], &next, sizeof next) == sizeof next) done = next;  // written before it died
+    ::close(pipe[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+    PrefStore s(save, sink());
+    EXPECT_TRUE(warnings.empty());
+    frame = s.getInt("frame");
+    EXPECT_GE(frame, done) << "a finished frame was lost";
+    EXPECT_LE(frame, done + 1);
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(s.getFloat(numbered("k", k)), static_cast<float>(frame * 10 + k)) << k;
+  }
+  EXPECT_GT(frame, 6 * 800);
 }
