@@ -26,6 +26,7 @@
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/input/Input.h"
 #include "engine/prefs/PrefStore.h"
 #include "game/GameSetup.h"
 #include "game/throwing/ThrowableNames.h"
@@ -93,6 +94,13 @@ class Battle {
       const eng::SceneObject* t = s.templateNamed(std::string(names[static_cast<std::size_t>(i) % names.size()]));
       if (t) s.instantiate(*t, eng::Vec3{x, 0.7f, z}, eng::Quat::identity());
     }
+    // The battle waits behind its start panel: PLAY, as a finger would press it, once the scene
+    // has begun.
+    frame();
+    eng::InputEvent play;
+    play.kind = eng::InputEvent::Kind::Press;
+    play.name = "StartButton";
+    runtime_->input().queue(play);
     for (int i = 0; i < kSettleFrames; ++i) frame();
   }
 
