@@ -647,10 +647,12 @@ TEST_F(PrefStoreFile, TheLogGoesIntoTheFileAsItGrowsAndEveryKeyKeepsOneRow) {
   EXPECT_EQ(sqlColumn(fileAlone, "SELECT count(*) FROM prefs"), std::vector<std::string>{"5"})
       << "the values are in the file itself";
 
-  play(6000, 1300, std::chrono::microseconds(0));
-  EXPECT_LT(fs::file_size(plus(save, "-wal")), 4200u * 4096u) << "the log grows without end";
+  // Each commit adds a page to the log: 20,000 of them would be 20,000 pages. While the thread
+  // syncs, commits go on past the commit-time bound, by as many as come in one sync on a busy disk.
+  play(20000, 1300, std::chrono::microseconds(0));
+  EXPECT_LT(fs::file_size(plus(save, "-wal")), 10000u * 4096u) << "the log grows without end";
   EXPECT_EQ(sqlColumn(save, "SELECT count(*) FROM prefs"), std::vector<std::string>{"5"});
-  EXPECT_EQ(sqlColumn(save, "SELECT value FROM prefs WHERE key = 'k3'"), std::vector<std::string>{"72993.0"});
+  EXPECT_EQ(sqlColumn(save, "SELECT value FROM prefs WHERE key = 'k3'"), std::vector<std::string>{"212993.0"});
   EXPECT_TRUE(warnings.empty());
 }
 
