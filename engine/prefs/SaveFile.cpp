@@ -11,12 +11,31 @@
 #include <iterator>
 #include <limits>
 #include <system_error>
+#include <thread>
 
 namespace eng {
+namespace {
+
+// Without a wait, a commit still waits out a moment's lock, never more (about 0.2 ms): the
+// store's own checkpoint thread takes the log's locks for a few microseconds now and then (it
+// reads the log's index again when a commit was changing it as it looked). Another program's lock
+// outlasts the moment, and the commit fails as before.
+int waitAMoment(void*, int tries) {
+  if (tries >= 8) return 0;
+  std::this_thread::sleep_for(std::chrono::microseconds(25));
+  return 1;
+}
+
+void setBusyWait(sqlite3* db, int ms) {
+  if (ms > 0) sqlite3_busy_timeout(db, ms);
+  else sqlite3_busy_handler(db, &waitAMoment, nullptr);
+}
+
+}  // namespace
 
 void SaveConnection::DbCloser::operator()(sqlite3* db) const noexcept { sqlite3_close_v2(db); }
 void SaveConnection::StmtFinalizer::operator()(sqlite3_stmt* s) const noexcept { sqlite3_finalize(s); }
-void SaveConnection::setWait(int ms) { sqlite3_busy_timeout(db.get(), ms); }
+void SaveConnection::setWait(int ms) { setBusyWait(db.get(), ms); }
 
 namespace save {
 namespace {
@@ -214,7 +233,7 @@ std::optional<Problem> openAndRead(const std::string& name, int flags, int waitM
   int rc = sqlite3_open_v2(name.c_str(), &raw, flags | SQLITE_OPEN_NOMUTEX, nullptr);
   db.reset(raw);
   if (rc != SQLITE_OK) return sqliteProblem(raw, rc, "opening");
-  sqlite3_busy_timeout(raw, waitMs);
+  setBusyWait(raw, waitMs);
   keepLogOnClose(raw, 1);
   if (auto p = integrityCheck(raw)) return p;
   if (auto p = checkSchema(raw, mayBeFresh, fresh)) return p;

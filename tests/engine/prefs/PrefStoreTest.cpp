@@ -653,7 +653,7 @@ TEST_F(PrefStoreFile, TheLogGoesIntoTheFileAsItGrowsAndEveryKeyKeepsOneRow) {
   EXPECT_LT(fs::file_size(plus(save, "-wal")), 10000u * 4096u) << "the log grows without end";
   EXPECT_EQ(sqlColumn(save, "SELECT count(*) FROM prefs"), std::vector<std::string>{"5"});
   EXPECT_EQ(sqlColumn(save, "SELECT value FROM prefs WHERE key = 'k3'"), std::vector<std::string>{"212993.0"});
-  EXPECT_TRUE(warnings.empty());
+  EXPECT_TRUE(warnings.empty()) << warnings.front();
 }
 
 // A game killed outright (SIGKILL, as a phone's system ends an app) at any moment of a long play,
