@@ -90,13 +90,17 @@ int ContentBuilder::applyRule(const json& rule, const Action& a, const LoadConte
   const LoadContext vc = rc.at("values");
   if (!values.is_object()) vc.fail("an object of values");
 
+  std::vector<bool> partTypes;  // which targets are part types (the others: "object" or a class)
+  for (const std::string& t : targets) partTypes.push_back(reg_.part(t) != nullptr);
+
   int hits = 0;
   // Only what this file or the prefabs it places declared: not what a file placing it adds.
   const auto ours = [&](int level) { return b.within(level, a.level); };
   const auto visit = [&](SceneObject& o) {
     auto lv = b.objectLevel.find(&o);
     if (lv == b.objectLevel.end() || !ours(lv->second) || !namedLike(named, o.name())) return;
-    for (const std::string& t : targets) {
+    for (std::size_t ti = 0; ti < targets.size(); ++ti) {
+      const std::string& t = targets[ti];
       if (t == "object") {
         expectKeys(values, vc, kObjectPropKeys);
         json v = values;
@@ -104,7 +108,7 @@ int ContentBuilder::applyRule(const json& rule, const Action& a, const LoadConte
           if (d.obj == &o && d.level == a.level) v = withoutKeysOf(v, d.j);
         applyObjectProps(o, v, vc, cat_);
         ++hits;
-      } else if (reg_.part(t)) {
+      } else if (partTypes[ti]) {
         for (auto& p : o.parts()) {
           auto dl = b.partLevel.find(p.get());
           if (p->typeName() != t || dl == b.partLevel.end() || !ours(dl->second.level)) continue;
