@@ -337,11 +337,12 @@ void NavSystem::prepare() { build(true); }
 
 void NavSystem::sceneStarted() {
   if (!built_) return;  // a scene made in code builds when an agent needs it
+  if (hasMesh()) return;
   bool walkable = false;
   scene().forEachObject([&](SceneObject& o) {
     for (auto* c : o.partsOf<Collider>()) walkable = walkable || c->walkable();
   });
-  if (!hasMesh() && walkable)
+  if (walkable)
     scene().runtime().log().warning("navigation: scene \"" + scene().name() + "\" has no mesh: " + buildProblem_);
 }
 
