@@ -45,8 +45,10 @@ void loadFloats(const json& j, const LoadContext& c, float* out, std::size_t n, 
 
 void loadColor(ColorRGBA& v, const json& j, const LoadContext& c) {
   if (j.is_string()) {
-    std::string s = j.get<std::string>();
-    auto hex = [&](std::size_t at) { return static_cast<float>(std::stoul(s.substr(at, 2), nullptr, 16)) / 255.0f; };
+    const std::string& s = j.get_ref<const std::string&>();
+    // The digits are checked below, before any is read.
+    auto nibble = [](char ch) { return ch <= '9' ? ch - '0' : (ch | 0x20) - 'a' + 10; };
+    auto hex = [&](std::size_t at) { return static_cast<float>(nibble(s[at]) * 16 + nibble(s[at + 1])) / 255.0f; };
     const bool digits = std::all_of(s.begin() + (s.empty() ? 0 : 1), s.end(),
                                     [](unsigned char ch) { return std::isxdigit(ch) != 0; });
     if ((s.size() != 7 && s.size() != 9) || s[0] != '#' || !digits) c.fail("a colour \"#rrggbb\" or \"#rrggbbaa\"");
