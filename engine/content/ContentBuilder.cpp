@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 
 namespace eng {
+using namespace std::string_view_literals;
 namespace {
 
 // The sections of "settings" the engine's scene systems read.
@@ -66,7 +67,7 @@ void ContentBuilder::buildRoots(const json& doc, const std::string& file) {
   if (!doc.is_object()) ctx.fail("an object with \"objects\"");
   expectKeys(doc, ctx, {"objects", "settings", "setAll"});
   scene_.setSourceFile(file);
-  if (doc.contains("settings")) {
+  if (doc.contains("settings"sv)) {
     const json& settings = doc["settings"];
     if (!settings.is_object()) ctx.at("settings").fail("an object of settings");
     expectKeys(settings, ctx.at("settings"), kSettingsKeys);
@@ -74,7 +75,7 @@ void ContentBuilder::buildRoots(const json& doc, const std::string& file) {
   }
   Batch b;
   const int level = b.open(-1);
-  if (doc.contains("objects")) {
+  if (doc.contains("objects"sv)) {
     const json& objs = doc["objects"];
     if (!objs.is_array()) ctx.at("objects").fail("a list of objects");
     for (std::size_t i = 0; i < objs.size(); ++i) create(objs[i], nullptr, ctx.at("objects").at(i), b, nullptr, false, level);
@@ -91,8 +92,8 @@ const ParsedFile& ContentBuilder::prefabFile(const std::string& name, const Load
 }
 
 bool ContentBuilder::namesItsRoot(const json& doc) const {
-  if (doc.contains("name")) return true;
-  auto base = doc.find("prefab");
+  if (doc.contains("name"sv)) return true;
+  auto base = doc.find("prefab"sv);
   if (base == doc.end() || !base->is_string()) return false;
   auto it = parsed_.prefabs.find(base->get<std::string>());
   return it != parsed_.prefabs.end() && namesItsRoot(*it->second.doc);
@@ -117,18 +118,18 @@ SceneObject& ContentBuilder::create(const json& j, Placement* parent, LoadContex
   if (!j.is_object()) ctx.fail("an object description");
   expectKeys(j, ctx, kObjectKeys);
   if (++objects_ > kMaxObjects) ctx.fail("no more than " + std::to_string(kMaxObjects) + " objects in a scene");
-  if (j.contains("prefab")) return createInstance(j, parent, ctx, b, into, isPrefabRoot, level);
+  if (j.contains("prefab"sv)) return createInstance(j, parent, ctx, b, into, isPrefabRoot, level);
   for (const char* key : {"set", "add", "remove"})
-    if (j.contains(key)) ctx.at(key).fail(std::string("\"") + key + "\" only on a prefab instance");
+    if (j.contains(std::string_view(key))) ctx.at(key).fail(std::string("\"") + key + "\" only on a prefab instance");
   SceneObject& o = into ? *into : scene_.createObject("GameObject", parent);
   if (into && parent) o.placement().setParent(parent, false);
   b.objectLevel[&o] = level;
   LoadContext own = isPrefabRoot ? ctx.withBase(&o.placement(), ctx.file()) : ctx;
   applyObjectProps(o, j, own, cat_);
   b.descs.push_back({&o, &j, own, level});
-  if (auto c = j.find("children"); c != j.end()) createChildren(*c, o, own.at("children"), b, level);
+  if (auto c = j.find("children"sv); c != j.end()) createChildren(*c, o, own.at("children"), b, level);
   if (isPrefabRoot) recordRules(j, &o, own, b, level);
-  else if (j.contains("setAll")) ctx.at("setAll").fail("\"setAll\" only at the top of a scene or prefab file");
+  else if (j.contains("setAll"sv)) ctx.at("setAll").fail("\"setAll\" only at the top of a scene or prefab file");
   return o;
 }
 
@@ -153,15 +154,15 @@ SceneObject& ContentBuilder::createInstance(const json& j, Placement* parent, co
   LoadContext outer = isPrefabRoot ? ctx.withBase(&root.placement(), ctx.file()) : ctx;
   applyObjectProps(root, j, outer, cat_);
   b.descs.push_back({&root, &j, outer, level});
-  if (auto c = j.find("children"); c != j.end()) createChildren(*c, root, outer.at("children"), b, level);
-  if (auto a = j.find("add"); a != j.end()) recordAdditions(*a, root, outer.at("add"), b, level);
-  if (auto r = j.find("remove"); r != j.end()) recordRemovals(*r, root, outer.at("remove"), b, level);
-  if (auto s = j.find("set"); s != j.end()) {
+  if (auto c = j.find("children"sv); c != j.end()) createChildren(*c, root, outer.at("children"), b, level);
+  if (auto a = j.find("add"sv); a != j.end()) recordAdditions(*a, root, outer.at("add"), b, level);
+  if (auto r = j.find("remove"sv); r != j.end()) recordRemovals(*r, root, outer.at("remove"), b, level);
+  if (auto s = j.find("set"sv); s != j.end()) {
     if (!s->is_object()) outer.at("set").fail("an object of overrides");
     b.actions.push_back({Action::Overrides, level, &root, &*s, outer.at("set")});
   }
   if (isPrefabRoot) recordRules(j, &root, outer, b, level);
-  else if (j.contains("setAll")) ctx.at("setAll").fail("\"setAll\" only at the top of a scene or prefab file");
+  else if (j.contains("setAll"sv)) ctx.at("setAll").fail("\"setAll\" only at the top of a scene or prefab file");
   return root;
 }
 
@@ -179,7 +180,7 @@ void ContentBuilder::recordAdditions(const json& add, SceneObject& root, const L
     if (!at) c.fail("a path inside the prefab (\"" + path + "\" names nothing)");
     expectKeys(what, c, {"parts", "behaviours", "children"});
     b.descs.push_back({&at->object(), &what, c, level});
-    if (auto k = what.find("children"); k != what.end()) createChildren(*k, at->object(), c.at("children"), b, level);
+    if (auto k = what.find("children"sv); k != what.end()) createChildren(*k, at->object(), c.at("children"), b, level);
   }
 }
 
@@ -197,7 +198,7 @@ void ContentBuilder::recordRemovals(const json& remove, SceneObject& root, const
 }
 
 void ContentBuilder::recordRules(const json& j, SceneObject* root, const LoadContext& ctx, Batch& b, int level) {
-  if (auto r = j.find("setAll"); r != j.end()) b.actions.push_back({Action::Rules, level, root, &*r, ctx.at("setAll")});
+  if (auto r = j.find("setAll"sv); r != j.end()) b.actions.push_back({Action::Rules, level, root, &*r, ctx.at("setAll")});
 }
 
 void ContentBuilder::finish(Batch& b) {
@@ -255,8 +256,9 @@ void ContentBuilder::addParts(const Desc& d, Batch& b) {
   for (std::size_t i = 0; i < it->size(); ++i) {
     LoadContext pc = ctx.at(i);
     const json& p = (*it)[i];
-    if (!p.is_object() || !p.contains("type") || !p["type"].is_string()) pc.fail("a part with a \"type\"");
-    const PartType* type = reg_.part(p["type"].get<std::string>());
+    const auto typeName = p.is_object() ? p.find("type"sv) : p.end();
+    if (typeName == p.end() || !typeName->is_string()) pc.fail("a part with a \"type\"");
+    const PartType* type = reg_.part(typeName->get_ref<const std::string&>());
     if (!type) pc.at("type").fail("a part type (" + joined(reg_.partNames()) + ")");
     if (Removal* r = removalOf(b, *d.obj, type->name, d.level)) {
       r->used = true;
@@ -276,9 +278,11 @@ void ContentBuilder::addBehaviours(const Desc& d, Batch& b, std::vector<Made>& m
   for (std::size_t i = 0; i < it->size(); ++i) {
     const json& bj = (*it)[i];
     LoadContext c = bc.at(i);
-    if (!bj.is_object() || !bj.contains("class") || !bj["class"].is_string()) c.fail("a behaviour with a \"class\"");
-    const BehaviourClass* cls = reg_.find(bj["class"].get<std::string>());
-    if (!cls) c.at("class").fail("a behaviour class (\"" + bj["class"].get<std::string>() + "\" is not one)");
+    const auto className = bj.is_object() ? bj.find("class"sv) : bj.end();
+    if (className == bj.end() || !className->is_string()) c.fail("a behaviour with a \"class\"");
+    const std::string& named = className->get_ref<const std::string&>();
+    const BehaviourClass* cls = reg_.find(named);
+    if (!cls) c.at("class").fail("a behaviour class (\"" + named + "\" is not one)");
     Classes classes{{d.level, &bj}, {{d.level, cls}}};
     for (auto& s : b.swaps)  // inner files' swaps come first, so a swap of a swap follows on
       if (s.obj == d.obj && s.from == cls->name && s.level != d.level && b.within(d.level, s.level)) {

@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -89,9 +90,10 @@ class ContentBuilder {
     std::vector<Action> actions;
     std::vector<Removal> removals;
     std::vector<Swap> swaps;
-    std::map<const SceneObject*, int> objectLevel;
-    std::map<const Part*, Declared> partLevel;
-    std::map<const Behaviour*, Classes> behaviourLevel;
+    // Looked up for every object a rule walks past: by hash.
+    std::unordered_map<const SceneObject*, int> objectLevel;
+    std::unordered_map<const Part*, Declared> partLevel;
+    std::unordered_map<const Behaviour*, Classes> behaviourLevel;
 
     int open(int parent);
     void close(int level) { levels[static_cast<std::size_t>(level)].done = finished++; }

@@ -1,5 +1,7 @@
 #include "engine/content/ContentFiles.h"
 
+#include <optional>
+#include <set>
 #include <string_view>
 
 #include "engine/content/Catalogue.h"
@@ -8,7 +10,7 @@ namespace eng {
 namespace {
 using json = nlohmann::json;
 
-// The way down to a node; a JSON pointer is spelled out only for a prefab named the first time.
+// The way down to a node; a JSON pointer is spelled out only for the mention an error names.
 struct Way {
   const Way* up;
   std::string_view key;  // null for an array element
@@ -24,27 +26,42 @@ std::string pointerOf(const Way* w) {
   return p.to_string();
 }
 
-void collectPrefabNames(const json& j, const Way& at, std::map<std::string, std::string, std::less<>>& out) {
+void collectPrefabNames(const json& j, std::set<std::string, std::less<>>& out) {
   if (j.is_object()) {
     auto it = j.find("prefab");
-    if (it != j.end() && it->is_string()) {
-      const std::string& name = it->get_ref<const std::string&>();
-      if (out.find(name) == out.end()) {
-        const Way here{&at, "prefab", 0};
-        out.emplace(name, pointerOf(&here));
-      }
-    }
-    for (auto& [k, v] : j.items()) collectPrefabNames(v, Way{&at, k, 0}, out);
+    if (it != j.end() && it->is_string()) out.insert(it->get_ref<const std::string&>());
+    for (auto& [k, v] : j.items()) collectPrefabNames(v, out);
   } else if (j.is_array()) {
-    for (std::size_t i = 0; i < j.size(); ++i) collectPrefabNames(j[i], Way{&at, {}, i}, out);
+    for (const json& v : j) collectPrefabNames(v, out);
   }
+}
+
+// The pointer of the first mention of `name`, in the order the names were collected; null if none.
+std::optional<std::string> mentionOf(const json& j, const Way& at, std::string_view name) {
+  if (j.is_object()) {
+    auto it = j.find("prefab");
+    if (it != j.end() && it->is_string() && it->get_ref<const std::string&>() == name) {
+      const Way here{&at, "prefab", 0};
+      return pointerOf(&here);
+    }
+    for (auto& [k, v] : j.items())
+      if (auto found = mentionOf(v, Way{&at, k, 0}, name)) return found;
+  } else if (j.is_array()) {
+    for (std::size_t i = 0; i < j.size(); ++i)
+      if (auto found = mentionOf(j[i], Way{&at, {}, i}, name)) return found;
+  }
+  return std::nullopt;
 }
 }  // namespace
 
-ContentFiles::File ContentFiles::of(json doc) {
-  std::map<std::string, std::string, std::less<>> names;
+std::string ContentFiles::File::pointerOf(std::string_view prefab) const {
   const Way top{nullptr, {}, 0};
-  collectPrefabNames(doc, top, names);
+  return mentionOf(*doc, top, prefab).value_or("");
+}
+
+ContentFiles::File ContentFiles::of(json doc) {
+  std::set<std::string, std::less<>> names;
+  collectPrefabNames(doc, names);
   File f;
   f.doc = std::make_shared<const json>(std::move(doc));
   f.prefabs.assign(names.begin(), names.end());

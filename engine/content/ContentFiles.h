@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -19,9 +20,10 @@ class ContentFiles {
  public:
   struct File {
     std::shared_ptr<const nlohmann::json> doc;
-    // Every prefab the file names (instances and template references), by name, with the JSON
-    // pointer of its first mention.
-    std::vector<std::pair<std::string, std::string>> prefabs;
+    // Every prefab the file names (instances and template references), in name order.
+    std::vector<std::string> prefabs;
+    // The JSON pointer of the first mention of a prefab the file names (for an error).
+    std::string pointerOf(std::string_view prefab) const;
   };
 
   // The file, read and parsed on first use. Throws ContentError.

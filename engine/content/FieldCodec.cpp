@@ -10,12 +10,24 @@
 
 namespace eng {
 
+namespace {
+bool fitsFloat(const json& j) {
+  if (!j.is_number()) return false;
+  const double d = j.get<double>();
+  return std::isfinite(d) && std::fabs(d) <= std::numeric_limits<float>::max();
+}
+
+// Element i of an array of numbers; its context is made only to say what is wrong with it.
+float elementFloat(const json& array, std::size_t i, const LoadContext& c) {
+  const json& e = array[i];
+  return fitsFloat(e) ? static_cast<float>(e.get<double>()) : loadFloat(e, c.at(i));
+}
+}  // namespace
+
 float loadFloat(const json& j, const LoadContext& c) {
   if (!j.is_number()) c.fail("a number");
-  const double d = j.get<double>();
-  if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max())
-    c.fail("a number from -3.4e38 to 3.4e38");
-  return static_cast<float>(d);
+  if (!fitsFloat(j)) c.fail("a number from -3.4e38 to 3.4e38");
+  return static_cast<float>(j.get<double>());
 }
 
 int loadInt(const json& j, const LoadContext& c) {
@@ -28,13 +40,15 @@ int loadInt(const json& j, const LoadContext& c) {
 
 void loadFloats(const json& j, const LoadContext& c, float* out, std::size_t n, const char* what) {
   if (!j.is_array() || j.size() != n) c.fail(what);
-  for (std::size_t i = 0; i < n; ++i) out[i] = loadFloat(j[i], c.at(i));
+  for (std::size_t i = 0; i < n; ++i) out[i] = elementFloat(j, i, c);
 }
 
 void loadColor(ColorRGBA& v, const json& j, const LoadContext& c) {
   if (j.is_string()) {
-    std::string s = j.get<std::string>();
-    auto hex = [&](std::size_t at) { return static_cast<float>(std::stoul(s.substr(at, 2), nullptr, 16)) / 255.0f; };
+    const std::string& s = j.get_ref<const std::string&>();
+    // The digits are checked below, before any is read.
+    auto nibble = [](char ch) { return ch <= '9' ? ch - '0' : (ch | 0x20) - 'a' + 10; };
+    auto hex = [&](std::size_t at) { return static_cast<float>(nibble(s[at]) * 16 + nibble(s[at + 1])) / 255.0f; };
     const bool digits = std::all_of(s.begin() + (s.empty() ? 0 : 1), s.end(),
                                     [](unsigned char ch) { return std::isxdigit(ch) != 0; });
     if ((s.size() != 7 && s.size() != 9) || s[0] != '#' || !digits) c.fail("a colour \"#rrggbb\" or \"#rrggbbaa\"");
@@ -43,7 +57,7 @@ void loadColor(ColorRGBA& v, const json& j, const LoadContext& c) {
   }
   if (j.is_array() && (j.size() == 3 || j.size() == 4)) {
     float f[4] = {1, 1, 1, 1};
-    for (std::size_t i = 0; i < j.size(); ++i) f[i] = loadFloat(j[i], c.at(i));
+    for (std::size_t i = 0; i < j.size(); ++i) f[i] = elementFloat(j, i, c);
     v = {f[0], f[1], f[2], f[3]};
     return;
   }

@@ -1,5 +1,6 @@
 #include "engine/content/LoadContext.h"
 
+#include <cstring>
 #include <vector>
 
 #include "engine/core/Scene.h"
@@ -7,13 +8,19 @@
 namespace eng {
 
 LoadContext::LoadContext(Scene& scene, Registry& registry, std::string file, Placement* base, TemplateSource templates)
-    : shared_(std::make_shared<Shared>(Shared{&scene, &registry, std::move(templates), {}, {}, {}})), base_(base) {
+    : shared_(std::make_shared<Shared>(&scene, &registry, std::move(templates))), base_(base) {
   file_ = &shared_->files.emplace_back(std::move(file));
 }
 
 LoadContext LoadContext::step(std::string_view key, std::size_t index, bool isIndex) const {
   LoadContext c = *this;
-  c.step_ = &shared_->steps.emplace_back(Step{step_, std::string(key), index, isIndex});
+  std::string_view kept;
+  if (!key.empty()) {
+    char* at = static_cast<char*>(shared_->arena.allocate(key.size(), 1));
+    std::memcpy(at, key.data(), key.size());
+    kept = {at, key.size()};
+  }
+  c.step_ = &shared_->steps.emplace_back(Step{step_, kept, index, isIndex});
   return c;
 }
 

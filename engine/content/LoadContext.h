@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -66,15 +67,19 @@ class LoadContext {
  private:
   struct Step {
     const Step* up;
-    std::string key;
+    std::string_view key;  // in the store's arena
     std::size_t index;
     bool isIndex;
   };
   struct Shared {
+    Shared(Scene* s, Registry* r, TemplateSource t) : scene(s), registry(r), templates(std::move(t)) {}
     Scene* scene;
     Registry* registry;
     TemplateSource templates;
-    std::deque<Step> steps;         // every step taken, never moved
+    // Steps are many and small and all go together with the store: they and their keys are cut
+    // from one arena.
+    std::pmr::monotonic_buffer_resource arena;
+    std::pmr::deque<Step> steps{&arena};  // every step taken, never moved
     std::deque<std::string> files;  // every file named, never moved
     std::map<std::pair<const void*, const void*>, std::shared_ptr<const void>> made;  // by once()
   };

@@ -4,6 +4,7 @@
 // name, an argument type and a call). Behaviours and engine parts are both described this way.
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -34,7 +35,9 @@ struct OpArg {
 // A value that scene data may set. The functions take the reflected object (a behaviour or a
 // part) as the Object it is.
 struct FieldInfo {
-  const char* name;  // kept by the registry for as long as it lives (references name their field)
+  // Kept by the registry for as long as it lives, with a terminating null (references name their
+  // field by its data()).
+  std::string_view name;
   std::string typeName;
   std::string hint;  // what the value means, shown where the engine describes the type
   std::function<void(Object&, const json&, const LoadContext&)> load;

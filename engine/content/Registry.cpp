@@ -1,5 +1,6 @@
 #include "engine/content/Registry.h"
 
+#include <array>
 #include <stdexcept>
 
 #include "engine/content/LoadContext.h"
@@ -56,10 +57,21 @@ const FieldInfo* PartType::field(std::string_view n) const {
 
 void PartType::apply(Part& part, const json& j, const LoadContext& c, std::string_view skip) const {
   if (!j.is_object()) c.fail("an object");
-  for (auto& [k, v] : j.items())
-    if (k != skip && !field(k)) c.at(k).fail("one of the keys " + (fields.empty() ? std::string("(none)") : joined(fields)));
-  for (auto& f : fields)
-    if (auto it = j.find(f.name); it != j.end() && f.name != skip) f.load(part, *it, c.at(f.name));
+  // Each key's property, found once; then the properties given load in the order declared.
+  constexpr std::size_t kInline = 32;
+  std::array<const json*, kInline> inlineGiven{};
+  std::vector<const json*> moreGiven;
+  if (fields.size() > kInline) moreGiven.assign(fields.size(), nullptr);
+  const json** given = fields.size() > kInline ? moreGiven.data() : inlineGiven.data();
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    const std::string& k = it.key();
+    if (k == skip) continue;
+    const FieldInfo* f = field(k);
+    if (!f) c.at(k).fail("one of the keys " + (fields.empty() ? std::string("(none)") : joined(fields)));
+    given[f - fields.data()] = &*it;
+  }
+  for (std::size_t i = 0; i < fields.size(); ++i)
+    if (given[i]) fields[i].load(part, *given[i], c.at(fields[i].name));
   if (finish) finish(part, j, c);
 }
 

@@ -9,10 +9,10 @@ using json = nlohmann::json;
 
 void parsePrefabs(const Catalogue& cat, ContentFiles& files, ParsedScene& out, const ContentFiles::File& from,
                   const std::string& fromFile) {
-  for (const auto& [n, pointer] : from.prefabs) {
+  for (const std::string& n : from.prefabs) {
     if (out.prefabs.count(n)) continue;
     const auto* file = cat.prefab(n);
-    if (!file) throw ContentError(fromFile, pointer, "a prefab of the catalogue (\"" + n + "\" is none)");
+    if (!file) throw ContentError(fromFile, from.pointerOf(n), "a prefab of the catalogue (\"" + n + "\" is none)");
     const auto read = files.read(*file);
     auto& stored = out.prefabs.emplace(n, ParsedFile{file->generic_string(), read->doc}).first->second;
     parsePrefabs(cat, files, out, *read, stored.file);

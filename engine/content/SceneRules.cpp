@@ -28,6 +28,16 @@ nlohmann::json withoutKeysOf(const nlohmann::json& values, const nlohmann::json*
   return out;
 }
 
+// The same, copied into `kept` only when `own` writes one of the keys (most targets write none).
+const nlohmann::json& valuesFor(const nlohmann::json& values, const nlohmann::json* own, nlohmann::json& kept) {
+  if (!own) return values;
+  bool overlap = false;
+  for (auto& [k, v] : own->items()) overlap = overlap || values.contains(k);
+  if (!overlap) return values;
+  kept = withoutKeysOf(values, own);
+  return kept;
+}
+
 std::vector<std::string> matchList(const nlohmann::json& m, const LoadContext& c, const Registry& reg) {
   std::vector<std::string> out;
   const auto check = [&](const nlohmann::json& e, const LoadContext& ec) {
@@ -80,13 +90,17 @@ int ContentBuilder::applyRule(const json& rule, const Action& a, const LoadConte
   const LoadContext vc = rc.at("values");
   if (!values.is_object()) vc.fail("an object of values");
 
+  std::vector<bool> partTypes;  // which targets are part types (the others: "object" or a class)
+  for (const std::string& t : targets) partTypes.push_back(reg_.part(t) != nullptr);
+
   int hits = 0;
   // Only what this file or the prefabs it places declared: not what a file placing it adds.
   const auto ours = [&](int level) { return b.within(level, a.level); };
   const auto visit = [&](SceneObject& o) {
     auto lv = b.objectLevel.find(&o);
     if (lv == b.objectLevel.end() || !ours(lv->second) || !namedLike(named, o.name())) return;
-    for (const std::string& t : targets) {
+    for (std::size_t ti = 0; ti < targets.size(); ++ti) {
+      const std::string& t = targets[ti];
       if (t == "object") {
         expectKeys(values, vc, kObjectPropKeys);
         json v = values;
@@ -94,19 +108,21 @@ int ContentBuilder::applyRule(const json& rule, const Action& a, const LoadConte
           if (d.obj == &o && d.level == a.level) v = withoutKeysOf(v, d.j);
         applyObjectProps(o, v, vc, cat_);
         ++hits;
-      } else if (reg_.part(t)) {
+      } else if (partTypes[ti]) {
         for (auto& p : o.parts()) {
           auto dl = b.partLevel.find(p.get());
           if (p->typeName() != t || dl == b.partLevel.end() || !ours(dl->second.level)) continue;
-          applyPart(*p, withoutKeysOf(values, dl->second.level == a.level ? dl->second.j : nullptr), vc);
+          json kept;
+          applyPart(*p, valuesFor(values, dl->second.level == a.level ? dl->second.j : nullptr, kept), vc);
           ++hits;
         }
       } else {
         for (auto& beh : o.behaviours()) {
           auto dl = b.behaviourLevel.find(beh.get());
           if (dl == b.behaviourLevel.end() || !ours(dl->second.level) || b.seen(dl->second, a.level, true)->name != t) continue;
+          json kept;
           loadFields(*beh, *beh->behaviourClass(),
-                     withoutKeysOf(values, dl->second.level == a.level ? dl->second.j : nullptr), vc);
+                     valuesFor(values, dl->second.level == a.level ? dl->second.j : nullptr, kept), vc);
           ++hits;
         }
       }

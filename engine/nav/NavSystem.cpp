@@ -12,6 +12,7 @@
 #include "engine/core/Scene.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavMeshBuilder.h"
+#include "engine/nav/NavMeshCache.h"
 #include "engine/physics/Collider.h"
 
 namespace eng {
@@ -78,6 +79,7 @@ struct NavSystem::Impl {
   };
 
   Scene& scene;
+  NavMeshCache& meshes;  // the run's, taken here on the main thread (prepare() may run off it)
   NavSettings settings;
   DtPtr<dtNavMesh> mesh;
   DtPtr<dtNavMeshQuery> query;
@@ -91,7 +93,7 @@ struct NavSystem::Impl {
   int joined = 0;  // agents in the crowd
   bool warnedNoMesh = false;
 
-  explicit Impl(Scene& s) : scene(s) {}
+  explicit Impl(Scene& s) : scene(s), meshes(s.runtime().shared<NavMeshCache>()) {}
 
   AgentRec& rec(int i) { return agents[static_cast<std::size_t>(i)]; }
   const AgentRec& rec(int i) const { return agents[static_cast<std::size_t>(i)]; }
@@ -327,7 +329,7 @@ void NavSystem::build(bool strict) {
     buildProblem_ = "no walkable collider";
     return;
   }
-  NavMeshData data = buildNavMesh(input, s, buildProblem_);
+  NavMeshData data = impl_->meshes.meshFor(input, s, buildProblem_);
   if (!impl_->setMesh(std::move(data)) && buildProblem_.empty()) buildProblem_ = "Detour could not load the mesh";
 }
 
@@ -335,11 +337,12 @@ void NavSystem::prepare() { build(true); }
 
 void NavSystem::sceneStarted() {
   if (!built_) return;  // a scene made in code builds when an agent needs it
+  if (hasMesh()) return;
   bool walkable = false;
   scene().forEachObject([&](SceneObject& o) {
     for (auto* c : o.partsOf<Collider>()) walkable = walkable || c->walkable();
   });
-  if (!hasMesh() && walkable)
+  if (walkable)
     scene().runtime().log().warning("navigation: scene \"" + scene().name() + "\" has no mesh: " + buildProblem_);
 }
 

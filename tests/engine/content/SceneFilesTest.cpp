@@ -54,6 +54,11 @@ TEST(SceneFiles, ContentErrorsNameTheFileAndTheJsonPath) {
       {R"({"objects":[{"name":"A","children":[{"name":"B","parts":[{"type":"Wheel"}]}]}]})", "/objects/0/children/0/parts/0/type", "a part type"},
       {R"({"objects":[{"name":"A","positon":[0,0,0]}]})", "/objects/0/positon", "one of the keys"},
       {R"({"objects":[{"prefab":"nothing-like-it"}]})", "/objects/0/prefab", "a prefab of the catalogue"},
+      // A missing prefab named twice: the error points at its first mention, a reference in a field.
+      {R"({"objects":[{"name":"A","behaviours":[{"class":"Settings","part":{"prefab":"gone"}}]},{"prefab":"gone"}]})",
+       "/objects/0/behaviours/0/part/prefab", "\"gone\" is none"},
+      {R"({"objects":[{"name":"A","children":[{"name":"B"},{"prefab":"gone"}]},{"prefab":"walker"},{"prefab":"gone"}]})",
+       "/objects/0/children/1/prefab", "\"gone\" is none"},
       {R"({"objects":[{"prefab":"walker","set":{"Arm:Settings":{"speed":"x"}}}]})", "/objects/0/set/Arm:Settings/speed", "a number"},
       {R"({"objects":[{"name":"B","parts":[{"type":"Button","onClick":[{"target":"B","class":"Settings","op":"run"}]}]}]})",
        "/objects/0/parts/0/onClick/0/op", "an operation of Settings"},
