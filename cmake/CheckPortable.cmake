@@ -23,7 +23,9 @@ set(RULES
   "<format>@@#[ \t]*include[ \t]*<format>@@fmt"
   "std::format@@std::v?format(_to)?[ \t]*\\(@@fmt::format"
   "std::jthread or std::stop_token@@std::(jthread|stop_token|stop_source)@@std::thread and a flag"
-  "std::atomic_ref@@std::atomic_ref@@std::atomic")
+  "std::atomic_ref@@std::atomic_ref@@std::atomic"
+  "<memory_resource>@@#[ \t]*include[ \t]*<memory_resource>@@eng::Arena (engine/core/Arena.h)"
+  "std::pmr@@std::pmr::@@eng::Arena (engine/core/Arena.h) or the default allocator")
 
 include("${CMAKE_CURRENT_LIST_DIR}/SourceFiles.cmake")
 cd_source_files(files "${ROOT}" engine platform game app)

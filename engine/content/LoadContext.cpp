@@ -1,6 +1,5 @@
 #include "engine/content/LoadContext.h"
 
-#include <cstring>
 #include <vector>
 
 #include "engine/core/Scene.h"
@@ -14,13 +13,7 @@ LoadContext::LoadContext(Scene& scene, Registry& registry, std::string file, Pla
 
 LoadContext LoadContext::step(std::string_view key, std::size_t index, bool isIndex) const {
   LoadContext c = *this;
-  std::string_view kept;
-  if (!key.empty()) {
-    char* at = static_cast<char*>(shared_->arena.allocate(key.size(), 1));
-    std::memcpy(at, key.data(), key.size());
-    kept = {at, key.size()};
-  }
-  c.step_ = &shared_->steps.emplace_back(Step{step_, kept, index, isIndex});
+  c.step_ = &shared_->arena.make<Step>(step_, shared_->arena.copy(key), index, isIndex);
   return c;
 }
 

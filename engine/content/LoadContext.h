@@ -10,7 +10,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/content/ContentError.h"
+#include "engine/core/Arena.h"
 
 namespace eng {
 
@@ -78,8 +78,7 @@ class LoadContext {
     TemplateSource templates;
     // Steps are many and small and all go together with the store: they and their keys are cut
     // from one arena.
-    std::pmr::monotonic_buffer_resource arena;
-    std::pmr::deque<Step> steps{&arena};  // every step taken, never moved
+    Arena arena;  // every step taken, never moved
     std::deque<std::string> files;  // every file named, never moved
     std::map<std::pair<const void*, const void*>, std::shared_ptr<const void>> made;  // by once()
   };

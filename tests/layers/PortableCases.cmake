@@ -14,7 +14,9 @@ set(FAULTS
   "engine/nav/Planted.cpp|  std::jthread worker(run)"
   "engine/physics/Planted.cpp|  std::atomic_ref<int> r(n)"
   "game/house/Planted.h|#include <coroutine>"
-  "game/missions/Planted.cpp|  std::suspend_always initial_suspend() noexcept")
+  "game/missions/Planted.cpp|  std::suspend_always initial_suspend() noexcept"
+  "engine/content/PlantedArena.h|#include <memory_resource>"
+  "engine/content/PlantedArena.cpp|  std::pmr::vector<int> v{&arena}")
 set(ALLOWED
   "engine/core/Fine.h|// as std::to_chars writes it, std::bit_cast<float>, <ranges> and std::views::filter"
   "engine/core/Fine.cpp|  auto v = eng::readDouble(text)"
