@@ -58,6 +58,7 @@ void registerFlow(eng::Registry& r) {
       .op("Back", &MenuForDevelop::Back);
 
   r.add<CurrentSceneLoader>("CurrentSceneLoader");
+  r.add<MissionLoadingScreen>("MissionLoadingScreen").inherit<FadeLoader>();
 }
 
 }  // namespace game

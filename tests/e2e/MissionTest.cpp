@@ -212,17 +212,17 @@ TEST(Missions, TheMenusMissionsButtonOpensTheCurrentMission) {
     const std::string save = *stored ? saveWithMission(dir, stored) : "";
     const Played p = play(dir, {"--scene", "menu", "--press", "MissionButton@0.5", "--seconds", "3"}, save);
     const std::string opens = *stored ? stored : "mission";
-    EXPECT_EQ(scenesLoaded(p), (std::vector<std::string>{"menu", "MissionLoading", opens})) << stored;
+    EXPECT_EQ(scenesLoaded(p), (std::vector<std::string>{"menu", opens})) << stored;
     EXPECT_EQ(p.report["errors"], 0);
   }
 }
 
 TEST(Missions, ASavedMissionThatIsNoSceneOpensTheFirstWithAWarning) {
   e2e::TempDir dir;
-  const Played p = play(dir, {"--scene", "MissionLoading", "--seconds", "1"}, saveWithMission(dir, "../x"));
+  const Played p = play(dir, {"--scene", "menu", "--press", "MissionButton@0.5", "--seconds", "3"}, saveWithMission(dir, "../x"));
   ASSERT_EQ(p.exitCode, 0) << p.err;
   EXPECT_EQ(p.report["scene"], "mission");
-  EXPECT_EQ(scenesLoaded(p), (std::vector<std::string>{"MissionLoading", "mission"}));
+  EXPECT_EQ(scenesLoaded(p), (std::vector<std::string>{"menu", "mission"}));
   bool warned = false;
   for (const json& line : p.log)
     warned = warned || (line.value("event", "") == "warning" &&

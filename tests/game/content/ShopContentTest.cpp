@@ -129,7 +129,7 @@ const Pressed kMenuButtons[] = {
     // The scene buttons the menu had before it became a stage.
     {"PlayButton", "Views/earthstage", "switcher", "backHome"},
     {"HouseButton", "Views/earthstage", "switcher", "Try"},
-    {"MissionButton", "Views/earthstage", "loadingScreen", "OnFadeComplete"},
+    {"MissionButton", "Views/earthstage", "MissionLoadingScreen", "OnFadeComplete"},
     {"DiningButton", "Views/earthstage", "switcher", "dining"},
     {"SchoolButton", "Views/earthstage", "switcher", "school"},
     {"ThirdButton", "Views/earthstage", "switcher", "third"},
