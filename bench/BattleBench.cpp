@@ -29,7 +29,7 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/PrefStore.h"
 #include "game/GameSetup.h"
-#include "game/throwing/ThrowableNames.h"
+#include "game/state/ThrowableNames.h"
 
 // Every allocation of the program is counted (the frames' own are what the figures show).
 namespace {

@@ -15,7 +15,7 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
 #include "game/defence/BattleNames.h"
-#include "game/throwing/ThrowableNames.h"
+#include "game/state/ThrowableNames.h"
 #include "game/throwing/Weapon.h"
 
 namespace app::bot {

@@ -11,7 +11,7 @@
 
 #include "app/bot/Planner.h"
 #include "engine/core/Ref.h"
-#include "game/flow/ButtonNames.h"
+#include "game/state/ButtonNames.h"
 
 namespace app::bot {
 

@@ -13,7 +13,7 @@
 
 #include "app/bot/Dice.h"
 #include "engine/math/Vec3.h"
-#include "game/flow/ButtonNames.h"
+#include "game/state/ButtonNames.h"
 
 namespace eng {
 class Scene;

@@ -1,9 +1,13 @@
 #pragma once
-// ClassBuilder: declares what scene data may touch on a behaviour class, in one place per class.
-// Fields (FieldBinder), and operations by name:
-//   op("Burst", &objectscript::Burst)                      a member function of the class or a base
+// ClassBuilder: declares what scene data may touch on a behaviour class. Each class does it in
+// its own file, in a static reflect the registry runs when the class is registered:
+//   void Castle::reflect(eng::ClassBuilder<Castle>& c) {
+//     ENG_FIELD(c, newhealth).hint("...");   a member under its own name (FieldBinder for the rest)
+//     ENG_OP(c, HealthMinus);                  an operation: a member function under its own name
+//   }
+// Operations may also be named apart from their function, or be closures:
 //   op("w3", [](WaveDirector& d) { d.run(...); })          a closure (so a table row can be an operation)
-//   op("SetMask", [](DragAndDrop& d, int n) { ... })        with one argument: float, int, string or object
+//   op("SetMask", [](Furnisher& f, int n) { ... })         with one argument: float, int, string or object
 // and inherit<Base>() takes the fields and operations a registered base class declared.
 #include <any>
 #include <functional>
@@ -59,6 +63,27 @@ template <class F, bool = std::is_member_function_pointer_v<F>>
 struct OpSignature : MemberSignature<F> {};
 template <class F>
 struct OpSignature<F, false> : ClosureSignature<decltype(&F::operator())> {};
+
+// A class serving several names declares itself with the row of each: reflect(ClassBuilder<B>&, const Row&).
+template <class F>
+struct ReflectRowOf {
+  static constexpr bool value = false;
+  using Type = void;
+};
+template <class C, class Row>
+struct ReflectRowOf<void (*)(C&, const Row&)> {
+  static constexpr bool value = true;
+  using Type = Row;
+};
+template <class B, class = void>
+struct ReflectsWithRow {
+  static constexpr bool value = false;
+};
+template <class B>
+struct ReflectsWithRow<B, std::void_t<decltype(&B::reflect)>> {
+  static constexpr bool value = ReflectRowOf<decltype(&B::reflect)>::value;
+  using Row = typename ReflectRowOf<decltype(&B::reflect)>::Type;
+};
 
 template <class A>
 constexpr ArgType argTypeOf() {
@@ -130,3 +155,9 @@ class ClassBuilder : public FieldBinder<B, ClassBuilder<B>> {
 };
 
 }  // namespace eng
+
+// A member bound under its own name, so that the name is written once.
+#define ENG_FIELD(builder, member) \
+  (builder).field(#member, &std::remove_cvref_t<decltype(builder)>::Type::member)
+// A member function bound as an operation under its own name.
+#define ENG_OP(builder, member) (builder).op(#member, &std::remove_cvref_t<decltype(builder)>::Type::member)

@@ -34,6 +34,8 @@ std::size_t enumIndex(const std::vector<std::string>& valueNames, const json& j,
 template <class T, class Self>
 class FieldBinder {
  public:
+  using Type = T;  // the class being declared (ENG_FIELD names its members)
+
   // A member of T or of one of its bases.
   template <class M, class Base>
     requires std::derived_from<T, Base>

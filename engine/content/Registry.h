@@ -4,12 +4,16 @@
 // row; every engine part type with its properties. Scene loading, copies, callLater, button
 // bindings, state dumps and --describe read it.
 //
-//   registry.add<TowerScript>("TowerScript").field("newhealth", &TowerScript::newhealth).op("HealthMinus", ...);
-//   for (const ZombieKind& k : kZombieKinds) registry.add<Zombie>(k.className, k).inherit<...>()...;
+// A class declares what data may touch in its own file, with a static reflect (ClassBuilder.h):
+//   void Castle::reflect(eng::ClassBuilder<Castle>& c) { ENG_FIELD(c, newhealth); ENG_OP(c, HealthMinus); }
+// and is registered under its data name with one line, which runs that declaration:
+//   registry.add<Castle>("TowerScript");
+//   for (const ZombieKind& k : zombieKinds()) registry.add<Zombie>(k.className, k);  // reflect(c, row)
 //   registry.addPart<SphereCollider>().property("radius", &SphereCollider::radius, setRadius);
 #include <map>
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <span>
 #include <string>
 #include <string_view>
@@ -45,7 +49,9 @@ class Registry : private NameStore {
     BehaviourClass& c = insertClass(name, typeid(B), [] { return std::make_unique<B>(); });
     c.hooks = hooksOf<B>();
     c.config = std::move(row);
-    return ClassBuilder<B>(c, *this, *this);
+    ClassBuilder<B> builder(c, *this, *this);
+    declare<B>(builder, c.config);
+    return builder;
   }
   // A base class whose declarations registered classes take with inherit<Base>(); it cannot be
   // named in scene data by itself.
@@ -53,7 +59,9 @@ class Registry : private NameStore {
   ClassBuilder<B> base(std::string_view name) {
     static_assert(std::is_base_of_v<Behaviour, B>);
     BehaviourClass& c = insertBase(name, typeid(B));
-    return ClassBuilder<B>(c, *this, *this);
+    ClassBuilder<B> builder(c, *this, *this);
+    declare<B>(builder, c.config);
+    return builder;
   }
 
   // An engine part type, under the name P::kTypeName.
@@ -73,6 +81,25 @@ class Registry : private NameStore {
   std::vector<std::string> partNames() const;
 
  private:
+  // Runs the class's own declaration, `static void reflect(ClassBuilder<B>&)` (or, for a class
+  // serving several names, `reflect(ClassBuilder<B>&, const Row&)` with the name's row). A class
+  // with nothing to declare has no reflect; one that only sees its base's reflect must declare
+  // its own, so that it cannot silently lose what the base declared.
+  template <class B>
+  static void declare(ClassBuilder<B>& builder, const std::any& row) {
+    if constexpr (detail::ReflectsWithRow<B>::value) {
+      using Row = typename detail::ReflectsWithRow<B>::Row;
+      const Row* r = std::any_cast<Row>(&row);
+      if (!r) throw std::logic_error(builder.cls().name + " is registered without the row its reflect takes");
+      B::reflect(builder, *r);
+    } else if constexpr (requires { B::reflect(builder); }) {
+      B::reflect(builder);
+    } else {
+      static_assert(!requires { &B::reflect; },
+                    "a class whose base declares reflect declares its own (it may just inherit<Base>())");
+    }
+  }
+
   friend const BehaviourClass* findClassForInheritance(const Registry& r, std::type_index type);
   const char* intern(std::string_view name) override;
   BehaviourClass& insertClass(std::string_view name, std::type_index type,

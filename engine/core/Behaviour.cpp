@@ -37,6 +37,16 @@ bool Behaviour::callOperation(std::string_view op) {
   return true;
 }
 
+bool Behaviour::callOperation(std::string_view op, SceneObject* argument) {
+  const OperationInfo* info = class_ ? class_->operation(op) : nullptr;
+  if (!info || info->arg != ArgType::Object) return false;
+  OpArg arg;
+  arg.type = ArgType::Object;
+  arg.object = argument;
+  scene().callOperation(*this, *info, arg);
+  return true;
+}
+
 void Behaviour::startRoutine(StepRoutine routine) { scene().addRoutine(*this, std::move(routine)); }
 
 PrefStore& Behaviour::prefs() const { return runtime().prefs(); }

@@ -86,8 +86,10 @@ class Behaviour : public Object {
 
   // Schedules the registered operation `op` of this behaviour after `seconds` of scaled game time.
   void callLater(std::string_view op, float seconds);
-  // Calls a registered operation at once by name (animation events, tests); false if unknown.
+  // Calls a registered operation at once by name (animation events, another subsystem's
+  // behaviours, tests); false if it has no such operation taking nothing (or an object).
   bool callOperation(std::string_view op);
+  bool callOperation(std::string_view op, SceneObject* argument);
   // Runs the routine's first step now and the next ones once per frame after the ticks.
   void startRoutine(StepRoutine routine);
 

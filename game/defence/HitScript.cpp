@@ -1,9 +1,9 @@
 #include "game/defence/HitScript.h"
 
+#include "engine/core/Required.h"
 #include "engine/physics/Collider.h"
 #include "game/defence/BattleNames.h"
 #include "game/defence/TowerScript.h"
-#include "game/throwing/Required.h"
 
 namespace game {
 
@@ -11,7 +11,7 @@ void hitScript::zoneEnter(eng::Collider& other) {
   eng::SceneObject& hit = other.object();
   if (hit.name() == names::castle && oncePerTime_ == 1) {
     woodexpl->play();
-    required<TowerScript>(hit, "TowerScript").HealthMinus(minus);
+    eng::required<TowerScript>(hit, "TowerScript").HealthMinus(minus);
     rest();
   }
   if (hit.name() == names::barrierCopy && oncePerTime_ == 1) {

@@ -1,13 +1,13 @@
 #include "game/defence/TowerScript.h"
 
 #include "engine/core/GameClock.h"
+#include "engine/core/Required.h"
 #include "engine/physics/PhysicsBody.h"
-#include "game/flow/TimeScale.h"
-#include "game/throwing/Required.h"
+#include "game/state/TimeScale.h"
 
 namespace game {
 namespace {
-eng::PhysicsBody& bodyOf(eng::SceneObject& castle) { return required<eng::PhysicsBody>(castle, "PhysicsBody"); }
+eng::PhysicsBody& bodyOf(eng::SceneObject& castle) { return eng::required<eng::PhysicsBody>(castle, "PhysicsBody"); }
 }  // namespace
 
 void TowerScript::begin() {

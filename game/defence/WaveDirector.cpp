@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/content/Registry.h"
-#include "game/flow/LoadingScreens.h"
 #include "engine/core/NumberText.h"
+#include "game/state/CallByName.h"
 #include "game/state/Keys.h"
 #include "game/state/StoredWave.h"
 
@@ -92,9 +92,7 @@ void WaveDirector::run(const DirectorOp& op) {
 
 void WaveDirector::handOver() {
   handedOver_ = true;
-  loadingScreen* next = LoadScript->behaviour<loadingScreen>();
-  if (!next) throw std::runtime_error("LoadScript carries no loadingScreen");
-  next->OnFadeComplete();
+  fadeOut(*LoadScript);
 }
 
 }  // namespace game

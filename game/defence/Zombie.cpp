@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/core/Required.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "game/defence/BattleNames.h"
+#include "game/state/CallByName.h"
 #include "game/state/Keys.h"
-#include "game/throwing/ObjectScript.h"
-#include "game/throwing/Required.h"
-#include "game/throwing/ThrowableNames.h"
+#include "game/state/ThrowableNames.h"
 
 namespace game {
 namespace {
@@ -54,7 +54,8 @@ void Zombie::tick() {
 void Zombie::contactEnter(eng::Collider& other) {
   eng::SceneObject& touching = other.object();
   if (!isThrowableCopy(touching.name())) return;
-  takeHit(&required<objectscript>(touching, "objectscript"));
+  if (!has(touching, cls::objectscript)) throw eng::MissingReference("objectscript");
+  takeHit(&touching);
 }
 
 bool Zombie::Struck() {
@@ -63,17 +64,17 @@ bool Zombie::Struck() {
   return true;
 }
 
-void Zombie::takeHit(objectscript* thrown) {
+void Zombie::takeHit(eng::SceneObject* thrown) {
   if (health > 0) {
-    if (thrown) thrown->Burst();
+    if (thrown) call(*thrown, cls::objectscript, "Burst");
     health -= 1;
     placement().setLocalScale(placement().localScale() * SizeMultiplicate);
   }
   if (health <= 0) dieByHit(thrown);
 }
 
-void Zombie::dieByHit(objectscript* thrown) {
-  if (thrown) thrown->Burst();
+void Zombie::dieByHit(eng::SceneObject* thrown) {
+  if (thrown) call(*thrown, cls::objectscript, "Burst");
   const eng::Vec3 at = placement().position();
   instantiate(*blood, {at.x, 1, at.z});
   placement().setLocalScale(newForm);

@@ -27,7 +27,6 @@
 
 namespace game {
 
-class objectscript;
 
 struct ZombieKind {
   const char* className;
@@ -79,8 +78,8 @@ class Zombie final : public eng::Behaviour {
   float letsGo() const { return letsGo_; }
 
  private:
-  void takeHit(objectscript* thrown);
-  void dieByHit(objectscript* thrown);
+  void takeHit(eng::SceneObject* thrown);
+  void dieByHit(eng::SceneObject* thrown);
   void countOff();
   void stance(bool attacking, float agentSpeed);
 

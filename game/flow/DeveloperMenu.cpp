@@ -1,7 +1,7 @@
 #include "game/flow/DeveloperMenu.h"
 
 #include "engine/content/SceneLoader.h"
-#include "game/flow/SceneNames.h"
+#include "game/state/SceneNames.h"
 
 namespace game {
 

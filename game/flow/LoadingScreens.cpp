@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "engine/content/SceneLoader.h"
-#include "engine/core/Random.h"
-#include "game/flow/LocationForWave.h"
 #include "engine/core/NumberText.h"
+#include "engine/core/Random.h"
 #include "game/state/Keys.h"
+#include "game/state/LocationForWave.h"
 #include "game/state/StoredWave.h"
 
 namespace game {

@@ -2,8 +2,8 @@
 
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Runtime.h"
-#include "game/flow/SceneNames.h"
 #include "game/state/Keys.h"
+#include "game/state/SceneNames.h"
 
 namespace game {
 

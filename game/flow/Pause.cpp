@@ -1,7 +1,7 @@
 #include "game/flow/Pause.h"
 
 #include "engine/core/GameClock.h"
-#include "game/flow/TimeScale.h"
+#include "game/state/TimeScale.h"
 
 namespace game {
 

@@ -3,12 +3,12 @@
 #include "engine/content/SceneLoader.h"
 #include "engine/core/GameClock.h"
 #include "engine/core/Scene.h"
-#include "game/flow/LocationForWave.h"
 #include "game/flow/PlayStart.h"
-#include "game/flow/SceneNames.h"
-#include "game/flow/TimeScale.h"
 #include "game/state/Keys.h"
+#include "game/state/LocationForWave.h"
+#include "game/state/SceneNames.h"
 #include "game/state/StoredWave.h"
+#include "game/state/TimeScale.h"
 
 namespace game {
 

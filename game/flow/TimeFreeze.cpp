@@ -3,7 +3,7 @@
 #include "engine/core/GameClock.h"
 #include "engine/core/Scene.h"
 #include "game/flow/PlayStart.h"
-#include "game/flow/TimeScale.h"
+#include "game/state/TimeScale.h"
 
 namespace game {
 

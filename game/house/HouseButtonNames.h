@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-#include "game/flow/ButtonNames.h"
+#include "game/state/ButtonNames.h"
 
 namespace game::button::house {
 

@@ -4,8 +4,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "game/house/HouseNames.h"
+#include "game/state/CallByName.h"
 #include "game/state/Keys.h"
-#include "game/throwing/ObjectScript.h"
 
 namespace game {
 namespace anim = house::skeletonAnim;
@@ -34,9 +34,7 @@ void skeletonscript::fixedTick() {
 // Turns to the thing, chops it (a red one stops it and sends it rushing) and swings.
 void skeletonscript::chop(eng::SceneObject& thing, bool red) {
   placement().lookAt(thing.placement().position());
-  auto& script = *thing.behaviour<objectscript>();
-  if (red) script.BurstRed();
-  else script.Burst();
+  call(thing, cls::objectscript, red ? "BurstRed" : "Burst");
   skelanim->setTrigger(anim::cut);
   blade->play();
 }
@@ -45,7 +43,7 @@ void skeletonscript::contactEnter(eng::Collider& other) {
   if (stopset2 != 0 || angry) return;
   eng::SceneObject& thing = other.object();
   const std::string& name = thing.name();
-  const bool throwable = thing.behaviour<objectscript>() != nullptr;
+  const bool throwable = has(thing, cls::objectscript);
   if (house::among(house::chopped, name)) {
     log("Cube!");
     if (throwable) chop(thing, false);
@@ -62,7 +60,7 @@ void skeletonscript::contactEnter(eng::Collider& other) {
   if (name == house::Table) {
     log("Usable");
     if (throwable) {
-      thing.behaviour<objectscript>()->Burst();
+      call(thing, cls::objectscript, "Burst");
       skelanim->setTrigger(anim::cut);
       skelanim->setBool(anim::walk, true);
       blade->play();
@@ -71,7 +69,7 @@ void skeletonscript::contactEnter(eng::Collider& other) {
   if (name == house::graffitiCopy && throwable) {
     log("Let's Clean");
     skelanim->setTrigger(anim::clean);
-    thing.behaviour<objectscript>()->GBurst();
+    call(thing, cls::objectscript, "GBurst");
     // It scrubs, standing, until the graffiti is gone.
     write(prefs(), key::axenum1, read(prefs(), key::axenum1) + kCleanHold / clock().fixedDeltaTime() * kAxeStep);
   }

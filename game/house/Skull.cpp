@@ -1,10 +1,10 @@
 #include "game/house/Skull.h"
 
+#include "engine/core/Required.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsBody.h"
 #include "game/house/HouseNames.h"
-#include "game/throwing/Required.h"
 
 namespace game {
 
@@ -22,7 +22,7 @@ void ObjectThrowing::TO() {
   hasPlayer = withinReach(placement(), *player, kReach);
   if (!hasPlayer) return;
   origskull->setActive(false);
-  required<eng::PhysicsBody>(object(), "PhysicsBody").setKinematic(true);
+  eng::required<eng::PhysicsBody>(object(), "PhysicsBody").setKinematic(true);
   eng::Placement& cam = *playerCam;
   placement().setParent(&cam, true);
   beingCarried = true;

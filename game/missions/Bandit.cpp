@@ -1,14 +1,14 @@
 #include "game/missions/Bandit.h"
 
 #include "engine/core/GameClock.h"
+#include "engine/core/Required.h"
 #include "engine/physics/Collider.h"
-#include "game/flow/TimeScale.h"
 #include "game/missions/LevelLabel.h"
 #include "game/missions/MissionNames.h"
 #include "game/missions/Pirate.h"
+#include "game/state/CallByName.h"
 #include "game/state/Keys.h"
-#include "game/throwing/Required.h"
-#include "game/throwing/ThingScript.h"
+#include "game/state/TimeScale.h"
 
 namespace game {
 
@@ -50,14 +50,14 @@ void BanditScript::BanditEnding() {
 
 void BanditCylinderScript::zoneEnter(eng::Collider& other) {
   eng::SceneObject& thing = other.object();
-  if (!thing.behaviour<thingScript>()) return;
+  if (!has(thing, cls::thingScript)) return;
   destroy(thing);
   thingInHands->setActive(true);
-  required<BanditScript>(*Bandit, "BanditScript").BanditRunning();
+  eng::required<BanditScript>(*Bandit, "BanditScript").BanditRunning();
   MoneyExplode->play();
   write(prefs(), key::money, read(prefs(), key::money) + kDeliveryPay);
   for (const auto& pirate : Person)
-    if (eng::SceneObject* p = pirate.get()) required<PirateRunning>(*p, "PirateRunning").Run(placement());
+    if (eng::SceneObject* p = pirate.get()) eng::required<PirateRunning>(*p, "PirateRunning").Run(placement());
   write(prefs(), key::BanditGrabbed, 1);
 }
 

@@ -1,19 +1,18 @@
 #include "game/missions/Ground.h"
 
+#include "engine/core/Required.h"
 #include "engine/physics/Collider.h"
 #include "game/missions/Pirate.h"
-#include "game/throwing/Required.h"
-#include "game/throwing/TargetAppear.h"
+#include "game/state/CallByName.h"
 
 namespace game {
 
 void GroundScript::contactEnter(eng::Collider& other) {
   eng::SceneObject& landing = other.bodyObject();
-  auto* marker = landing.behaviour<TargetAppear>();
-  if (!marker) return;
+  if (!has(landing, cls::TargetAppear)) return;
   Target = landing.placement();
-  marker->CheckIsGrabbed(&object());
-  marker->GroundPartSystem();
+  call(landing, cls::TargetAppear, "CheckIsGrabbed", &object());
+  call(landing, cls::TargetAppear, "GroundPartSystem");
 }
 
 void GroundScript::PirateGoToSound() {
@@ -29,7 +28,7 @@ void GroundScript::PirateGoToSound() {
     }
   }
   // Every pirate may be knocked out, the last one sent among them: then no one hears it.
-  if (eng::SceneObject* p = Pirate.get()) required<PirateRunning>(*p, "PirateRunning").CheckTheSound(*Target);
+  if (eng::SceneObject* p = Pirate.get()) eng::required<PirateRunning>(*p, "PirateRunning").CheckTheSound(*Target);
 }
 
 }  // namespace game

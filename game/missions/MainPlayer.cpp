@@ -1,7 +1,7 @@
 #include "game/missions/MainPlayer.h"
 
+#include "engine/core/Required.h"
 #include "engine/physics/PhysicsBody.h"
-#include "game/throwing/Required.h"
 
 namespace game {
 
@@ -16,7 +16,7 @@ void killTheMainPlayerScrip::begin() {
   callLater("EndContOn", kEndPanelAfter);
 }
 
-void killTheMainPlayerScrip::fall() { required<eng::PhysicsBody>(object(), "PhysicsBody").setConstraints(eng::constraint::kNone); }
+void killTheMainPlayerScrip::fall() { eng::required<eng::PhysicsBody>(object(), "PhysicsBody").setConstraints(eng::constraint::kNone); }
 
 void killTheMainPlayerScrip::EndContOn() { EndCont->setActive(true); }
 

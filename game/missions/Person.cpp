@@ -1,15 +1,14 @@
 #include "game/missions/Person.h"
 
 #include "engine/core/GameClock.h"
+#include "engine/core/Required.h"
 #include "engine/physics/Collider.h"
-#include "game/flow/TimeScale.h"
 #include "game/missions/Bandit.h"
-#include "game/missions/FadeOut.h"
 #include "game/missions/LevelLabel.h"
 #include "game/missions/MainPlayer.h"
 #include "game/missions/MissionNames.h"
-#include "game/throwing/Required.h"
-#include "game/throwing/ThingScript.h"
+#include "game/state/CallByName.h"
+#include "game/state/TimeScale.h"
 
 namespace game {
 
@@ -44,13 +43,13 @@ void PersonScript::strike(eng::Placement& what) {
 void PersonScript::zoneEnter(eng::Collider& other) {
   eng::SceneObject& touching = other.object();
   // A thing came near: it runs at the player (once the player is gone there is no one to run at).
-  if (touching.behaviour<thingScript>() && !isBanditWasSeen && MainPlayer) {
+  if (has(touching, cls::thingScript) && !isBanditWasSeen && MainPlayer) {
     targetPlace = MainPlayer->placement();
     Run();
   }
   if (touching.name() == names::Player) {
     strike(touching.placement());
-    required<MainPlayerScript>(touching, "MainPlayerScript").EndOfTheGame();
+    eng::required<MainPlayerScript>(touching, "MainPlayerScript").EndOfTheGame();
     Stay();
     callLater("killTheMain", kReloadDelay);
     sendGameFinished(runtime(), false, currentLevelLabel(prefs()));

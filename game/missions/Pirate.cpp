@@ -1,15 +1,13 @@
 #include "game/missions/Pirate.h"
 
+#include "engine/core/Required.h"
 #include "engine/physics/Collider.h"
 #include "game/missions/Bandit.h"
-#include "game/missions/FadeOut.h"
 #include "game/missions/MainPlayer.h"
 #include "game/missions/MissionNames.h"
 #include "game/missions/Ship.h"
+#include "game/state/CallByName.h"
 #include "game/state/Keys.h"
-#include "game/throwing/ObjectScript.h"
-#include "game/throwing/Required.h"
-#include "game/throwing/ThingScript.h"
 
 namespace game {
 
@@ -69,8 +67,8 @@ void PirateRunning::zoneEnter(eng::Collider& other) {
   eng::SceneObject& touching = other.object();
   // Knocked out by a thrown object that is not a thing. The pirate goes at the end of the frame,
   // so the checks below still see this contact.
-  if (auto* thrown = touching.behaviour<objectscript>(); thrown && !touching.behaviour<thingScript>()) {
-    thrown->Burst();
+  if (has(touching, cls::objectscript) && !has(touching, cls::thingScript)) {
+    call(touching, cls::objectscript, "Burst");
     stay = true;
     run = false;
     instantiate(*PersonBody, placement().position());
@@ -81,7 +79,7 @@ void PirateRunning::zoneEnter(eng::Collider& other) {
     target = MainPlayer->placement();
     PirateTransform->placement().lookAt(target->position());
     anim->setTrigger(animParam::punch);
-    required<MainPlayerScript>(touching, "MainPlayerScript").EndOfTheGame();
+    eng::required<MainPlayerScript>(touching, "MainPlayerScript").EndOfTheGame();
     stay = true;
     run = false;
     callLater("KillMain", kReloadDelay);

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/content/SceneLoader.h"
-#include "game/flow/LocationForWave.h"
 #include "game/state/Keys.h"
+#include "game/state/LocationForWave.h"
 
 namespace game {
 

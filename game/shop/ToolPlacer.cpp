@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/GameClock.h"
+#include "engine/core/Required.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
@@ -10,9 +11,8 @@
 #include "engine/render/ViewCamera.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
+#include "game/state/Carrying.h"
 #include "game/state/Keys.h"
-#include "game/throwing/GrabController.h"
-#include "game/throwing/Required.h"
 
 namespace game {
 namespace {
@@ -20,16 +20,6 @@ namespace {
 constexpr int kMostZones = 8;
 constexpr float kPastZone = 0.001f;
 
-// Whether a grab controller holds something. A press that picked up a throwable is no tap on the
-// ground, though, once the throwable is lifted, the ground may be what lies under the finger.
-bool grabbing(const eng::Scene& scene) {
-  bool found = false;
-  scene.forEachObject([&](const eng::SceneObject& o) {
-    if (found || !o.activeInHierarchy()) return;
-    if (const auto* grab = o.behaviour<GrabController>(); grab && grab->carried()) found = true;
-  });
-  return found;
-}
 }  // namespace
 
 void ToolPlacer::begin() {
@@ -43,7 +33,7 @@ bool ToolPlacer::playing() const {
 
 bool ToolPlacer::onOwnButton(eng::Vec2 screen) const {
   const eng::UiSystem* ui = scene().system<eng::UiSystem>();
-  return ui && ui->buttonAt(screen) == &required<eng::Button>(object(), "Button");
+  return ui && ui->buttonAt(screen) == &eng::required<eng::Button>(object(), "Button");
 }
 
 bool ToolPlacer::onInterface(eng::Vec2 screen) const {
@@ -76,8 +66,10 @@ void ToolPlacer::tick() {
   const eng::Input& in = input();
   if (in.mouseButtonDown(0)) {
     const eng::Vec2 at = in.mousePosition();
+    // A press that picked up a throwable is no tap on the ground, though, once the throwable is
+    // lifted, the ground may be what lies under the finger.
     if (onOwnButton(at)) press_ = Press::OnButton;
-    else if (!onInterface(at) && !grabbing(scene()) && groundAt(at)) press_ = Press::OnGround;
+    else if (!onInterface(at) && !scene().shared<Carrying>().anything() && groundAt(at)) press_ = Press::OnGround;
     else press_ = Press::Elsewhere;
   }
   if (!in.mouseButtonUp(0)) return;
@@ -118,7 +110,7 @@ void ToolPlacer::spend(bool on, float wave) {
   spent_ = on;
   spentIn_ = wave;
   if (on) choose(false);
-  required<eng::Button>(object(), "Button").interactable = !on;
+  eng::required<eng::Button>(object(), "Button").interactable = !on;
   if (auto* image = object().part<eng::Image>()) image->color = on ? dimmedColor : colour_;
 }
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/GameClock.h"
+#include "engine/core/Required.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
@@ -12,13 +13,12 @@
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/UiSystem.h"
-#include "game/flow/Switcher.h"
+#include "game/state/Carrying.h"
 #include "game/state/Keys.h"
 #include "game/throwing/CheckZombieOnCross.h"
 #include "game/throwing/GrabTuning.h"
 #include "game/throwing/Outline.h"
 #include "game/throwing/PowerBar.h"
-#include "game/throwing/Required.h"
 #include "game/throwing/TargetAppear.h"
 #include "game/throwing/ThingScript.h"
 #include "game/throwing/Trajectory.h"
@@ -94,14 +94,14 @@ void GrabController::press3D(eng::Vec2 pointer) {
 void GrabController::grab3D(eng::SceneObject& target) {
   switch (variant().grab) {
     case G::Grab::HoldOnly:
-      curObj = target.placement();
+      hold(target.placement());
       log("hello");
       // The held object's scene switcher is looked up and left unused.
-      static_cast<void>(target.behaviour<switcher>());
+      static_cast<void>(target.behaviour("switcher"));
       return;
     case G::Grab::Lift: {
-      auto& body = required<eng::PhysicsBody>(target, "PhysicsBody");
-      curObj = target.placement();
+      auto& body = eng::required<eng::PhysicsBody>(target, "PhysicsBody");
+      hold(target.placement());
       mass = body.mass();
       body.setUseGravity(false);
       body.setFreezeRotation(true);
@@ -112,12 +112,12 @@ void GrabController::grab3D(eng::SceneObject& target) {
   }
   // Everything the grab switches on, found first: a grabbable without them is a fault of the
   // scene, and it is not taken up half-way.
-  auto& body = required<eng::PhysicsBody>(target, "PhysicsBody");
-  auto& outline = required<Outline>(target, "Outline");
-  auto& marker = required<TargetAppear>(target, "TargetAppear");
-  auto& targets = required<checkZombieOnCross>(target, "checkZombieOnCross");
+  auto& body = eng::required<eng::PhysicsBody>(target, "PhysicsBody");
+  auto& outline = eng::required<Outline>(target, "Outline");
+  auto& marker = eng::required<TargetAppear>(target, "TargetAppear");
+  auto& targets = eng::required<checkZombieOnCross>(target, "checkZombieOnCross");
 
-  curObj = target.placement();
+  hold(target.placement());
   if (auto* bomb = target.behaviour<weaponscript>()) bomb->BurstTrue();
   outline.changewidth();
   marker.Appear();
@@ -136,7 +136,7 @@ void GrabController::carry3D(eng::Vec2 pointer) {
   const GrabVariant& v = variant();
   if (v.carry == G::Carry::None) return;
   eng::SceneObject& obj = curObj->object();
-  auto& body = required<eng::PhysicsBody>(obj, "PhysicsBody");
+  auto& body = eng::required<eng::PhysicsBody>(obj, "PhysicsBody");
   const float cameraY = _camera->object().placement().position().y;
   const float scroll = input().axis("Mouse ScrollWheel") * step;
 
@@ -162,12 +162,12 @@ void GrabController::carry3D(eng::Vec2 pointer) {
   player->setRotation(eng::slerp(player->rotation(), eng::Quat::lookRotation(toObject), clock().deltaTime() * kTurnRate));
 
   setTransport(true);
-  required<lineBetweenObjects>(*handTraj, "lineBetweenObjects").DrawTrajectory(&obj);
+  eng::required<lineBetweenObjects>(*handTraj, "lineBetweenObjects").DrawTrajectory(&obj);
 }
 
 void GrabController::pressWithoutCarrying() {
   write(prefs(), key::touchnum, 0);
-  required<lineBetweenObjects>(*handTraj, "lineBetweenObjects").ResetLine();
+  eng::required<lineBetweenObjects>(*handTraj, "lineBetweenObjects").ResetLine();
   handPart->stop();
   setTransport(false);
   write(prefs(), key::pyramidCheck, 0);
@@ -182,7 +182,7 @@ void GrabController::press2D(eng::Vec2 pointer) {
     eng::SceneObject& target = hit->bodyObject();
     if (GetTag(target.tag()) && hit->body() && !curObj) {
       eng::PhysicsBody2D& body = *hit->body();
-      curObj = target.placement();
+      hold(target.placement());
       if (v.mode2D == G::Mode2D::Full)
         if (auto* bomb = target.behaviour<weaponscript>()) bomb->BurstTrue();
       mass = body.mass();
@@ -196,7 +196,7 @@ void GrabController::press2D(eng::Vec2 pointer) {
   if (curObj) {
     const eng::Vec3 at = _camera->screenToWorld(pointer.x, pointer.y, 0);
     const float f = v.mode2D == G::Mode2D::Full ? kFactor2D : 1.0f;
-    required<eng::PhysicsBody2D>(curObj->object(), "PhysicsBody2D").movePosition({at.x * f, at.y * f});
+    eng::required<eng::PhysicsBody2D>(curObj->object(), "PhysicsBody2D").movePosition({at.x * f, at.y * f});
   }
 }
 
@@ -213,10 +213,10 @@ void GrabController::release() {
   if (auto* body = obj.part<eng::PhysicsBody>()) {
     if (full) {
       if (bomb) bomb->BurstFalse();
-      required<Outline>(obj, "Outline").backwidth();
-      required<TargetAppear>(obj, "TargetAppear").DisAp();
-      required<lineBetweenObjects>(*handTraj, "lineBetweenObjects").ResetLine();
-      required<checkZombieOnCross>(obj, "checkZombieOnCross").changeNumberTo1();
+      eng::required<Outline>(obj, "Outline").backwidth();
+      eng::required<TargetAppear>(obj, "TargetAppear").DisAp();
+      eng::required<lineBetweenObjects>(*handTraj, "lineBetweenObjects").ResetLine();
+      eng::required<checkZombieOnCross>(obj, "checkZombieOnCross").changeNumberTo1();
       write(prefs(), key::pyramidCheck, 0);
     }
     body->setFreezeRotation(false);
@@ -229,7 +229,17 @@ void GrabController::release() {
     body2D->setMass(mass);
     body2D->setGravityScale(1);
   }
+  letGo();
+}
+
+void GrabController::hold(eng::Placement& thing) {
+  curObj = thing;
+  scene().shared<Carrying>().take(*this, thing);
+}
+
+void GrabController::letGo() {
   curObj = nullptr;
+  scene().shared<Carrying>().letGo(*this);
 }
 
 void GrabController::setTransport(bool on) {

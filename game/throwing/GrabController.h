@@ -63,6 +63,9 @@ class GrabController final : public eng::Behaviour {
   void pressWithoutCarrying();
   void press2D(eng::Vec2 pointer);
   void release();
+  // Takes hold of a thing, or lets it go, telling the scene's Carrying.
+  void hold(eng::Placement& thing);
+  void letGo();
   void setTransport(bool on);
 
   eng::Ref<eng::Placement> curObj;  // the carried object; absent when nothing is carried

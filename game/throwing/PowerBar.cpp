@@ -4,7 +4,7 @@
 
 #include "engine/core/GameClock.h"
 #include "engine/core/Runtime.h"
-#include "game/flow/TimeScale.h"
+#include "game/state/TimeScale.h"
 
 namespace game {
 namespace {

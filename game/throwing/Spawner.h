@@ -7,7 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
-#include "game/throwing/ThrowableNames.h"
+#include "game/state/ThrowableNames.h"
 
 namespace game {
 

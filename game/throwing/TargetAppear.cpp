@@ -1,15 +1,15 @@
 #include "game/throwing/TargetAppear.h"
 
+#include "engine/core/Required.h"
 #include "engine/physics/PhysicsBody.h"
-#include "game/missions/Ground.h"
-#include "game/throwing/Required.h"
+#include "game/state/CallByName.h"
 
 namespace game {
 
 void TargetAppear::Appear() {
   Cross->setActive(true);
   Sphere->setActive(true);
-  required<eng::PhysicsBody>(object(), "PhysicsBody").setConstraints(eng::constraint::kNone);
+  eng::required<eng::PhysicsBody>(object(), "PhysicsBody").setConstraints(eng::constraint::kNone);
 }
 
 void TargetAppear::DisAp() { callLater("Disap", kHideDelay); }
@@ -22,7 +22,7 @@ void TargetAppear::Disap() {
 void TargetAppear::GroundPartSystem() { groundParticle->play(); }
 
 void TargetAppear::CheckIsGrabbed(eng::SceneObject* ground) {
-  if (isItGrabbed) required<GroundScript>(*ground, "GroundScript").PirateGoToSound();
+  if (isItGrabbed) call(*ground, cls::GroundScript, "PirateGoToSound");
 }
 
 void TargetAppear::DeleteObject() { destroy(object()); }

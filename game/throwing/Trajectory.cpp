@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "engine/core/Required.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "game/throwing/Required.h"
 
 namespace game {
 namespace {
@@ -30,7 +30,7 @@ void drawFlight(eng::LinePath& line, eng::Vec3 origin, eng::Vec3 velocity, eng::
 }
 
 void lineBetweenObjects::begin() {
-  lineRendererComponent = required<eng::LinePath>(object(), "LinePath");
+  lineRendererComponent = eng::required<eng::LinePath>(object(), "LinePath");
   lineRendererComponent.setFieldName("lineRendererComponent");
 }
 
@@ -44,7 +44,7 @@ void lineBetweenObjects::DrawTrajectory(eng::SceneObject* sphere) {
 void lineBetweenObjects::ResetLine() { lineRendererComponent->setPointCount(0); }
 
 void TrajectoryRenderer::begin() {
-  lineRendererComponent = required<eng::LinePath>(object(), "LinePath");
+  lineRendererComponent = eng::required<eng::LinePath>(object(), "LinePath");
   lineRendererComponent.setFieldName("lineRendererComponent");
 }
 

@@ -18,7 +18,7 @@
 #include "engine/ui/Joystick.h"
 #include "engine/ui/UiSystem.h"
 #include "game/defence/JoyWalker.h"
-#include "game/flow/ButtonNames.h"
+#include "game/state/ButtonNames.h"
 
 namespace test {
 namespace {

@@ -1,5 +1,5 @@
 // The buttons scripts and the autoplay bot press by name, in every battle location: the battle
-// panels' buttons carry the names of game/flow/ButtonNames.h, an introduction panel's close button
+// panels' buttons carry the names of game/state/ButtonNames.h, an introduction panel's close button
 // is named Cross, every bomb of the supply shows a BurstButton, and the grave night's
 // campaign-complete panel goes on by its PlayOnButton.
 #include <gtest/gtest.h>
@@ -11,8 +11,8 @@
 #include "engine/ui/UiRect.h"
 #include "game/defence/Introduction.h"
 #include "game/defence/WaveDirector.h"
-#include "game/flow/ButtonNames.h"
-#include "game/throwing/ThrowableNames.h"
+#include "game/state/ButtonNames.h"
+#include "game/state/ThrowableNames.h"
 #include "game/throwing/Weapon.h"
 #include "support/GameWorld.h"
 

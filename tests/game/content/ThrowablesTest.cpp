@@ -14,10 +14,10 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/render/RenderParts.h"
+#include "game/state/ThrowableNames.h"
 #include "game/throwing/BurstDestroy.h"
 #include "game/throwing/ObjectScript.h"
 #include "game/throwing/Spawner.h"
-#include "game/throwing/ThrowableNames.h"
 #include "support/Census.h"
 #include "support/GameWorld.h"
 

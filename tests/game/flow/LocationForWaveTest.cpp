@@ -1,7 +1,7 @@
 // The wave-to-location rule and the start-up loader's variant of it.
 #include <gtest/gtest.h>
 
-#include "game/flow/LocationForWave.h"
+#include "game/state/LocationForWave.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "game/flow/LocationForWave.h"
+#include "game/state/LocationForWave.h"
 
-#include "game/flow/SceneNames.h"
+#include "game/state/SceneNames.h"
 
 namespace game {
 namespace {

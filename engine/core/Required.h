@@ -7,15 +7,15 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 
-namespace game {
+namespace eng {
 
 template <class T>
-T& required(const eng::SceneObject& o, const char* what) {
+T& required(const SceneObject& o, const char* what) {
   T* found = nullptr;
-  if constexpr (std::is_base_of_v<eng::Behaviour, T>) found = o.behaviour<T>();
+  if constexpr (std::is_base_of_v<Behaviour, T>) found = o.behaviour<T>();
   else found = o.part<T>();
-  if (!found) throw eng::MissingReference(what);
+  if (!found) throw MissingReference(what);
   return *found;
 }
 
-}  // namespace game
+}  // namespace eng

@@ -1,4 +1,4 @@
-#include "game/throwing/ThrowableNames.h"
+#include "game/state/ThrowableNames.h"
 
 #include <algorithm>
 
