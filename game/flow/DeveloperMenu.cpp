@@ -5,12 +5,22 @@
 
 namespace game {
 
-void MenuForDevelop::Scene1() { loader().loadScene(scene::FirstLocation); }
-void MenuForDevelop::Scene2() { loader().loadScene(scene::SecondLocation); }
-void MenuForDevelop::Scene3() { loader().loadScene(scene::cityDay); }
-void MenuForDevelop::Scene4() { loader().loadScene(scene::cityNight); }
-void MenuForDevelop::Scene5() { loader().loadScene(scene::GraveDay); }
-void MenuForDevelop::Scene6() { loader().loadScene(scene::GraveNight); }
-void MenuForDevelop::Back() { loader().loadScene(scene::MenuForDeveloping); }
+void DeveloperMenu::reflect(eng::ClassBuilder<DeveloperMenu>& c) {
+  ENG_OP(c, Scene1);
+  ENG_OP(c, Scene2);
+  ENG_OP(c, Scene3);
+  ENG_OP(c, Scene4);
+  ENG_OP(c, Scene5);
+  ENG_OP(c, Scene6);
+  ENG_OP(c, Back);
+}
+
+void DeveloperMenu::Scene1() { loader().loadScene(scene::FirstLocation); }
+void DeveloperMenu::Scene2() { loader().loadScene(scene::SecondLocation); }
+void DeveloperMenu::Scene3() { loader().loadScene(scene::cityDay); }
+void DeveloperMenu::Scene4() { loader().loadScene(scene::cityNight); }
+void DeveloperMenu::Scene5() { loader().loadScene(scene::GraveDay); }
+void DeveloperMenu::Scene6() { loader().loadScene(scene::GraveNight); }
+void DeveloperMenu::Back() { loader().loadScene(scene::MenuForDeveloping); }
 
 }  // namespace game

@@ -11,7 +11,7 @@
 #include "engine/core/Scene.h"
 #include "engine/nav/NavSystem.h"
 #include "engine/ui/UiRect.h"
-#include "game/flow/LoadingScreens.h"
+#include "game/flow/LoadingScreen.h"
 #include "game/missions/Bandit.h"
 #include "game/missions/Ground.h"
 #include "game/missions/LevelLabel.h"
@@ -104,7 +104,7 @@ TEST_P(MissionScene, IsARealLevelChainedToTheNext) {
   for (const auto& heard : ground->Persons) EXPECT_NE(heard->behaviour<game::PirateRunning>(), nullptr);
 
   // A loss reloads this mission.
-  const auto* loader = s.findByName("LoadScript")->behaviour<game::loadingScreen>();
+  const auto* loader = s.findByName("LoadScript")->behaviour<game::LoadingScreen>();
   ASSERT_NE(loader, nullptr);
   EXPECT_EQ(loader->SceneName, m.scene);
   EXPECT_EQ(loader->SceneName2, m.scene);

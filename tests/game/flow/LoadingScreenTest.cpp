@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "engine/content/SceneLoader.h"
+#include "engine/core/NumberText.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/UiRect.h"
-#include "game/flow/LoadingScreens.h"
-#include "engine/core/NumberText.h"
+#include "game/flow/LoadingScreen.h"
 #include "support/GameWorld.h"
 
 namespace {
@@ -66,7 +66,7 @@ TEST(FadeLoader, TheLoadStartsOneSecondOfGameTimeAfterOnFadeComplete) {
   test::GameWorld w;
   w.loadText(loaderScene("loadingScreen", "menu", "menu"));
   w.frame();
-  auto* screen = w.object("Loader").behaviour<game::loadingScreen>();
+  auto* screen = w.object("Loader").behaviour<game::LoadingScreen>();
   ASSERT_TRUE(screen->callOperation("OnFadeComplete"));
   EXPECT_TRUE(w.object("Panel").activeSelf());
   const double called = w.runtime->clock().time();
@@ -80,7 +80,7 @@ TEST(FadeLoader, AFrozenClockNeverStartsTheLoad) {
   w.loadText(loaderScene("loadingScreen", "menu", "menu"));
   w.frame();
   w.runtime->clock().timeScale = 0.0000001f;
-  w.object("Loader").behaviour<game::loadingScreen>()->OnFadeComplete();
+  w.object("Loader").behaviour<game::LoadingScreen>()->OnFadeComplete();
   w.run(20);
   EXPECT_EQ(w.scene().name(), "Test");
   EXPECT_EQ(w.runtime->loader().loadsInFlight(), 0u);
@@ -121,7 +121,7 @@ TEST(FadeLoader, TheDrawPicksEitherNameAndTheSecondStays) {
     test::GameWorld w(config);
     w.loadText(loaderScene("loadingScreen", "menu", "shop"));
     w.frame();
-    auto* screen = w.object("Loader").behaviour<game::loadingScreen>();
+    auto* screen = w.object("Loader").behaviour<game::LoadingScreen>();
     screen->OnFadeComplete();
     while (w.runtime->loader().loadsInFlight() == 0) w.frame();
     const std::string drawn = screen->SceneName;  // the draw has been made
@@ -136,7 +136,7 @@ TEST(FadeLoader, ASecondOnFadeCompleteStartsASecondLoad) {
   test::GameWorld w;
   w.loadText(loaderScene("loadingScreen", "menu", "menu"));
   w.frame();
-  auto* screen = w.object("Loader").behaviour<game::loadingScreen>();
+  auto* screen = w.object("Loader").behaviour<game::LoadingScreen>();
   screen->OnFadeComplete();
   w.frame();
   screen->OnFadeComplete();
@@ -151,7 +151,7 @@ TEST(FadeLoader, ANameThatIsNoSceneEndsTheRoutineAndKeepsThePanel) {
   test::GameWorld w;
   w.loadText(loaderScene("loadingScreen", "Nowhere", "Nowhere"));
   w.frame();
-  w.object("Loader").behaviour<game::loadingScreen>()->OnFadeComplete();
+  w.object("Loader").behaviour<game::LoadingScreen>()->OnFadeComplete();
   w.run(3);
   EXPECT_EQ(w.scene().name(), "Test");
   EXPECT_TRUE(w.object("Panel").activeSelf());

@@ -8,8 +8,8 @@
 #include "engine/anim/AnimController.h"
 #include "engine/core/Scene.h"
 #include "engine/media/SoundSource.h"
-#include "game/flow/Pause.h"
-#include "game/flow/Switcher.h"
+#include "game/flow/PauseControl.h"
+#include "game/flow/SceneSwitcher.h"
 #include "support/GameWorld.h"
 
 namespace {
@@ -35,7 +35,7 @@ class Navigation : public ::testing::Test {
     w.frame();
   }
   float timeScale() { return w.runtime->clock().timeScale; }
-  game::switcher& buttons() { return *w.object("Buttons").behaviour<game::switcher>(); }
+  game::SceneSwitcher& buttons() { return *w.object("Buttons").behaviour<game::SceneSwitcher>(); }
 };
 
 struct Press {
@@ -140,7 +140,7 @@ TEST_F(Navigation, TheOtherStartPanelsNeverEnableGrabbing) {
 }
 
 TEST_F(Navigation, PauseTogglesBetweenTheTwoControls) {
-  auto& p = *w.object("Pauser").behaviour<game::pause>();
+  auto& p = *w.object("Pauser").behaviour<game::PauseControl>();
   p.pauseGame();
   EXPECT_EQ(timeScale(), kPaused);
   EXPECT_TRUE(p.isPaused());
@@ -154,7 +154,7 @@ TEST_F(Navigation, PauseTogglesBetweenTheTwoControls) {
 }
 
 TEST_F(Navigation, APausedGameStaysPausedInTheNextSceneUntilItsScriptsBegin) {
-  w.object("Pauser").behaviour<game::pause>()->pauseGame();
+  w.object("Pauser").behaviour<game::PauseControl>()->pauseGame();
   buttons().shop();
   w.frame();
   ASSERT_EQ(w.scene().name(), "shop");
@@ -178,7 +178,7 @@ TEST(DelayedFreeze, FreezesOneSecondOfGameTimeAfterItBeginsAndStaysFrozen) {
 // A battle holds the freeze behind its start panel; PLAY pressed within that second has set the
 // game going, and the freeze leaves it going.
 TEST(DelayedFreeze, LeavesAGameThatAStartButtonSetGoingWithinTheSecond) {
-  for (auto button : {&game::switcher::StartPanel, &game::switcher::StartPanel2}) {
+  for (auto button : {&game::SceneSwitcher::StartPanel, &game::SceneSwitcher::StartPanel2}) {
     test::GameWorld w;
     w.loadText(std::string(R"({"objects": [
       {"name": "Freeze", "behaviours": [{"class": "timeTo0"}]},
@@ -186,7 +186,7 @@ TEST(DelayedFreeze, LeavesAGameThatAStartButtonSetGoingWithinTheSecond) {
       {"name": "Playing", "active": false},
       {"name": "HUD", "behaviours": [{"class": "switcher", "StartAnim": "Start", "PlayingUI": "Playing", "preStartSound": "Start"}]}]})"));
     w.run(0.5);
-    (w.scene().find("HUD")->behaviour<game::switcher>()->*button)();
+    (w.scene().find("HUD")->behaviour<game::SceneSwitcher>()->*button)();
     w.run(2);
     EXPECT_EQ(w.runtime->clock().timeScale, 1);
   }

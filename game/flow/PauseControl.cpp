@@ -1,13 +1,19 @@
-#include "game/flow/Pause.h"
+#include "game/flow/PauseControl.h"
 
 #include "engine/core/GameClock.h"
 #include "game/state/TimeScale.h"
 
 namespace game {
 
-void pause::begin() { clock().timeScale = timescale::kRunning; }
+void PauseControl::reflect(eng::ClassBuilder<PauseControl>& c) {
+  ENG_FIELD(c, Pause);
+  ENG_FIELD(c, Continue);
+  ENG_OP(c, pauseGame);
+}
 
-void pause::pauseGame() {
+void PauseControl::begin() { clock().timeScale = timescale::kRunning; }
+
+void PauseControl::pauseGame() {
   if (isPaused_) {
     clock().timeScale = timescale::kRunning;
     isPaused_ = false;

@@ -1,9 +1,10 @@
 #pragma once
-// switcher: the scene-changing buttons of the menus and battles, and the start-panel buttons
-// that begin play. Every public operation is a button operation.
+// SceneSwitcher ("switcher"): the scene-changing buttons of the menus and battles, and the
+// start-panel buttons that begin play. Every public operation is a button operation.
 #include <string>
 
 #include "engine/anim/AnimController.h"
+#include "engine/content/ClassBuilder.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
@@ -11,12 +12,14 @@
 
 namespace game {
 
-class switcher final : public eng::Behaviour {
+class SceneSwitcher final : public eng::Behaviour {
  public:
+  static void reflect(eng::ClassBuilder<SceneSwitcher>& c);
+
   eng::Ref<eng::AnimController> StartAnim;
   eng::Ref<eng::SceneObject> PlayingUI;
   std::string LvlName = "FirstLocation";
-  std::string LvlName1 = "FirstLocation";  // kept for the scene; nothing reads it
+  std::string LvlName1 = "FirstLocation";
   eng::Ref<eng::SoundSource> preStartSound;
 
   void begin() override;

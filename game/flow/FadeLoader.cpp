@@ -1,13 +1,8 @@
-#include "game/flow/LoadingScreens.h"
+#include "game/flow/FadeLoader.h"
 
 #include <memory>
 
 #include "engine/content/SceneLoader.h"
-#include "engine/core/NumberText.h"
-#include "engine/core/Random.h"
-#include "game/state/Keys.h"
-#include "game/state/LocationForWave.h"
-#include "game/state/StoredWave.h"
 
 namespace game {
 namespace {
@@ -16,6 +11,14 @@ namespace {
 constexpr float kReadyProgress = 0.9f;
 constexpr float kFadeSeconds = 1.0f;
 }  // namespace
+
+void FadeLoader::reflect(eng::ClassBuilder<FadeLoader>& c) {
+  ENG_FIELD(c, loadslide);
+  ENG_FIELD(c, loadingPanel);
+  ENG_FIELD(c, SceneName).hint("the scene it loads");
+  ENG_OP(c, OnFadeComplete);
+  ENG_OP(c, loadNeededScene);
+}
 
 void FadeLoader::OnFadeComplete() {
   callLater("loadNeededScene", kFadeSeconds);
@@ -38,16 +41,5 @@ eng::StepRoutine FadeLoader::LoadingScreenOnFade() {
     co_await eng::nextFrame();
   }
 }
-
-void loadingScreen::chooseScene() {
-  if (random().range(0, 2) == 1) SceneName = SceneName2;
-}
-
-void psevdoload::begin() {
-  if (auto location = startUpLocationForWave(storedWave(prefs()))) SceneName = std::string(*location);
-  OnFadeComplete();
-}
-
-void psevdoload::progressShown(float value) { log(eng::fixedText(value)); }
 
 }  // namespace game

@@ -1,6 +1,7 @@
-#include "game/flow/MissionLoader.h"
+#include "game/flow/CurrentMission.h"
 
 #include "engine/content/SceneLoader.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Runtime.h"
 #include "game/state/Keys.h"
 #include "game/state/SceneNames.h"
@@ -15,7 +16,5 @@ std::string currentMission(const eng::Behaviour& asking) {
                                  std::string(scene::mission) + "\" instead");
   return std::string(scene::mission);
 }
-
-void CurrentSceneLoader::begin() { loader().loadScene(currentMission(*this)); }
 
 }  // namespace game
