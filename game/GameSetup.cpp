@@ -3,7 +3,6 @@
 #include "engine/content/Registry.h"
 #include "game/decor/Register.h"
 #include "game/defence/Register.h"
-#include "game/defence/ToolsRegister.h"
 #include "game/flow/Register.h"
 #include "game/house/Register.h"
 #include "game/missions/Register.h"
@@ -19,7 +18,6 @@ void registerGame(eng::Registry& registry) {
   registerThrowing(registry);
   registerDefence(registry);
   registerGrabAndAim(registry);
-  registerIntroductionsAndTools(registry);
   registerShop(registry);
   registerProto(registry);
   registerMissions(registry);

@@ -6,9 +6,16 @@
 #include "game/state/CallByName.h"
 
 namespace game {
-void whitemanscript::tick() { navMan->setDestination(point); }
 
-void whitemanscript::contactEnter(eng::Collider& other) {
+void Decoy::reflect(eng::ClassBuilder<Decoy>& c) {
+  ENG_FIELD(c, point).hint("where it walks to");
+  ENG_FIELD(c, anim).hint("trigger \"draw\", bool \"run\"");
+  ENG_FIELD(c, navMan).hint("its agent");
+}
+
+void Decoy::tick() { navMan->setDestination(point); }
+
+void Decoy::contactEnter(eng::Collider& other) {
   if (other.object().name() != names::zombie) return;
   call(other.object(), cls::objectscript, "Burst");
   anim->setTrigger("draw");

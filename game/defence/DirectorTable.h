@@ -1,8 +1,11 @@
 #pragma once
 // The data that makes one wave director out of the common mechanism (WaveDirector): the
 // director's operations, its begin rows (what entering the location at a stored wave does) and
-// its clear rows (what the tick does when the stored wave's count reaches 0).
+// its clear rows (what the tick does when the stored wave's count reaches 0); and the six battle
+// locations' tables (locations/), each with the location's wave groups (inactive in the scene,
+// each holding exactly the zombies its operation counts).
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "game/state/Keys.h"
@@ -58,6 +61,20 @@ struct DirectorTable {
   std::vector<DirectorRow> begin = {};  // tested in this order; every match applies
   std::vector<DirectorRow> clear = {};  // the first match applies
 };
+
+const DirectorTable& firstLocationTable();   // "FirstLocation", waves 1-7
+const DirectorTable& secondLocationTable();  // "SecondLocation", waves 8-11 (8 is the creep's), 5-7 too
+const DirectorTable& cityDayTable();         // "cityDay", waves 12-15 (13 is the big zombie's)
+const DirectorTable& cityNightTable();       // "cityNight", waves 16-19
+const DirectorTable& graveDayTable();        // "GraveDay", waves 20-23 (21 is the brain-pitcher's)
+const DirectorTable& graveNightTable();      // "GraveNight", waves 24-27 (25 is the brain-pitcher's)
+
+// All six, in the order of the campaign.
+inline std::span<const DirectorTable* const> directorTables() {
+  static const DirectorTable* const all[] = {&firstLocationTable(), &secondLocationTable(), &cityDayTable(),
+                                             &cityNightTable(),     &graveDayTable(),       &graveNightTable()};
+  return all;
+}
 
 // Shorthands for the rows of the tables.
 namespace rows {

@@ -7,19 +7,14 @@
 
 namespace game {
 
-namespace {
-constexpr IntroducedWave kCreep[] = {{"NightwaveScript", "w8"}};
-constexpr IntroducedWave kBigZombie[] = {{"cityDayScript", "w8"}};  // w8 starts wave 13 there
-constexpr IntroducedWave kBrainPitcher[] = {{"GraveDayScript", "w21"}, {"GarveNightScript", "w25"}};
-}  // namespace
-
-std::span<const IntroductionKind> introductionKinds() {
-  static constexpr IntroductionKind kinds[] = {
-      {"ZpmbieInteraction", kCreep},                    // "SecondLocation"
-      {"BigZpmbieInteraction", kBigZombie},             // "cityDay"
-      {"BrainPitcherZombieInteraction", kBrainPitcher}, // "GraveDay" and "GraveNight"
-  };
-  return kinds;
+void Introduction::reflect(eng::ClassBuilder<Introduction>& c, const IntroductionKind&) {
+  ENG_FIELD(c, Cross).hint("the close button, hidden until CrossAppear");
+  ENG_FIELD(c, fallings).hint("the throwables' supply, hidden while the panel is open");
+  ENG_FIELD(c, anim).hint("trigger \"away\": the panel's exit");
+  ENG_FIELD(c, NightScript).hint("carries the location's director");
+  ENG_FIELD(c, NumName).hint("the key that records the closed panel");
+  ENG_OP(c, CrossAppear);
+  ENG_OP(c, Close);
 }
 
 void Introduction::begin() {

@@ -9,6 +9,18 @@
 
 namespace game {
 
+void JoyWalker::reflect(eng::ClassBuilder<JoyWalker>& c) {
+  ENG_FIELD(c, stick).hint("the touch stick that steers the hero");
+  ENG_FIELD(c, agent).hint("the hero's agent on the navigation mesh");
+  ENG_FIELD(c, view).hint("the camera that follows the hero");
+  ENG_FIELD(c, viewOffset).hint("where the camera stands from the hero");
+  ENG_FIELD(c, speed).hint("metres a second at a full push of the stick");
+  ENG_FIELD(c, strikeEvery).hint("seconds between two blows");
+  ENG_FIELD(c, boyAnim).hint("the boy's animator: bool \"walk\", trigger \"strike\"");
+  ENG_FIELD(c, girlAnim).hint("the girl's animator, the same");
+  ENG_FIELD(c, strikePart).hint("particles played at each blow (optional)");
+}
+
 void JoyWalker::begin() {
   agent->speed = 0;
   // The view takes its place behind the hero at once: the hand's camera has just gone.
@@ -45,7 +57,7 @@ void JoyWalker::lateTick() {
 void JoyWalker::zoneStay(eng::Collider& other) {
   if (sinceStrike_ < strikeEvery) return;
   Zombie* zombie = other.bodyObject().behaviour<Zombie>();
-  if (!zombie || !zombie->Struck()) return;
+  if (!zombie || !zombie->takeBlow()) return;
   sinceStrike_ = 0;
   ++strikes_;
   boyAnim->setTrigger("strike");

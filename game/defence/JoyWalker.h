@@ -8,6 +8,7 @@
 // thrown thing (a big zombie needs three), and its animators get the trigger "strike"; the bool
 // "walk" is true while it walks. Zombies pay it no heed and walk on to the castle.
 #include "engine/anim/AnimController.h"
+#include "engine/content/ClassBuilder.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Placement.h"
 #include "engine/core/Ref.h"
@@ -19,18 +20,20 @@ namespace game {
 
 class JoyWalker final : public eng::Behaviour {
  public:
+  static void reflect(eng::ClassBuilder<JoyWalker>& c);
+
   static constexpr float kLookAhead = 2;         // metres ahead of the hero its destination lies
   static constexpr float kViewSmoothing = 0.2f;  // seconds the view takes to catch up
 
   eng::Ref<eng::Joystick> stick;
-  eng::Ref<eng::NavAgent> agent;               // the hero's own agent
-  eng::Ref<eng::Placement> view;               // the camera that follows
-  eng::Vec3 viewOffset{0, 11, -8};             // where the view stands from the hero
-  float speed = 5;                             // m/s at a full push
-  float strikeEvery = 0.45f;                   // seconds between blows
+  eng::Ref<eng::NavAgent> agent;
+  eng::Ref<eng::Placement> view;
+  eng::Vec3 viewOffset{0, 11, -8};
+  float speed = 5;
+  float strikeEvery = 0.45f;
   eng::Ref<eng::AnimController> boyAnim;
   eng::Ref<eng::AnimController> girlAnim;
-  eng::Ref<eng::ParticleEffect> strikePart;    // plays at each blow (optional)
+  eng::Ref<eng::ParticleEffect> strikePart;
 
   void begin() override;
   void tick() override;

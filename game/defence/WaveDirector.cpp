@@ -11,6 +11,27 @@
 
 namespace game {
 
+void WaveDirector::reflect(eng::ClassBuilder<WaveDirector>& c, const DirectorTable& location) {
+  ENG_FIELD(c, LevelText).hint("shows \"Level #\" and the stored wave");
+  ENG_FIELD(c, LevelTextBlack).hint("its dark copy, showing the same");
+  for (const char* g : location.groups)
+    c.field(g, [name = std::string(g)](WaveDirector& d) -> auto& { return d.groups[name]; })
+        .hint("the wave's group of zombies, inactive until its release");
+  ENG_FIELD(c, ZombieAlive).hint("the zombies of the wave still to go, as stored");
+  ENG_FIELD(c, wave).hint("the wave, as stored");
+  ENG_FIELD(c, NewLevelAnim).hint("trigger \"newlevel\": the banner of a new wave");
+  if (location.introField)
+    c.field(location.introField, &WaveDirector::introduction).hint("the new enemy's introduction panel");
+  if (location.hasSpawner)
+    ENG_FIELD(c, spawner).hint("the special wave's supply of throwables, switched on as it starts");
+  ENG_FIELD(c, LoadScript).hint("carries the loading screen that hands over to the next location");
+  if (location.hasCampaignComplete)
+    ENG_FIELD(c, CampaignComplete)
+        .hint("the panel after the campaign's last wave; without it the director hands over at once");
+  for (std::size_t i = 0; i < location.operations.size(); ++i)
+    c.op(location.operations[i].name, [i](WaveDirector& d) { d.run(d.table().operations[i]); });
+}
+
 void WaveDirector::begin() {
   wave = storedWave(prefs());
   // A row may store a new wave (the fresh start stores 1), which the rows after it then meet.

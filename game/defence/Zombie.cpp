@@ -1,7 +1,8 @@
 #include "game/defence/Zombie.h"
 
 #include <algorithm>
-#include <array>
+#include <span>
+#include <string_view>
 
 #include "engine/core/Required.h"
 #include "engine/core/Scene.h"
@@ -14,24 +15,29 @@
 namespace game {
 namespace {
 
-constexpr std::array<std::string_view, 2> kCastleAndBarrier{names::castle, names::barrierCopy};
-constexpr std::array<std::string_view, 1> kArrowArea{names::castleArrowArea};
-constexpr std::array<std::string_view, 1> kCastle{names::castle};
-
 bool among(std::span<const std::string_view> list, std::string_view name) {
   return std::find(list.begin(), list.end(), name) != list.end();
 }
 
 }  // namespace
 
-std::span<const ZombieKind> zombieKinds() {
-  // The walker fights at the castle and at barriers; the brain-pitcher takes its stance in
-  // "castleArrowArea" and walks on only when it leaves the castle.
-  static constexpr ZombieKind kinds[] = {
-      {"ZombieScript", kCastleAndBarrier, kCastleAndBarrier, 2},
-      {"ZombieArrowScript", kArrowArea, kCastle, 1},
-  };
-  return kinds;
+void Zombie::reflect(eng::ClassBuilder<Zombie>& c, const ZombieKind&) {
+  ENG_FIELD(c, health).hint("hits still needed");
+  ENG_FIELD(c, blood).hint("the template of the blood copied at death");
+  ENG_FIELD(c, Enemy).hint("the zombie's agent");
+  ENG_FIELD(c, anim).hint("bools \"walk\" and \"attack\"");
+  ENG_FIELD(c, player).hint("where it walks to");
+  ENG_FIELD(c, speed).hint("the agent's speed at begin, given back on leaving a stop zone");
+  ENG_FIELD(c, newForm).hint("the local scale of the corpse");
+  ENG_FIELD(c, SizeMultiplicate).hint("the factor on the local scale per hit");
+  ENG_FIELD(c, fire).hint("burning");
+  ENG_FIELD(c, ZombiePar).hint("switched off by a death in fire");
+  ENG_FIELD(c, startMoveIn).hint("seconds from the group's release to walking");
+  ENG_FIELD(c, DieFromFire).hint("seconds from entering fire to death");
+  ENG_OP(c, letsGo1);
+  ENG_OP(c, deletezombie);
+  ENG_OP(c, ZombieDie);
+  ENG_OP(c, walk);
 }
 
 void Zombie::begin() {
@@ -58,7 +64,7 @@ void Zombie::contactEnter(eng::Collider& other) {
   takeHit(&touching);
 }
 
-bool Zombie::Struck() {
+bool Zombie::takeBlow() {
   if (period_ == 1 || health <= 0) return false;
   takeHit(nullptr);
   return true;

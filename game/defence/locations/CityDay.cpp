@@ -1,12 +1,12 @@
 // The city day's director: waves 12-15, the big zombie's special wave 13 (started by an
 // operation named w8), hand-over with 16 stored. Clearing 12 fires no banner. Its rows for a
 // stored 5, 6 and 7 name operations it does not have, so they do nothing.
-#include "game/defence/Directors.h"
+#include "game/defence/DirectorTable.h"
 
 namespace game {
 using namespace rows;
 
-const DirectorTable& cityDayScriptTable() {
+const DirectorTable& cityDayTable() {
   static const DirectorTable t{
       .className = "cityDayScript",
       .groups = {"wave12", "wave13", "wave14", "wave15"},

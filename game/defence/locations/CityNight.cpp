@@ -1,12 +1,12 @@
 // The city night's director: waves 16-19, no special wave, every delay 10 s, hand-over with 20
 // stored. The placeholder 8 of wave 18 differs from the 12 its group holds; only has to be
 // nonzero.
-#include "game/defence/Directors.h"
+#include "game/defence/DirectorTable.h"
 
 namespace game {
 using namespace rows;
 
-const DirectorTable& cityNightScriptTable() {
+const DirectorTable& cityNightTable() {
   static const DirectorTable t{
       .className = "cityNightScript",
       .groups = {"wave16", "wave17", "wave18", "wave19"},

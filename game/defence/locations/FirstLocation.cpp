@@ -1,10 +1,10 @@
 // The first location's director: waves 1-7, no special wave, hand-over with 8 stored.
-#include "game/defence/Directors.h"
+#include "game/defence/DirectorTable.h"
 
 namespace game {
 using namespace rows;
 
-const DirectorTable& waveScriptTable() {
+const DirectorTable& firstLocationTable() {
   static const DirectorTable t{
       .className = "waveScript",
       .groups = {"wave1", "wave2", "wave3", "wave4", "wave5", "wave6", "wave7"},

@@ -1,12 +1,12 @@
 // The grave day's director: waves 20-23, the brain-pitcher's special wave 21, delays 14 s,
 // hand-over with 24 stored. The introduction is read only when entering at 21; clearing 20
 // starts w21 directly.
-#include "game/defence/Directors.h"
+#include "game/defence/DirectorTable.h"
 
 namespace game {
 using namespace rows;
 
-const DirectorTable& GraveDayScriptTable() {
+const DirectorTable& graveDayTable() {
   static const DirectorTable t{
       .className = "GraveDayScript",
       .groups = {"wave20", "wave21", "wave22", "wave23"},

@@ -4,12 +4,12 @@
 // hands over at once when the scene has no such panel. A save that holds 28 or more (the game
 // never stores one; a hand-edited save may) is a campaign won too: entering with it does the
 // same, instead of handing over to this very location again and again.
-#include "game/defence/Directors.h"
+#include "game/defence/DirectorTable.h"
 
 namespace game {
 using namespace rows;
 
-const DirectorTable& GarveNightScriptTable() {
+const DirectorTable& graveNightTable() {
   static const DirectorRow wonAlready = [] {
     DirectorRow row = campaignComplete(28, 24);
     row.orAbove = true;

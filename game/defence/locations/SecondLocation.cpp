@@ -1,12 +1,12 @@
 // The second location's director: waves 8-11, the creep's special wave 8, hand-over with 12
 // stored. Its rows for 3 and 5-7 serve the developer menu, which can open it with a wave of the
 // first location.
-#include "game/defence/Directors.h"
+#include "game/defence/DirectorTable.h"
 
 namespace game {
 using namespace rows;
 
-const DirectorTable& NightwaveScriptTable() {
+const DirectorTable& secondLocationTable() {
   static const DirectorTable t{
       .className = "NightwaveScript",
       .groups = {"wave8", "wave9", "wave10", "wave11", "wave5", "wave6", "wave7"},

@@ -6,7 +6,7 @@
 #include "engine/core/GameClock.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/UiRect.h"
-#include "game/defence/TowerScript.h"
+#include "game/defence/Castle.h"
 #include "game/throwing/GrabController.h"
 #include "support/CaseName.h"
 #include "support/GameWorld.h"
@@ -40,7 +40,7 @@ TEST_P(CarryOverButtons, PressOnlyWhatBeganOnThem) {
   w.open("FirstLocation");
   w.pressPlay();
   w.runUntil(2.5);  // the camera has flown in
-  auto& castle = *w.object("castle").behaviour<game::TowerScript>();
+  auto& castle = *w.object("castle").behaviour<game::Castle>();
   auto& grab = *w.object("Rig/Player").behaviour<game::GrabController>();
   if (g.castleFalls && !g.carry) {
     castle.HealthMinus(10);

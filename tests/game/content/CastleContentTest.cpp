@@ -11,7 +11,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/ui/UiRect.h"
-#include "game/defence/TowerScript.h"
+#include "game/defence/Castle.h"
 #include "support/Census.h"
 #include "support/GameWorld.h"
 
@@ -37,7 +37,7 @@ TEST_P(CastleOf, FallsAfterItsBlowsAndItsEndPanelLeadsAway) {
   EXPECT_TRUE(castle.part<eng::PhysicsBody>()->isKinematic());
   ASSERT_NE(castle.part<eng::Collider>(), nullptr);
   EXPECT_TRUE(castle.part<eng::Collider>()->isTrigger());
-  auto& tower = *castle.behaviour<game::TowerScript>();
+  auto& tower = *castle.behaviour<game::Castle>();
   EXPECT_EQ(tower.tower.get(), &castle.placement());
   EXPECT_EQ(tower.newhealth, castle.placement().position().y);
   // Walls, towers and gate (unit boxes and cylinders of height 1 and 2, scaled) reach the ground.

@@ -12,8 +12,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/render/RenderParts.h"
-#include "game/defence/HitScript.h"
-#include "game/defence/TowerScript.h"
+#include "game/defence/Castle.h"
+#include "game/defence/StrikingPart.h"
 #include "game/defence/Zombie.h"
 #include "support/GameWorld.h"
 
@@ -62,7 +62,7 @@ TEST_P(Kind, IsAFigureThatStrikesWithAPartOfItsOwn) {
     int striking = 0;
     for (eng::PhysicsBody* b : z.partsInChildren<eng::PhysicsBody>()) {
       if (&b->object() == &z) continue;
-      auto* hit = b->object().behaviour<game::hitScript>();
+      auto* hit = b->object().behaviour<game::StrikingPart>();
       ASSERT_NE(hit, nullptr) << b->object().path();
       EXPECT_TRUE(b->isKinematic());
       EXPECT_NE(b->object().part<eng::Collider>(), nullptr);
@@ -81,13 +81,13 @@ TEST_P(Kind, WalksToTheCastleAndStrikesOnceASwing) {
   w.pressPlay();
   eng::SceneObject& group = w.object(std::string("Waves/") + g.group);
   for (eng::Placement* c : group.placement().children()) c->object().setActive(c == group.placement().child(0));
-  game::hitScript* part = nullptr;
+  game::StrikingPart* part = nullptr;
   for (eng::PhysicsBody* b : group.placement().child(0)->object().partsInChildren<eng::PhysicsBody>())
-    if (auto* h = b->object().behaviour<game::hitScript>()) part = h;
+    if (auto* h = b->object().behaviour<game::StrikingPart>()) part = h;
   ASSERT_NE(part, nullptr);
   w.prefs->setFloat("ZombieAlive", 99);
   group.setActive(true);
-  auto& castle = *w.object("castle").behaviour<game::TowerScript>();
+  auto& castle = *w.object("castle").behaviour<game::Castle>();
   double stance = -1;
   for (int guard = 0; guard < 60 * 40 && stance < 0; ++guard) {
     w.frame();

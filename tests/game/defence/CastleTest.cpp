@@ -12,8 +12,8 @@
 #include "engine/media/ParticleEffect.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/ui/UiRect.h"
-#include "game/defence/HitScript.h"
-#include "game/defence/TowerScript.h"
+#include "game/defence/Castle.h"
+#include "game/defence/StrikingPart.h"
 #include "support/GameWorld.h"
 
 namespace {
@@ -61,7 +61,7 @@ class Castle : public ::testing::Test {
     w.loadText(battlefield(height));
     w.frame(kDt);
   }
-  game::TowerScript& tower() { return *w.object("castle").behaviour<game::TowerScript>(); }
+  game::Castle& tower() { return *w.object("castle").behaviour<game::Castle>(); }
   eng::PhysicsBody& body() { return *w.object("castle").part<eng::PhysicsBody>(); }
   float fill() { return w.object("HUD/Bar").part<eng::FillImage>()->fillAmount; }
   bool endShown() { return w.object("EndCont").activeSelf(); }
@@ -120,11 +120,11 @@ TEST_F(Castle, ABlowLightensTheBodyForASecondAndEveryRestoreGivesTheMassOfBegin)
   open(2);
   EXPECT_EQ(tower().mass(), 50);
   tower().HealthMinus(0.2f);
-  EXPECT_EQ(body().mass(), game::TowerScript::kStruckMass);
+  EXPECT_EQ(body().mass(), game::Castle::kStruckMass);
   w.runUntil(0.5, kDt);
   tower().HealthMinus(0.2f);
   w.runUntil(0.95, kDt);
-  EXPECT_EQ(body().mass(), game::TowerScript::kStruckMass);
+  EXPECT_EQ(body().mass(), game::Castle::kStruckMass);
   w.runUntil(1.05, kDt);
   EXPECT_EQ(body().mass(), 50);
   body().setMass(7);
@@ -151,13 +151,13 @@ TEST_F(Striking, APartDealsOneBlowAndRestsForASecond) {
   strike("ArmA");
   EXPECT_FLOAT_EQ(tower().ypos(), 1.8f);
   EXPECT_EQ(splinters("ArmA"), 1u);
-  EXPECT_EQ(w.object("ArmA").behaviour<game::hitScript>()->oncePerTime(), 0);
+  EXPECT_EQ(w.object("ArmA").behaviour<game::StrikingPart>()->oncePerTime(), 0);
   w.runUntil(0.6, kDt);
   strike("ArmA");  // still resting
   EXPECT_FLOAT_EQ(tower().ypos(), 1.8f);
   EXPECT_EQ(splinters("ArmA"), 1u);
   w.runUntil(1.1, kDt);
-  EXPECT_EQ(w.object("ArmA").behaviour<game::hitScript>()->oncePerTime(), 1);
+  EXPECT_EQ(w.object("ArmA").behaviour<game::StrikingPart>()->oncePerTime(), 1);
   moveTo("ArmA", {0, 1, 0});
   w.runUntil(2.5, kDt);  // staying inside deals nothing more
   EXPECT_FLOAT_EQ(tower().ypos(), 1.6f);

@@ -47,7 +47,7 @@ TEST_P(Touching, BurstsOnlyWhatIsNamedZombie) {
   test::GameWorld w;
   w.loadText(decoyField(name));
   w.frame();
-  auto& decoy = *w.object("Decoy").behaviour<game::whitemanscript>();
+  auto& decoy = *w.object("Decoy").behaviour<game::Decoy>();
   decoy.contactEnter(*w.object(name).part<eng::Collider>());
   auto& anim = *w.object("Decoy").part<eng::AnimController>();
   EXPECT_EQ(w.object(name).behaviour<game::objectscript>()->num(), bursts ? 0 : 1);
@@ -70,7 +70,7 @@ TEST(Decoy, HeadsForItsPointEveryFrame) {
   w.frame();
   auto& agent = *w.object("Decoy").part<eng::NavAgent>();
   EXPECT_EQ(agent.destination(), (eng::Vec3{0, 0, 20}));
-  w.object("Decoy").behaviour<game::whitemanscript>()->point = {5, 0, 10};
+  w.object("Decoy").behaviour<game::Decoy>()->point = {5, 0, 10};
   w.frame();
   EXPECT_EQ(agent.destination(), (eng::Vec3{5, 0, 10}));
   w.run(2);
@@ -102,7 +102,7 @@ TEST(Decoy, AZombieItBurstsAwayStillEndsItsWave) {
   const eng::Vec3 ahead = walker.placement().position() + walker.placement().forward() * 4.0f;
   eng::SceneObject& placed = w.scene().instantiate(*decoy, eng::Vec3{ahead.x, 0, ahead.z});
   auto& anim = *placed.part<eng::AnimController>();
-  auto& decoyScript = *placed.behaviour<game::whitemanscript>();
+  auto& decoyScript = *placed.behaviour<game::Decoy>();
   const eng::Ref<eng::SceneObject> gone(walker);
   for (int guard = 0; !anim.getBool("run") && guard < 600; ++guard) {
     decoyScript.point = walker.placement().position();

@@ -1,4 +1,4 @@
-#include "game/defence/ZombieHsee.h"
+#include "game/defence/BarrierAttacker.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
@@ -6,13 +6,18 @@
 
 namespace game {
 
-void ZombieHsee::zoneEnter(eng::Collider& other) {
+void BarrierAttacker::reflect(eng::ClassBuilder<BarrierAttacker>& c) {
+  ENG_FIELD(c, Enemy).hint("the walker's agent");
+  ENG_FIELD(c, anim).hint("bool \"attack\"");
+}
+
+void BarrierAttacker::zoneEnter(eng::Collider& other) {
   if (other.object().name() != names::barrierCopy) return;
   Enemy->speed = 0;
   anim->setBool("attack", true);
 }
 
-void ZombieHsee::zoneExit(eng::Collider& other) {
+void BarrierAttacker::zoneExit(eng::Collider& other) {
   if (other.object().name() != names::barrierCopy) return;
   Enemy->speed = kWalkOnSpeed;
   anim->setBool("attack", false);

@@ -1,8 +1,9 @@
 #pragma once
-// TowerScript: the castle. Its health is its height: every blow (HealthMinus) sinks it into the
-// ground, the health bar shows the height left as a share of the starting height, and when none
-// is left the end panel shows and the game freezes. The castle's body is lightened for a second
-// after each blow.
+// Castle ("TowerScript"): the castle. Its health is its height: every blow (HealthMinus) sinks it
+// into the ground, the health bar shows the height left as a share of the starting height, and
+// when none is left the end panel shows and the game freezes. The castle's body is lightened for
+// a second after each blow.
+#include "engine/content/ClassBuilder.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Placement.h"
 #include "engine/core/Ref.h"
@@ -11,12 +12,14 @@
 
 namespace game {
 
-class TowerScript final : public eng::Behaviour {
+class Castle final : public eng::Behaviour {
  public:
-  float newhealth = 0;                // the starting height, taken at begin
-  eng::Ref<eng::Placement> tower;     // the castle's own placement, read at begin
-  eng::Ref<eng::FillImage> bar;       // the health bar
-  eng::Ref<eng::SceneObject> EndCont; // the end panel of a lost battle
+  static void reflect(eng::ClassBuilder<Castle>& c);
+
+  float newhealth = 0;
+  eng::Ref<eng::Placement> tower;
+  eng::Ref<eng::FillImage> bar;
+  eng::Ref<eng::SceneObject> EndCont;
 
   // The mass of the castle's body while a blow is being taken.
   static constexpr float kStruckMass = 0.0001f;
@@ -37,7 +40,7 @@ class TowerScript final : public eng::Behaviour {
  private:
   float xpos_ = 0, ypos_ = 0, zpos_ = 0;
   float mass_ = 0;
-  float once_ = 0;
+  float once_ = 0;  // 1 once the loss has been shown
 };
 
 }  // namespace game

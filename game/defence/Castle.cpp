@@ -1,4 +1,4 @@
-#include "game/defence/TowerScript.h"
+#include "game/defence/Castle.h"
 
 #include "engine/core/GameClock.h"
 #include "engine/core/Required.h"
@@ -10,7 +10,16 @@ namespace {
 eng::PhysicsBody& bodyOf(eng::SceneObject& castle) { return eng::required<eng::PhysicsBody>(castle, "PhysicsBody"); }
 }  // namespace
 
-void TowerScript::begin() {
+void Castle::reflect(eng::ClassBuilder<Castle>& c) {
+  ENG_FIELD(c, newhealth).hint("the starting height, taken at begin");
+  ENG_FIELD(c, tower).hint("the castle's own placement, read at begin");
+  ENG_FIELD(c, bar).hint("the health bar");
+  ENG_FIELD(c, EndCont).hint("the end panel of a lost battle");
+  ENG_OP(c, HealthMinus);
+  ENG_OP(c, massBack);
+}
+
+void Castle::begin() {
   const eng::Vec3 at = tower->position();
   xpos_ = at.x;
   ypos_ = at.y;
@@ -19,7 +28,7 @@ void TowerScript::begin() {
   newhealth = ypos_;
 }
 
-void TowerScript::tick() {
+void Castle::tick() {
   const float left = ypos_ / newhealth;
   bar->fillAmount = left;
   if (left <= 0 && once_ == 0) {
@@ -29,13 +38,13 @@ void TowerScript::tick() {
   }
 }
 
-void TowerScript::HealthMinus(float minus) {
+void Castle::HealthMinus(float minus) {
   bodyOf(object()).setMass(kStruckMass);
   ypos_ -= minus;
   placement().setPosition({xpos_, ypos_, zpos_});
   callLater("massBack", 1);
 }
 
-void TowerScript::massBack() { bodyOf(object()).setMass(mass_); }
+void Castle::massBack() { bodyOf(object()).setMass(mass_); }
 
 }  // namespace game
