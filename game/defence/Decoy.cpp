@@ -1,6 +1,5 @@
 #include "game/defence/Decoy.h"
 
-#include "engine/core/Required.h"
 #include "engine/physics/Collider.h"
 #include "game/defence/BattleNames.h"
 #include "game/state/CallByName.h"
