@@ -14,9 +14,9 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/ViewCamera.h"
 #include "engine/ui/UiSystem.h"
-#include "game/missions/Bandit.h"
-#include "game/missions/Person.h"
-#include "game/missions/Pirate.h"
+#include "game/missions/EscapingBandit.h"
+#include "game/missions/PirateGuard.h"
+#include "game/missions/TownGuard.h"
 #include "game/throwing/GrabTuning.h"
 #include "game/throwing/ObjectScript.h"
 #include "game/throwing/TargetAppear.h"
@@ -44,7 +44,7 @@ eng::SceneObject* banditOf(const eng::Scene& scene) {
   eng::SceneObject* found = nullptr;
   scene.forEachObject([&](eng::SceneObject& o) {
     if (!found && alive(o))
-      if (const auto* b = o.behaviour<game::BanditScript>(); b && !b->caught() && !b->won()) found = &o;
+      if (const auto* b = o.behaviour<game::EscapingBandit>(); b && !b->caught() && !b->won()) found = &o;
   });
   return found;
 }
@@ -76,7 +76,7 @@ struct Sight {
 std::vector<Sight> sightsOf(const eng::Scene& scene) {
   std::vector<Sight> out;
   scene.forEachObject([&](eng::SceneObject& o) {
-    if (!alive(o) || !o.behaviour<game::PersonScript>()) return;
+    if (!alive(o) || !o.behaviour<game::TownGuard>()) return;
     const auto* volume = o.part<eng::CapsuleCollider>();
     const float scale = std::abs(o.placement().lossyScale().x);
     out.push_back({o.placement().position(), (volume ? volume->radius() : 2) * scale + kSightMargin});
@@ -116,7 +116,7 @@ eng::Vec2 toward(eng::Vec2 from, eng::Vec2 to, float most) {
 
 bool MissionPlanner::playsIn(const eng::Scene& scene) {
   bool bandit = false;
-  scene.forEachObject([&](eng::SceneObject& o) { bandit = bandit || o.behaviour<game::BanditScript>(); });
+  scene.forEachObject([&](eng::SceneObject& o) { bandit = bandit || o.behaviour<game::EscapingBandit>(); });
   return bandit;
 }
 
@@ -130,7 +130,7 @@ std::optional<Take> MissionPlanner::plan(const View& v) {
   // The pirates still standing, the one nearest the bandit first.
   std::vector<eng::SceneObject*> pirates;
   v.scene.forEachObject([&](eng::SceneObject& o) {
-    if (alive(o) && o.behaviour<game::PirateRunning>()) pirates.push_back(&o);
+    if (alive(o) && o.behaviour<game::PirateGuard>()) pirates.push_back(&o);
   });
   std::sort(pirates.begin(), pirates.end(), [&](eng::SceneObject* a, eng::SceneObject* b) {
     return flat(a->placement().position(), hideout) < flat(b->placement().position(), hideout);

@@ -2,7 +2,7 @@
 // The rescue missions' planner. It clears the way first: every pirate still standing gets a thrown
 // thing dropped on it (the one nearest the bandit first, each with the throwable lying nearest
 // it), where it will be when the thing comes down. Then it carries the gold to the bandit's grab
-// zone, round the sight of every guard (PersonScript) between the two, and the bandit runs.
+// zone, round the sight of every guard (TownGuard) between the two, and the bandit runs.
 // A throw that missed leaves its thing on the field to be taken again.
 #include <optional>
 #include <span>

@@ -1,23 +1,32 @@
 #include "game/missions/Ship.h"
 
 #include "engine/physics/Collider.h"
-#include "game/missions/Pirate.h"
+#include "game/missions/PirateGuard.h"
 
 namespace game {
 
-void burstAShip::contactEnter(eng::Collider& other) {
-  if (!other.object().behaviour<PirateRunning>()) return;
+void Ship::reflect(eng::ClassBuilder<Ship>& c) {
+  ENG_FIELD(c, bursting).hint("the burst effect");
+  ENG_FIELD(c, ship);
+  ENG_FIELD(c, Chest);
+  ENG_FIELD(c, EndCont).hint("the end panel");
+  ENG_OP(c, burst);
+  ENG_OP(c, EndContOn);
+}
+
+void Ship::contactEnter(eng::Collider& other) {
+  if (!other.object().behaviour<PirateGuard>()) return;
   bursting->setActive(true);
   ship->setActive(false);
 }
 
-void burstAShip::burst() {
+void Ship::burst() {
   bursting->setActive(true);
   ship->setActive(false);
   Chest->setActive(true);
   callLater("EndContOn", kEndPanelDelay);
 }
 
-void burstAShip::EndContOn() { EndCont->setActive(true); }
+void Ship::EndContOn() { EndCont->setActive(true); }
 
 }  // namespace game

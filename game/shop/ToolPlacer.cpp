@@ -22,6 +22,13 @@ constexpr float kPastZone = 0.001f;
 
 }  // namespace
 
+void ToolPlacer::reflect(eng::ClassBuilder<ToolPlacer>& c) {
+  ENG_FIELD(c, tool).hint("template put on the ground");
+  ENG_FIELD(c, armedMark).hint("shown while a tap chose the tool (may be absent)");
+  ENG_FIELD(c, dimmedColor).hint("the button's look until the next wave");
+  ENG_OP(c, Choose);
+}
+
 void ToolPlacer::begin() {
   if (auto* image = object().part<eng::Image>()) colour_ = image->color;
   choose(false);

@@ -1,7 +1,7 @@
 #pragma once
-// A battle tool's button: puts a copy of `tool` (the barrier "5_barrierOrig", the fire
-// "6_FireOrig" or the decoy) on the ground, where the camera's ray through the pointer meets a
-// walkable ground collider, with no rotation. Two ways, both with one finger:
+// ToolPlacer: a battle tool's button. It puts a copy of `tool` (the barrier "5_barrierOrig", the
+// fire "6_FireOrig" or the decoy) on the ground, where the camera's ray through the pointer meets
+// a walkable ground collider, with no rotation. Two ways, both with one finger:
 //   - a drag from the button, released over the ground;
 //   - a tap on the button (its Button calls `Choose`; `armedMark` shows), then a tap on the
 //     ground. Any other tap while chosen lets go of the choice; a second tap on the button too.
@@ -14,6 +14,7 @@
 // "wave" changes, the moment the placed tool (a DestroyWithNewWave) vanishes.
 #include <optional>
 
+#include "engine/content/ClassBuilder.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
@@ -24,9 +25,11 @@ namespace game {
 
 class ToolPlacer final : public eng::Behaviour {
  public:
-  eng::Ref<eng::SceneObject> tool;                 // template put on the ground
-  eng::Ref<eng::SceneObject> armedMark;            // shown while a tap chose the tool (may be absent)
-  eng::ColorRGBA dimmedColor{0.4f, 0.4f, 0.4f, 0.6f};  // the button's look until the next wave
+  static void reflect(eng::ClassBuilder<ToolPlacer>& c);
+
+  eng::Ref<eng::SceneObject> tool;
+  eng::Ref<eng::SceneObject> armedMark;
+  eng::ColorRGBA dimmedColor{0.4f, 0.4f, 0.4f, 0.6f};
 
   void begin() override;
   void tick() override;

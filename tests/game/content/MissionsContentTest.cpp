@@ -12,13 +12,14 @@
 #include "engine/nav/NavSystem.h"
 #include "engine/ui/UiRect.h"
 #include "game/flow/LoadingScreen.h"
-#include "game/missions/Bandit.h"
-#include "game/missions/Ground.h"
-#include "game/missions/LevelLabel.h"
-#include "game/missions/MainPlayer.h"
+#include "game/missions/BanditGrabZone.h"
+#include "game/missions/EscapingBandit.h"
+#include "game/missions/LevelCaption.h"
+#include "game/missions/MissionGround.h"
 #include "game/missions/MissionNames.h"
-#include "game/missions/Person.h"
-#include "game/missions/Pirate.h"
+#include "game/missions/MissionPlayer.h"
+#include "game/missions/PirateGuard.h"
+#include "game/missions/TownGuard.h"
 #include "game/state/ButtonNames.h"
 #include "game/throwing/ObjectScript.h"
 #include "game/throwing/ThingScript.h"
@@ -66,42 +67,42 @@ TEST_P(MissionScene, IsARealLevelChainedToTheNext) {
   eng::Scene& s = w.open(m.scene);
   ASSERT_TRUE(s.system<eng::NavSystem>()->hasMesh());
 
-  ASSERT_EQ(count<game::BanditScript>(s), 1);
-  const auto* bandit = first<game::BanditScript>(s);
+  ASSERT_EQ(count<game::EscapingBandit>(s), 1);
+  const auto* bandit = first<game::EscapingBandit>(s);
   EXPECT_EQ(bandit->LvlName, m.next);
   EXPECT_EQ(bandit->LvlNumber, m.nextNumber);
   EXPECT_EQ(bandit->targetPoint.get(), &s.findByName(game::names::CubeToRun)->placement());
-  EXPECT_EQ(count<game::BanditCylinderScript>(s), 1);
+  EXPECT_EQ(count<game::BanditGrabZone>(s), 1);
 
   const eng::SceneObject* player = s.findByName(game::names::Player);
   ASSERT_NE(player, nullptr);
-  EXPECT_NE(player->behaviour<game::MainPlayerScript>(), nullptr);
+  EXPECT_NE(player->behaviour<game::MissionPlayer>(), nullptr);
   EXPECT_GE(count<game::thingScript>(s), 1);
-  const int pirates = count<game::PirateRunning>(s);
+  const int pirates = count<game::PirateGuard>(s);
   EXPECT_GE(pirates, 2);
   int throwables = 0;
   s.forEachObject([&](const eng::SceneObject& o) {
-    throwables += o.behaviour<game::objectscript>() && !o.behaviour<game::thingScript>() && !o.behaviour<game::PirateRunning>();
+    throwables += o.behaviour<game::objectscript>() && !o.behaviour<game::thingScript>() && !o.behaviour<game::PirateGuard>();
   });
   EXPECT_GE(throwables, pirates + 1) << "a thing for every pirate and one to spare";
 
   // Every guard knows whom it catches and how the mission ends; the ground's pirates are pirates.
   s.forEachObject([&](const eng::SceneObject& o) {
-    if (const auto* p = o.behaviour<game::PirateRunning>()) {
+    if (const auto* p = o.behaviour<game::PirateGuard>()) {
       EXPECT_EQ(p->MainPlayer.get(), player) << o.path();
       EXPECT_TRUE(p->LoadScript) << o.path();
       ASSERT_EQ(p->bandit.size(), 1u) << o.path();
-      EXPECT_EQ(p->bandit[0]->behaviour<game::BanditScript>(), bandit) << o.path();
+      EXPECT_EQ(p->bandit[0]->behaviour<game::EscapingBandit>(), bandit) << o.path();
     }
-    if (const auto* p = o.behaviour<game::PersonScript>()) {
+    if (const auto* p = o.behaviour<game::TownGuard>()) {
       EXPECT_EQ(p->MainPlayer.get(), player) << o.path();
       EXPECT_TRUE(p->LoadScript) << o.path();
     }
   });
-  const auto* ground = first<game::GroundScript>(s);
+  const auto* ground = first<game::MissionGround>(s);
   ASSERT_NE(ground, nullptr);
   EXPECT_FALSE(ground->Persons.empty());
-  for (const auto& heard : ground->Persons) EXPECT_NE(heard->behaviour<game::PirateRunning>(), nullptr);
+  for (const auto& heard : ground->Persons) EXPECT_NE(heard->behaviour<game::PirateGuard>(), nullptr);
 
   // A loss reloads this mission.
   const auto* loader = s.findByName("LoadScript")->behaviour<game::LoadingScreen>();
@@ -115,7 +116,7 @@ TEST_P(MissionScene, IsARealLevelChainedToTheNext) {
   EXPECT_TRUE(pressableButtonUnder(s, "WinCont", button::MenuButton));
   EXPECT_TRUE(pressableButtonUnder(s, "EndCont", button::RestartButton));
   EXPECT_TRUE(pressableButtonUnder(s, "EndCont", button::MenuButton));
-  EXPECT_EQ(count<game::textLevelNumScript>(s), 1);
+  EXPECT_EQ(count<game::LevelCaption>(s), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Missions, MissionScene,

@@ -17,11 +17,14 @@
 #include "engine/media/SoundSource.h"
 #include "engine/render/RenderParts.h"
 #include "engine/ui/UiRect.h"
-#include "game/shop/Looks.h"
+#include "game/shop/FigureCard.h"
+#include "game/shop/GirlLook.h"
 #include "game/shop/MenuPanels.h"
+#include "game/shop/PlayerFigure.h"
+#include "game/shop/RandomLook.h"
 #include "game/shop/ShopButtonNames.h"
-#include "game/shop/SkinShop.h"
-#include "game/shop/ToolShop.h"
+#include "game/shop/ToolOffer.h"
+#include "game/shop/WornHat.h"
 #include "support/GameWorld.h"
 
 namespace {
@@ -151,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(Menu, MenuButton, ::testing::ValuesIn(kMenuButtons),
 TEST(MenuStage, OpensOnTheStageInItsEverydayLight) {
   test::GameWorld w;
   w.open("menu");
-  const auto* menu = w.object("Menu").behaviour<game::menuScript>();
+  const auto* menu = w.object("Menu").behaviour<game::MenuPanels>();
   ASSERT_NE(menu, nullptr);
   const std::map<std::string, const eng::Ref<eng::SceneObject>*> fields = {
       {"earthstage", &menu->earthstage}, {"shop", &menu->shop},       {"shopPanel", &menu->shopPanel},
@@ -169,7 +172,7 @@ TEST(MenuStage, OpensOnTheStageInItsEverydayLight) {
   for (const auto* light : {&menu->DirLight, &menu->skillspotlight, &menu->weaponsLight})
     EXPECT_NE((*light)->part<eng::Light>(), nullptr);
   EXPECT_EQ(menu->skillspotlight->part<eng::Light>()->type, eng::LightType::Spot);
-  EXPECT_NE(menu->player->behaviour<game::personappear>(), nullptr) << "the hero is the player figure";
+  EXPECT_NE(menu->player->behaviour<game::PlayerFigure>(), nullptr) << "the hero is the player figure";
 }
 
 // What a figure of meshes looks like: its renderers' meshes and colours, in order.
@@ -229,7 +232,7 @@ TEST(Shop, EachOffersMarksLieOverItsTakeButton) {
   std::set<float> tools;
   int offers = 0;
   w.scene().forEachObject([&](const eng::SceneObject& o) {
-    if (const auto* offer = o.behaviour<game::thingsChooseAndBuy>()) {
+    if (const auto* offer = o.behaviour<game::ToolOffer>()) {
       ++offers;
       keys.insert(offer->name);
       tools.insert(offer->thingNum);
@@ -239,7 +242,7 @@ TEST(Shop, EachOffersMarksLieOverItsTakeButton) {
       EXPECT_TRUE(drawnAfter(*offer->SelectBut, *offer->BuyBut) && drawnAfter(*offer->SelectedBut, *offer->SelectBut));
       for (const auto* mark : {&offer->BuyBut, &offer->SelectBut, &offer->SelectedBut}) EXPECT_FALSE((*mark)->activeSelf());
     }
-    if (const auto* card = o.behaviour<game::buychecker>()) {
+    if (const auto* card = o.behaviour<game::FigureCard>()) {
       ASSERT_TRUE(card->ButBuy && card->ButBought && card->selected) << o.path();
       EXPECT_TRUE(sameRect(*card->ButBought, *card->ButBuy)) << o.path();
       EXPECT_TRUE(sameRect(*card->selected, *card->ButBuy)) << o.path();
@@ -256,7 +259,7 @@ TEST(Shop, EachOffersMarksLieOverItsTakeButton) {
   EXPECT_EQ(keys.count(""), 0u);
 }
 
-void expectDressed(const game::personappear& player);
+void expectDressed(const game::PlayerFigure& player);
 
 // Where the player figure appears (in a battle, the hand's and the joystick's): the figure chosen in
 // the shop, in its hat, with the gem in the shown figure's hand.
@@ -265,18 +268,18 @@ class ScenePlayerFigure : public ::testing::TestWithParam<const char*> {};
 TEST_P(ScenePlayerFigure, IsTheChosenFigureInTheChosenHat) {
   test::GameWorld w;
   w.open(GetParam());
-  std::vector<const game::personappear*> figures;
+  std::vector<const game::PlayerFigure*> figures;
   w.scene().forEachObject([&](const eng::SceneObject& o) {
-    if (const auto* p = o.behaviour<game::personappear>()) figures.push_back(p);
+    if (const auto* p = o.behaviour<game::PlayerFigure>()) figures.push_back(p);
   });
   ASSERT_FALSE(figures.empty());
-  for (const game::personappear* figure : figures) expectDressed(*figure);
+  for (const game::PlayerFigure* figure : figures) expectDressed(*figure);
 }
 
-void expectDressed(const game::personappear& player) {
+void expectDressed(const game::PlayerFigure& player) {
   ASSERT_TRUE(player.boy && player.girl);
   for (const eng::SceneObject* figure : {player.boy.get(), player.girl.get()}) {
-    const auto* hats = figure->behaviour<game::clothesScript>();
+    const auto* hats = figure->behaviour<game::WornHat>();
     ASSERT_NE(hats, nullptr) << figure->path();
     std::set<const eng::SceneObject*> distinct;
     for (const auto& hat : hats->hats) {
@@ -306,7 +309,7 @@ TEST(SceneOutfits, WaitHiddenWhereverAFigureWearsOne) {
   w.open("menu");
   int outfits = 0;
   auto check = [&](const eng::SceneObject& o) {
-    const auto* look = o.behaviour<game::createlook>();
+    const auto* look = o.behaviour<game::RandomLook>();
     if (!look) return;
     ++outfits;
     std::set<const eng::SceneObject*> parts;

@@ -6,16 +6,14 @@
 #include "engine/anim/AnimController.h"
 #include "engine/core/GameClock.h"
 #include "engine/core/Scene.h"
+#include "engine/media/ParticleEffect.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/ui/UiRect.h"
-#include "game/missions/Bandit.h"
-#include "game/missions/Blink.h"
-#include "game/missions/LevelLabel.h"
-#include "game/missions/MainPlayer.h"
-#include "game/missions/Person.h"
-#include "game/missions/Pirate.h"
-#include "game/missions/Ship.h"
+#include "game/missions/EscapingBandit.h"
+#include "game/missions/MissionPlayer.h"
+#include "game/missions/PirateGuard.h"
+#include "game/missions/TownGuard.h"
 
 namespace {
 using missiontest::Field;
@@ -105,7 +103,7 @@ TEST(HandOver, AThingInTheGrabZoneGoesToTheBanditWhoRunsAndThePiratesGiveChase) 
   EXPECT_EQ(w.object("Bandit/Zone").part<eng::ParticleEffect>()->playCount(), 1u);
   EXPECT_TRUE(w.object("Bandit").part<eng::AnimController>()->getBool("run"));
   for (const char* p : {"PirateA", "PirateB"}) {
-    auto& pirate = *w.object(p).behaviour<game::PirateRunning>();
+    auto& pirate = *w.object(p).behaviour<game::PirateGuard>();
     EXPECT_TRUE(pirate.run) << p;
     EXPECT_EQ(pirate.target.get(), &w.object("Bandit/Zone").placement()) << p << " chases the zone as it moves";
     EXPECT_TRUE(w.object(std::string(p) + "/Arrr").activeSelf());
@@ -120,7 +118,7 @@ TEST(HandOver, ASecondThingPaysAgainAndSendsThePiratesAgain) {
   missiontest::open(w, f);
   w.run(0.6);
   ASSERT_FALSE(exists(w, "Gold"));
-  auto& a = *w.object("PirateA").behaviour<game::PirateRunning>();
+  auto& a = *w.object("PirateA").behaviour<game::PirateGuard>();
   a.run = false;
   a.target = nullptr;
   const eng::Vec3 bandit = w.object("Bandit").placement().position();
@@ -154,7 +152,7 @@ TEST(Win, TheBanditMeetingCubeToRunWinsTheMissionOnceAndMovesTheSaveOn) {
   f.extra.push_back(thingIntoTheZone("Gold"));
   missiontest::open(w, f);
   w.runUntil(6.0);
-  ASSERT_TRUE(w.object("Bandit").behaviour<game::BanditScript>()->won());
+  ASSERT_TRUE(w.object("Bandit").behaviour<game::EscapingBandit>()->won());
   EXPECT_EQ(w.runtime->clock().timeScale, 0.000000001f);
   EXPECT_TRUE(w.object("Canvas/WinCont").activeSelf());
   EXPECT_EQ(w.prefs->getString("LvlName"), "mission2");
@@ -170,7 +168,7 @@ TEST(Win, TheBanditMeetingCubeToRunWinsTheMissionOnceAndMovesTheSaveOn) {
 TEST(Win, BanditEndingLeavesOneBodyHoweverOftenItIsCalled) {
   test::GameWorld w;
   missiontest::open(w);
-  auto& bandit = *w.object("Bandit").behaviour<game::BanditScript>();
+  auto& bandit = *w.object("Bandit").behaviour<game::EscapingBandit>();
   bandit.BanditEnding();
   bandit.BanditEnding();
   EXPECT_TRUE(bandit.caught());
@@ -188,7 +186,7 @@ TEST(Person, AThingThatComesNearSendsItAtThePlayerWhomItCatches) {
   f.personC = missiontest::person("PersonC", {4, 0, -4});
   f.extra.push_back(missiontest::throwable("Gold", {4, 3, -4}, true));
   missiontest::open(w, f);
-  auto& person = *w.object("PersonC").behaviour<game::PersonScript>();
+  auto& person = *w.object("PersonC").behaviour<game::TownGuard>();
   w.run(0.5);
   EXPECT_TRUE(person.run);
   EXPECT_EQ(person.targetPlace.get(), &w.object("Player").placement());
@@ -215,7 +213,7 @@ TEST(Person, ACatchOfTheBanditIsReportedAsNotCompletedAndTheFadeLoaderStartsAtOn
   missiontest::open(w, f);
   w.run(0.3);
   EXPECT_FALSE(exists(w, "Bandit"));
-  EXPECT_TRUE(w.object("PersonC").behaviour<game::PersonScript>()->banditWasSeen());
+  EXPECT_TRUE(w.object("PersonC").behaviour<game::TownGuard>()->banditWasSeen());
   EXPECT_EQ(w.runtime->analytics().last()["completed"], false);
   EXPECT_TRUE(w.object("Canvas/Loading").activeSelf());
   EXPECT_EQ(w.log().errorCount(), 0u) << "it does not run after a bandit that is gone";
@@ -233,8 +231,8 @@ TEST(Person, BeginsTheGameRunning) {
 TEST(PlayerBody, StandsTwoSecondsThenFallsAndShowsTheEndPanelAfterFour) {
   test::GameWorld w;
   missiontest::open(w);
-  w.object("Player").behaviour<game::MainPlayerScript>()->EndOfTheGame();
-  w.object("Player").behaviour<game::MainPlayerScript>()->EndOfTheGame();
+  w.object("Player").behaviour<game::MissionPlayer>()->EndOfTheGame();
+  w.object("Player").behaviour<game::MissionPlayer>()->EndOfTheGame();
   w.frame();
   ASSERT_EQ(copiesOf(w, "PlayerBody"), 1) << "one body however often the player is caught in a frame";
   eng::SceneObject* body = w.scene().findByName("PlayerBody(Clone)");

@@ -12,9 +12,9 @@
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/render/Material.h"
-#include "game/missions/Bandit.h"
-#include "game/missions/Ground.h"
-#include "game/missions/Pirate.h"
+#include "game/missions/EscapingBandit.h"
+#include "game/missions/MissionGround.h"
+#include "game/missions/PirateGuard.h"
 #include "game/throwing/CheckZombieOnCross.h"
 #include "game/throwing/ObjectScript.h"
 #include "game/throwing/Outline.h"
@@ -23,8 +23,8 @@ namespace {
 using missiontest::Field;
 using missiontest::json;
 
-game::PirateRunning& pirateOf(test::GameWorld& w, const std::string& name) {
-  return *w.object(name).behaviour<game::PirateRunning>();
+game::PirateGuard& pirateOf(test::GameWorld& w, const std::string& name) {
+  return *w.object(name).behaviour<game::PirateGuard>();
 }
 bool exists(test::GameWorld& w, const std::string& path) { return w.scene().find(path) != nullptr; }
 int copiesOf(test::GameWorld& w, const std::string& name) {
@@ -120,7 +120,7 @@ TEST(Landing, TheNearestPirateGoesAndFollowsTheObject) {
   w.run(1.0);
   EXPECT_FALSE(pirateOf(w, "PirateA").run);
   ASSERT_TRUE(pirateOf(w, "PirateB").run);
-  EXPECT_EQ(w.object("Ground").behaviour<game::GroundScript>()->Pirate.get(), &w.object("PirateB"));
+  EXPECT_EQ(w.object("Ground").behaviour<game::MissionGround>()->Pirate.get(), &w.object("PirateB"));
   w.object("Lure").placement().setPosition({6, 0.3, -6});
   w.run(0.1);
   EXPECT_NEAR(w.object("PirateB").part<eng::NavAgent>()->destination().x, 6, 0.5) << "it follows the object";
@@ -176,7 +176,7 @@ TEST(QuietChase, OnceTheCaughtBanditIsGoneThePirateStandsWhereItIs) {
   w.run(0.5);
   auto& agent = *w.object("PirateA").part<eng::NavAgent>();
   ASSERT_TRUE(agent.hasDestination());
-  w.object("Bandit").behaviour<game::BanditScript>()->BanditEnding();
+  w.object("Bandit").behaviour<game::EscapingBandit>()->BanditEnding();
   w.run(0.5);
   EXPECT_FALSE(exists(w, "Bandit"));
   EXPECT_FALSE(agent.hasDestination()) << "it does not walk on to the place of a bandit that is gone";

@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Scene.h"
-#include "game/shop/Looks.h"
+#include "game/shop/RandomLook.h"
 #include "support/GameWorld.h"
 
 namespace {
@@ -140,7 +140,7 @@ TEST(Outfits, EachFigureWearsOneOfEachKindDrawnOverTheWholeRangeButNeverTheTwelf
   std::set<std::tuple<int, int, int>> looks;
   for (int f = 0; f < kFigures; ++f) {
     const std::string name = "Person" + std::to_string(f);
-    const auto& look = *w.object(name).behaviour<game::createlook>();
+    const auto& look = *w.object(name).behaviour<game::RandomLook>();
     const int c = shownOf(w, name, "clothes", 6), g = shownOf(w, name, "glasses", 5), h = shownOf(w, name, "head", 12);
     EXPECT_EQ(c, look.clothes);
     EXPECT_EQ(g, look.glasses);
@@ -166,7 +166,7 @@ TEST(Outfits, AreDrawnFromTheRunsSeed) {
     w.frame();
     std::string out;
     for (int f = 0; f < 8; ++f) {
-      const auto& look = *w.object("Person" + std::to_string(f)).behaviour<game::createlook>();
+      const auto& look = *w.object("Person" + std::to_string(f)).behaviour<game::RandomLook>();
       out += std::to_string(look.clothes) + std::to_string(look.glasses) + std::to_string(look.head) + " ";
     }
     return out;

@@ -32,7 +32,7 @@ class Menu : public ::testing::Test {
     w.loadText(json{{"objects", objects}}.dump());
     w.frame();
   }
-  void call(const char* op) { ASSERT_TRUE(w.object("Menu").behaviour<game::menuScript>()->callOperation(op)) << op; }
+  void call(const char* op) { ASSERT_TRUE(w.object("Menu").behaviour<game::MenuPanels>()->callOperation(op)) << op; }
   States states() {
     States out;
     for (const char* o : kObjects) out[o] = w.object(o).activeSelf();

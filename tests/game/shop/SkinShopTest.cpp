@@ -9,7 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Scene.h"
-#include "game/shop/SkinShop.h"
+#include "game/shop/FigureCard.h"
+#include "game/shop/SkinBrowser.h"
 #include "support/GameWorld.h"
 
 namespace {
@@ -60,8 +61,8 @@ class SkinsPage : public ::testing::Test {
     w.loadText(skinsPage());
     w.frame();
   }
-  game::shopScript& browser() { return *w.object("Browser").behaviour<game::shopScript>(); }
-  game::buychecker& card(const std::string& name) { return *w.object(name).behaviour<game::buychecker>(); }
+  game::SkinBrowser& browser() { return *w.object("Browser").behaviour<game::SkinBrowser>(); }
+  game::FigureCard& card(const std::string& name) { return *w.object(name).behaviour<game::FigureCard>(); }
   bool shown(const std::string& path) { return w.object(path).activeSelf(); }
   // The hat a card's preview wears (1..7), 0 for none, -1 for more than one.
   int hatOn(const std::string& name) {

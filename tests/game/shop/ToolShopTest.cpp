@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
-#include "game/shop/ToolShop.h"
+#include "game/shop/ShopPages.h"
+#include "game/shop/ToolBrowser.h"
+#include "game/shop/ToolOffer.h"
 #include "support/GameWorld.h"
 
 namespace {
@@ -49,7 +51,7 @@ class ToolsPage : public ::testing::Test {
     w.loadText(kToolsPage);
     w.frame();
   }
-  game::thingsChooseAndBuy& offer(const std::string& name) { return *w.object(name).behaviour<game::thingsChooseAndBuy>(); }
+  game::ToolOffer& offer(const std::string& name) { return *w.object(name).behaviour<game::ToolOffer>(); }
   bool shown(const std::string& path) { return w.object(path).activeSelf(); }
   // Which of an offer's three marks show: take, choose, chosen.
   std::vector<bool> marks(const std::string& name) {
@@ -117,7 +119,7 @@ void PrintTo(const Flips& f, std::ostream* os) { *os << '"' << f.presses << '"';
 class Browser : public ToolsPage, public ::testing::WithParamInterface<Flips> {};
 
 TEST_P(Browser, AlternatesItsTwoViews) {
-  auto& browser = *w.object("Browser").behaviour<game::thingsToBuy>();
+  auto& browser = *w.object("Browser").behaviour<game::ToolBrowser>();
   EXPECT_TRUE(shown("Browser/One"));
   EXPECT_FALSE(shown("Browser/Two"));
   for (const char* p = GetParam().presses; *p; ++p) {
@@ -135,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(Presses, Browser,
                                            Flips{"NP", 0}, Flips{"NNN", 1}, Flips{"PN", 0}));
 
 TEST_F(ToolsPage, ThePagesShowOneAtATime) {
-  auto& pages = *w.object("Pages").behaviour<game::ThroughPagesShop>();
+  auto& pages = *w.object("Pages").behaviour<game::ShopPages>();
   pages.tools();
   EXPECT_FALSE(shown("Skins"));
   EXPECT_TRUE(shown("Tools"));

@@ -1,10 +1,17 @@
-#include "game/shop/ThingButtonAppear.h"
+#include "game/shop/ToolButtons.h"
 
 #include "game/state/Keys.h"
 
 namespace game {
 
-void thingButtonAppear::begin() {
+void ToolButtons::reflect(eng::ClassBuilder<ToolButtons>& c) {
+  ENG_FIELD(c, fireBut).hint("tool 1");
+  ENG_FIELD(c, barrierBut).hint("tool 2");
+  ENG_FIELD(c, whitemanBut).hint("tool 3");
+  ENG_FIELD(c, toolsPanel).hint("holds the three");
+}
+
+void ToolButtons::begin() {
   const float chosen = read(prefs(), key::ChooseToolNum);
   if (chosen == 1) fireBut->setActive(true);
   if (chosen == 2) barrierBut->setActive(true);

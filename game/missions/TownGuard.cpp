@@ -1,20 +1,36 @@
-#include "game/missions/Person.h"
+#include "game/missions/TownGuard.h"
 
 #include "engine/core/GameClock.h"
 #include "engine/core/Required.h"
 #include "engine/physics/Collider.h"
-#include "game/missions/Bandit.h"
+#include "game/missions/EscapingBandit.h"
 #include "game/missions/LevelLabel.h"
-#include "game/missions/MainPlayer.h"
+#include "game/missions/MissionAnalytics.h"
 #include "game/missions/MissionNames.h"
+#include "game/missions/MissionPlayer.h"
 #include "game/state/CallByName.h"
 #include "game/state/TimeScale.h"
 
 namespace game {
 
-void PersonScript::begin() { clock().timeScale = timescale::kRunning; }
+void TownGuard::reflect(eng::ClassBuilder<TownGuard>& c) {
+  ENG_FIELD(c, Enemy);
+  ENG_FIELD(c, anim).hint("bool \"run\", trigger \"punch\"");
+  ENG_FIELD(c, stay).hint("standing still");
+  ENG_FIELD(c, run).hint("running to targetPlace");
+  ENG_FIELD(c, targetPlace).hint("where it runs");
+  ENG_FIELD(c, Pirate).hint("the part that turns to face what it strikes");
+  ENG_FIELD(c, MainPlayer);
+  ENG_FIELD(c, LvlName).hint("kept for the scene; nothing reads it");
+  ENG_FIELD(c, LoadScript).hint("holds the scene's fade loader");
+  ENG_OP(c, Run);
+  ENG_OP(c, Stay);
+  ENG_OP(c, killTheMain);
+}
 
-void PersonScript::tick() {
+void TownGuard::begin() { clock().timeScale = timescale::kRunning; }
+
+void TownGuard::tick() {
   if (stay) {
     anim->setBool(animParam::run, false);
   } else if (run) {
@@ -24,41 +40,41 @@ void PersonScript::tick() {
   }
 }
 
-void PersonScript::Run() {
+void TownGuard::Run() {
   stay = false;
   run = true;
 }
 
-void PersonScript::Stay() {
+void TownGuard::Stay() {
   stay = true;
   run = false;
 }
 
-void PersonScript::strike(eng::Placement& what) {
+void TownGuard::strike(eng::Placement& what) {
   targetPlace = what;
   Pirate->lookAt(what.position());
   anim->setTrigger(animParam::punch);
 }
 
-void PersonScript::zoneEnter(eng::Collider& other) {
+void TownGuard::zoneEnter(eng::Collider& other) {
   eng::SceneObject& touching = other.object();
   // A thing came near: it runs at the player (once the player is gone there is no one to run at).
-  if (has(touching, cls::thingScript) && !isBanditWasSeen && MainPlayer) {
+  if (has(touching, cls::thingScript) && !banditWasSeen_ && MainPlayer) {
     targetPlace = MainPlayer->placement();
     Run();
   }
   if (touching.name() == names::Player) {
     strike(touching.placement());
-    eng::required<MainPlayerScript>(touching, "MainPlayerScript").EndOfTheGame();
+    eng::required<MissionPlayer>(touching, "MainPlayerScript").EndOfTheGame();
     Stay();
     callLater("killTheMain", kReloadDelay);
     sendGameFinished(runtime(), false, currentLevelLabel(prefs()));
     log("Baaam");
   }
-  if (auto* caught = touching.behaviour<BanditScript>()) {
+  if (auto* caught = touching.behaviour<EscapingBandit>()) {
     strike(touching.placement());
     caught->BanditEnding();
-    isBanditWasSeen = true;
+    banditWasSeen_ = true;
     Stay();
     sendGameFinished(runtime(), false, currentLevelLabel(prefs()));
     log("Baaam");
@@ -66,6 +82,6 @@ void PersonScript::zoneEnter(eng::Collider& other) {
   }
 }
 
-void PersonScript::killTheMain() { fadeOut(*LoadScript); }
+void TownGuard::killTheMain() { fadeOut(*LoadScript); }
 
 }  // namespace game

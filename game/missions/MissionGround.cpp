@@ -1,22 +1,28 @@
-#include "game/missions/Ground.h"
+#include "game/missions/MissionGround.h"
 
 #include "engine/core/Required.h"
 #include "engine/physics/Collider.h"
-#include "game/missions/Pirate.h"
+#include "game/missions/PirateGuard.h"
 #include "game/state/CallByName.h"
 
 namespace game {
 
-void GroundScript::contactEnter(eng::Collider& other) {
+void MissionGround::reflect(eng::ClassBuilder<MissionGround>& c) {
+  ENG_FIELD(c, Pirate).hint("the pirate the last noise sent");
+  ENG_FIELD(c, Persons).hint("the pirates that hear the ground");
+  ENG_OP(c, PirateGoToSound);
+}
+
+void MissionGround::contactEnter(eng::Collider& other) {
   eng::SceneObject& landing = other.bodyObject();
   if (!has(landing, cls::TargetAppear)) return;
-  Target = landing.placement();
+  target_ = landing.placement();
   call(landing, cls::TargetAppear, "CheckIsGrabbed", &object());
   call(landing, cls::TargetAppear, "GroundPartSystem");
 }
 
-void GroundScript::PirateGoToSound() {
-  const eng::Vec3 noise = Target->position();
+void MissionGround::PirateGoToSound() {
+  const eng::Vec3 noise = target_->position();
   float best = kFarthest;
   for (const auto& element : Persons) {
     eng::SceneObject* p = element.get();
@@ -28,7 +34,7 @@ void GroundScript::PirateGoToSound() {
     }
   }
   // Every pirate may be knocked out, the last one sent among them: then no one hears it.
-  if (eng::SceneObject* p = Pirate.get()) eng::required<PirateRunning>(*p, "PirateRunning").CheckTheSound(*Target);
+  if (eng::SceneObject* p = Pirate.get()) eng::required<PirateGuard>(*p, "PirateRunning").CheckTheSound(*target_);
 }
 
 }  // namespace game

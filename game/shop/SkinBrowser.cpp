@@ -1,4 +1,4 @@
-#include "game/shop/SkinShop.h"
+#include "game/shop/SkinBrowser.h"
 
 #include <algorithm>
 
@@ -8,7 +8,27 @@
 
 namespace game {
 
-void shopScript::begin() {
+void SkinBrowser::reflect(eng::ClassBuilder<SkinBrowser>& c) {
+  ENG_FIELD(c, GirlNum).hint("the girl shown: 0 margo, 1 viola");
+  ENG_FIELD(c, margo).hint("margo's display (her name, her card)");
+  ENG_FIELD(c, viola).hint("viola's display (with her take button)");
+  ENG_FIELD(c, margoChar).hint("margo's figure");
+  ENG_FIELD(c, violaChar).hint("viola's figure");
+  ENG_OP(c, Next);
+  ENG_OP(c, Prev);
+  ENG_OP(c, NextHat);
+  ENG_OP(c, PrevHat);
+  ENG_OP(c, BuyViola);
+  ENG_OP(c, back);
+  ENG_OP(c, GN0);
+  ENG_OP(c, GN1);
+  ENG_OP(c, H0);
+  ENG_OP(c, H6);
+  ENG_OP(c, Hplus);
+  ENG_OP(c, Hminus);
+}
+
+void SkinBrowser::begin() {
   GirlNum = read(prefs(), key::GirlNum);
   if (GirlNum != 1) {
     GirlNum = 0;
@@ -19,7 +39,7 @@ void shopScript::begin() {
   bound_ = clotheNum_;
 }
 
-void shopScript::tick() {
+void SkinBrowser::tick() {
   select_ = read(prefs(), key::select);
   write(prefs(), key::clotheNum, clotheNum_);
   if (GirlNum == 0) {
@@ -35,15 +55,15 @@ void shopScript::tick() {
   }
 }
 
-void shopScript::flipGirl() {
+void SkinBrowser::flipGirl() {
   if (GirlNum == 0) callLater("GN1", kFlipDelay);
   else if (GirlNum == 1) callLater("GN0", kFlipDelay);
 }
 
-void shopScript::Next() { flipGirl(); }
-void shopScript::Prev() { flipGirl(); }
+void SkinBrowser::Next() { flipGirl(); }
+void SkinBrowser::Prev() { flipGirl(); }
 
-void shopScript::NextHat() {
+void SkinBrowser::NextHat() {
   if (bound_ >= 0 && bound_ < kLastHat) {
     callLater("Hplus", kFlipDelay);
     bound_ = std::min(bound_ + 1, kLastHat);
@@ -53,7 +73,7 @@ void shopScript::NextHat() {
   }
 }
 
-void shopScript::PrevHat() {
+void SkinBrowser::PrevHat() {
   if (bound_ > 0 && bound_ <= kLastHat) {
     callLater("Hminus", kFlipDelay);
     bound_ = std::max(bound_ - 1, 0.0f);
@@ -65,39 +85,16 @@ void shopScript::PrevHat() {
 
 // The steps are made in the order of the presses (one delay for all), each from the hat the one
 // before it left; the bounds only matter for a fraction read from the save.
-void shopScript::Hplus() { clotheNum_ = std::min(clotheNum_ + 1, kLastHat); }
-void shopScript::Hminus() { clotheNum_ = std::max(clotheNum_ - 1, 0.0f); }
+void SkinBrowser::Hplus() { clotheNum_ = std::min(clotheNum_ + 1, kLastHat); }
+void SkinBrowser::Hminus() { clotheNum_ = std::max(clotheNum_ - 1, 0.0f); }
 
-void shopScript::BuyViola() {
+void SkinBrowser::BuyViola() {
   write(prefs(), key::violaBuy, 1);
   GirlNum = 1;
   write(prefs(), key::GirlNum, 1);
 }
 
 // Back to the battle of the saved wave: the first location would stand idle with a later wave.
-void shopScript::back() { loader().loadScene(locationForWave(read(prefs(), key::wave))); }
-
-void buychecker::begin() {
-  if (read(prefs(), key::select) == selectNumber) selected->setActive(true);
-}
-
-void buychecker::tick() {
-  clotheNum_ = read(prefs(), key::clotheNum);
-  num_ = prefs().getFloat(name);
-  const float chosen = read(prefs(), key::select);
-  if (num_ == 0) ButBuy->setActive(true);
-  if (num_ == 1) ButBought->setActive(true);
-  selected->setActive(chosen == selectNumber);
-  showHat(hats, clotheNum_);
-}
-
-void buychecker::buy() {
-  num_ = 1;
-  prefs().setFloat(name, 1);
-}
-
-void buychecker::select() {
-  if (num_ == 1) write(prefs(), key::select, selectNumber);
-}
+void SkinBrowser::back() { loader().loadScene(locationForWave(read(prefs(), key::wave))); }
 
 }  // namespace game

@@ -1,29 +1,51 @@
-#include "game/missions/Pirate.h"
+#include "game/missions/PirateGuard.h"
 
 #include "engine/core/Required.h"
 #include "engine/physics/Collider.h"
-#include "game/missions/Bandit.h"
-#include "game/missions/MainPlayer.h"
+#include "game/missions/EscapingBandit.h"
 #include "game/missions/MissionNames.h"
+#include "game/missions/MissionPlayer.h"
 #include "game/missions/Ship.h"
 #include "game/state/CallByName.h"
 #include "game/state/Keys.h"
 
 namespace game {
 
-void PirateRunning::begin() {
+void PirateGuard::reflect(eng::ClassBuilder<PirateGuard>& c) {
+  ENG_FIELD(c, anim).hint("bool \"run\", trigger \"punch\"");
+  ENG_FIELD(c, Pirate);
+  ENG_FIELD(c, stay).hint("set whenever it stops; nothing reads it");
+  ENG_FIELD(c, run).hint("it follows target");
+  ENG_FIELD(c, CatchBandit).hint("it walks after the bandit from the start of play");
+  ENG_FIELD(c, target).hint("a noise, the bandit's grab zone or the player");
+  ENG_FIELD(c, Arrr).hint("the alarm, shown once it chases the bandit");
+  ENG_FIELD(c, PirateTransform).hint("the part that turns to face the player");
+  ENG_FIELD(c, MainPlayer);
+  ENG_FIELD(c, PersonFirstPosition).hint("kept for the scene; the name is what counts");
+  ENG_FIELD(c, pyramidCheck).hint("shown exactly while the player carries a thing");
+  ENG_FIELD(c, PirateWhite).hint("hidden once the bandit has taken a thing");
+  ENG_FIELD(c, PersonBody).hint("template left in its place when it is knocked out");
+  ENG_FIELD(c, LoadScript).hint("holds the scene's fade loader");
+  ENG_FIELD(c, RunningSpeed).hint("its speed on the quiet chase of the bandit");
+  ENG_FIELD(c, bandit).hint("it chases the first");
+  c.op("Run", [](PirateGuard& p, eng::SceneObject* chased) { p.Run(chased->placement()); });
+  c.op("CheckTheSound", [](PirateGuard& p, eng::SceneObject* noise) { p.CheckTheSound(noise->placement()); });
+  ENG_OP(c, KillMain);
+}
+
+void PirateGuard::begin() {
   write(prefs(), key::canPersonRun, 0);
   write(prefs(), key::BanditGrabbed, 0);
 }
 
-void PirateRunning::tick() {
+void PirateGuard::tick() {
   pyramidCheck->setActive(read(prefs(), key::pyramidCheck) == 1);
   if (read(prefs(), key::BanditGrabbed) == 1) {
     PirateWhite->setActive(false);
     Arrr->setActive(true);
   }
   if (run && target) {
-    Pirate->speed = NormalSpeed;
+    Pirate->speed = normalSpeed_;
     Pirate->setDestination(target->position());
   }
   if (CatchBandit && !bandit.empty() && !run && read(prefs(), key::GrabUpTrue) == 1) quietChase();
@@ -31,7 +53,7 @@ void PirateRunning::tick() {
 
 // `run` stays false on the quiet chase, so it runs every frame: from the second frame on the
 // speed it keeps for later is RunningSpeed itself.
-void PirateRunning::quietChase() {
+void PirateGuard::quietChase() {
   eng::SceneObject* chased = bandit.front().get();
   if (!chased || chased->pendingDestroy()) {
     // The bandit was caught and is gone (or going) while the mission reloads: the pirate stands
@@ -40,13 +62,13 @@ void PirateRunning::quietChase() {
     anim->setBool(animParam::run, false);
     return;
   }
-  NormalSpeed = Pirate->speed;
+  normalSpeed_ = Pirate->speed;
   Pirate->speed = RunningSpeed;
   Pirate->setDestination(chased->placement().position());
   anim->setBool(animParam::run, true);
 }
 
-void PirateRunning::Run(eng::Placement& chased) {
+void PirateGuard::Run(eng::Placement& chased) {
   anim->setBool(animParam::run, true);
   target = chased;
   stay = false;
@@ -55,7 +77,7 @@ void PirateRunning::Run(eng::Placement& chased) {
   write(prefs(), key::canPersonRun, 1);
 }
 
-void PirateRunning::CheckTheSound(eng::Placement& targetPlaceSound) {
+void PirateGuard::CheckTheSound(eng::Placement& targetPlaceSound) {
   if (read(prefs(), key::canPersonRun) != 0) return;
   target = targetPlaceSound;
   stay = false;
@@ -63,7 +85,7 @@ void PirateRunning::CheckTheSound(eng::Placement& targetPlaceSound) {
   anim->setBool(animParam::run, true);
 }
 
-void PirateRunning::zoneEnter(eng::Collider& other) {
+void PirateGuard::zoneEnter(eng::Collider& other) {
   eng::SceneObject& touching = other.object();
   // Knocked out by a thrown object that is not a thing. The pirate goes at the end of the frame,
   // so the checks below still see this contact.
@@ -79,23 +101,23 @@ void PirateRunning::zoneEnter(eng::Collider& other) {
     target = MainPlayer->placement();
     PirateTransform->placement().lookAt(target->position());
     anim->setTrigger(animParam::punch);
-    eng::required<MainPlayerScript>(touching, "MainPlayerScript").EndOfTheGame();
+    eng::required<MissionPlayer>(touching, "MainPlayerScript").EndOfTheGame();
     stay = true;
     run = false;
     callLater("KillMain", kReloadDelay);
   }
-  if (auto* caught = touching.behaviour<BanditScript>()) {
+  if (auto* caught = touching.behaviour<EscapingBandit>()) {
     caught->BanditEnding();
     stay = true;
     run = false;
     callLater("KillMain", kReloadDelay);
     Pirate->speed = 0;
-  } else if (auto* ship = touching.behaviour<burstAShip>()) {
+  } else if (auto* ship = touching.behaviour<Ship>()) {
     ship->burst();
   }
   if (touching.name() == names::PersonFirstPosition) anim->setBool(animParam::run, false);
 }
 
-void PirateRunning::KillMain() { fadeOut(*LoadScript); }
+void PirateGuard::KillMain() { fadeOut(*LoadScript); }
 
 }  // namespace game
