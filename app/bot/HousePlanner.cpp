@@ -11,10 +11,7 @@
 #include "game/house/FireTrap.h"
 #include "game/house/HouseButtonNames.h"
 #include "game/house/HouseNames.h"
-#include "game/house/LightController.h"
-#include "game/house/MovedObject.h"
-#include "game/house/PlayerBehavior.h"
-#include "game/house/SkeletonScript.h"
+#include "game/house/WalkingKid.h"
 
 namespace app::bot {
 namespace {
@@ -39,19 +36,19 @@ float flatDistance(eng::Vec3 a, eng::Vec3 b) { return std::hypot(a.x - b.x, a.z 
 
 bool HousePlanner::playsIn(const eng::Scene& scene) {
   bool house = false;
-  scene.forEachObject([&](eng::SceneObject& o) { house = house || o.behaviour<game::PlayerBehavior>(); });
+  scene.forEachObject([&](eng::SceneObject& o) { house = house || o.behaviour<game::WalkingKid>(); });
   return house;
 }
 
 // Whether a fire burns at any time in [from, to], by the changes seen so far: it burns
-// firetrap::kOn seconds and rests firetrap::kOff, for ever.
+// FireTrap::kOn seconds and rests FireTrap::kOff, for ever.
 bool HousePlanner::burnsWithin(const Area& fire, double from, double to) const {
   auto it = fires_.find(fire.object);
   if (it == fires_.end() || it->second.since < 0) return true;  // not seen change yet: it may
-  const double period = game::firetrap::kOn + game::firetrap::kOff;
-  const double onStart = it->second.on ? it->second.since : it->second.since + game::firetrap::kOff;
+  const double period = game::FireTrap::kOn + game::FireTrap::kOff;
+  const double onStart = it->second.on ? it->second.since : it->second.since + game::FireTrap::kOff;
   for (double start = onStart - period; start < to; start += period)
-    if (start < to && start + game::firetrap::kOn > from) return true;
+    if (start < to && start + game::FireTrap::kOn > from) return true;
   return false;
 }
 
@@ -88,7 +85,7 @@ bool HousePlanner::shouldSpray(const HouseSight& sight) const {
   // Never to stand where a fire will burn while he paints.
   for (const Area& fire : sight.fires)
     if (fire.contains(sight.kid->at, kKidRadius + 0.3f) &&
-        burnsWithin(fire, now_, now_ + game::PlayerBehavior::kDrawTime + kFireMargin))
+        burnsWithin(fire, now_, now_ + game::WalkingKid::kDrawTime + kFireMargin))
       return false;
   if (hazardAhead(sight)) return true;
   if (!sight.skeleton || sight.skeletonStunned) return false;

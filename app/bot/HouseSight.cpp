@@ -12,10 +12,10 @@
 #include "engine/render/ViewCamera.h"
 #include "engine/ui/UiSystem.h"
 #include "game/house/ElectricWater.h"
-#include "game/house/Hesee.h"
 #include "game/house/HouseNames.h"
-#include "game/house/MovedObject.h"
-#include "game/house/PlayerBehavior.h"
+#include "game/house/PlayerContacts.h"
+#include "game/house/RisingWater.h"
+#include "game/house/WalkingKid.h"
 
 namespace app::bot {
 namespace {
@@ -60,10 +60,10 @@ HouseSight::HouseSight(const eng::Scene& scene, const eng::ViewCamera* camera, e
   const auto* ui = scene.system<eng::UiSystem>();
   scene.forEachObject([&](eng::SceneObject& o) {
     const std::string& name = o.name();
-    if (o.behaviour<game::hesee>()) {
+    if (o.behaviour<game::PlayerContacts>()) {
       kid = moverOf(o);
-      if (const auto* panel = o.behaviour<game::hesee>()->EndCont.get()) caught = panel->activeInHierarchy();
-      if (const auto* walker = o.behaviour<game::PlayerBehavior>()) kidSpeed = walker->playerspeed;
+      if (const auto* panel = o.behaviour<game::PlayerContacts>()->EndCont.get()) caught = panel->activeInHierarchy();
+      if (const auto* walker = o.behaviour<game::WalkingKid>()) kidSpeed = walker->playerspeed;
       if (const auto* anim = o.part<eng::AnimController>()) kidSpraying = anim->state() == kSprayingState;
       if (const eng::Placement* held = o.placement().find(kHeldSkull)) skullInHand = held->object().activeInHierarchy();
     } else if (name == names::Skeleton && o.part<eng::NavAgent>()) {
@@ -76,11 +76,11 @@ HouseSight::HouseSight(const eng::Scene& scene, const eng::ViewCamera* camera, e
     } else if (name == names::electro) {
       radio = &o;
     }
-    if (const auto* water = o.behaviour<game::waterpluselectro>()) {
+    if (const auto* water = o.behaviour<game::RisingWater>()) {
       valve = water->mobject ? &water->mobject->object() : nullptr;
       valvePlace = o.placement().position();
     }
-    if (o.behaviour<game::electricityHurt>())
+    if (o.behaviour<game::ElectricWater>())
       if (const auto* box = o.part<eng::BoxCollider>()) pool = areaOf(o, *box);
 
     // A thing a finger could take: a throwable lying still in view, the first the ray meets.

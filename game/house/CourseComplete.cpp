@@ -4,7 +4,11 @@
 
 namespace game {
 
-void courseComplete::begin() {
+void CourseComplete::reflect(eng::ClassBuilder<CourseComplete>& c) {
+  ENG_FIELD(c, skeleton).hint("switched off: the chase is over");
+}
+
+void CourseComplete::begin() {
   skeleton->setActive(false);
   write(prefs(), key::checknum, 0);
 }

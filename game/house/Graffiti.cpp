@@ -1,24 +1,23 @@
 #include "game/house/Graffiti.h"
 
-#include "engine/core/NumberText.h"
 #include "game/state/Keys.h"
 
 namespace game {
 
-void graffiti::tick() {
-  money = read(prefs(), key::money);
-  Bar->fillAmount = Fill;
-  Fill = Fill + kFillPerFrame;
-  if (Fill >= 1 && num == 1) {
-    num = 0;
-    money = money + kPay;
-    write(prefs(), key::money, money);
-  }
+void Graffiti::reflect(eng::ClassBuilder<Graffiti>& c) {
+  ENG_FIELD(c, Bar).hint("fills as it is sprayed");
+  ENG_FIELD(c, gold).hint("kept for the scene");
 }
 
-void monyeText::tick() {
-  money = read(prefs(), key::money);
-  moneyText->text = "Money:" + eng::fixedText(money);
+void Graffiti::tick() {
+  money_ = read(prefs(), key::money);
+  Bar->fillAmount = fill_;
+  fill_ = fill_ + kFillPerFrame;
+  if (fill_ >= 1 && num_ == 1) {
+    num_ = 0;
+    money_ = money_ + kPay;
+    write(prefs(), key::money, money_);
+  }
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
-// graffiti, on each graffiti the player sprays: its bar fills by 0.01 a frame and, the first time
-// it is full (the 101st frame), pays 10 money once. monyeText shows the money as "Money:10".
+// Graffiti ("graffiti"), on each graffiti the player sprays: its bar fills by 0.01 a frame and,
+// the first time it is full (the 101st frame), pays 10 money once.
+#include "engine/content/ClassBuilder.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
@@ -8,34 +9,26 @@
 
 namespace game {
 
-class graffiti final : public eng::Behaviour {
+class Graffiti final : public eng::Behaviour {
  public:
+  static void reflect(eng::ClassBuilder<Graffiti>& c);
+
   static constexpr float kFillPerFrame = 0.01f;
   static constexpr float kPay = 10;
 
   eng::Ref<eng::FillImage> Bar;
-  eng::Ref<eng::SceneObject> gold;  // kept for the scene
+  eng::Ref<eng::SceneObject> gold;
 
-  void begin() override { Fill = 0; }
+  void begin() override { fill_ = 0; }
   void tick() override;
 
-  float fill() const { return Fill; }
-  bool paid() const { return num != 1; }
+  float fill() const { return fill_; }
+  bool paid() const { return num_ != 1; }
 
  private:
-  float Fill = 0;
-  float num = 1;  // 1 while the payout is still due
-  float money = 0;
-};
-
-class monyeText final : public eng::Behaviour {
- public:
-  eng::Ref<eng::TextLabel> moneyText;
-
-  void tick() override;
-
- private:
-  float money = 0;
+  float fill_ = 0;
+  float num_ = 1;  // 1 while the payout is still due
+  float money_ = 0;
 };
 
 }  // namespace game

@@ -1,14 +1,27 @@
 #include "game/house/Mummy.h"
 
-#include "game/house/Skull.h"
+#include "game/house/Reach.h"
 
 namespace game {
 
-void mumystay::tick() {
+void Mummy::reflect(eng::ClassBuilder<Mummy>& c) {
+  ENG_FIELD(c, player);
+  ENG_FIELD(c, click).hint("the control shown while the player is near");
+  ENG_FIELD(c, mumymul).hint("the mummy as it lies");
+  ENG_FIELD(c, mumyreal).hint("the mummy awake");
+  ENG_FIELD(c, Player).hint("the second player");
+  ENG_FIELD(c, Cam).hint("the second player's camera");
+  ENG_FIELD(c, ControlPlayer).hint("the player that hands play over");
+  ENG_FIELD(c, ControlCam).hint("that player's camera");
+  ENG_FIELD(c, burst).hint("shown as the mummy wakes");
+  ENG_OP(c, clickk);
+}
+
+void Mummy::tick() {
   if (click) click->setActive(withinReach(placement(), *player, kReach));
 }
 
-void mumystay::clickk() {
+void Mummy::clickk() {
   mumymul->setActive(false);
   mumyreal->setActive(true);
   ControlPlayer->setActive(false);
@@ -18,7 +31,5 @@ void mumystay::clickk() {
   burst->setActive(true);
   destroy(*click);
 }
-
-void gungrab::tick() { Camera->setActive(withinReach(placement(), *player, num)); }
 
 }  // namespace game

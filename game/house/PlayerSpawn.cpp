@@ -5,10 +5,16 @@
 
 namespace game {
 
-void playerSpawn::begin() {
+void PlayerSpawn::reflect(eng::ClassBuilder<PlayerSpawn>& c) {
+  ENG_FIELD(c, player).hint("the player, switched on as the run begins unless the stage is unknown");
+  ENG_FIELD(c, Skelet).hint("the skeleton, switched on 3 s after the player");
+  ENG_OP(c, SkeletOn);
+}
+
+void PlayerSpawn::begin() {
   player->setActive(false);
-  checknum = read(prefs(), key::checknum);
-  if (const house::Stage* stage = house::stageOf(checknum)) {
+  checknum_ = read(prefs(), key::checknum);
+  if (const house::Stage* stage = house::stageOf(checknum_)) {
     placement().setPosition(stage->start);
     player->setActive(true);
   }

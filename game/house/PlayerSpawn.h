@@ -1,15 +1,18 @@
 #pragma once
-// playerSpawn, on the object that carries the player: when the run begins it puts the player at
-// the start of the stage stored in "checknum" (Stages.h) and switches it on; the skeleton comes
-// on 3 s later.
+// PlayerSpawn ("playerSpawn"), on the object that carries the player: when the run begins it puts
+// the player at the start of the stage stored in "checknum" (Stages.h) and switches it on; the
+// skeleton comes on 3 s later.
+#include "engine/content/ClassBuilder.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 
 namespace game {
 
-class playerSpawn final : public eng::Behaviour {
+class PlayerSpawn final : public eng::Behaviour {
  public:
+  static void reflect(eng::ClassBuilder<PlayerSpawn>& c);
+
   static constexpr float kSkeletonAfter = 3;
 
   eng::Ref<eng::SceneObject> player;
@@ -19,7 +22,7 @@ class playerSpawn final : public eng::Behaviour {
   void SkeletOn() { Skelet->setActive(true); }
 
  private:
-  float checknum = 0;
+  float checknum_ = 0;
 };
 
 }  // namespace game

@@ -81,7 +81,7 @@ TEST_F(HouseCourse, EveryStagesStartAndTargetLieOnTheWay) {
 }
 
 TEST_F(HouseCourse, TheSkeletonsLairIsJoinedToTheHouse) {
-  using S = game::skeletonspawn;
+  using S = game::SkeletonSpawn;
   for (eng::Vec3 corner : {eng::Vec3{S::kMinX, 0, S::kMinZ}, eng::Vec3{S::kMaxX, 0, S::kMaxZ}}) {
     const auto path = nav().findPath(corner, kStages[0].target - eng::Vec3{0, 1, 0});
     ASSERT_GE(path.size(), 2u);

@@ -13,7 +13,7 @@
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/ui/UiRect.h"
-#include "game/house/Skull.h"
+#include "game/house/SkullPickup.h"
 #include "game/house/Stages.h"
 #include "support/Census.h"
 #include "support/GameWorld.h"
@@ -186,7 +186,7 @@ class HouseSkull : public HouseScene {
     press("StartButton");
   }
   eng::SceneObject* thing = nullptr;  // the skull, wherever it hangs
-  game::ObjectThrowing& skull() { return *thing->behaviour<game::ObjectThrowing>(); }
+  game::SkullPickup& skull() { return *thing->behaviour<game::SkullPickup>(); }
   // The skull `d` from the player, level with it.
   void skullAt(float d) {
     const eng::Vec3 p = player().placement().position();

@@ -9,7 +9,8 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/ui/UiRect.h"
-#include "game/house/Progress.h"
+#include "game/house/CourseProgressBar.h"
+#include "game/house/MarkerNotes.h"
 #include "game/house/Stages.h"
 #include "support/GameWorld.h"
 #include "HouseFixture.h"
@@ -107,7 +108,7 @@ TEST_F(Course, TheStarShowsFromNinetyFivePerCentOfTheStage) {
 
 TEST_F(Course, AMarkerTouchedSwitchesTheBarToTheNextStageInTheNextStep) {
   open(0);
-  auto& bar = *player().behaviour<game::progressBar>();
+  auto& bar = *player().behaviour<game::CourseProgressBar>();
   EXPECT_EQ(bar.targetPoint(), kStages[0].target);
   w.prefs->setFloat("checknum", 1);
   w.frame(kStep);
@@ -148,7 +149,7 @@ TEST(CourseMarks, TheCapitalCheckersAreOnlyNoted) {
     {"name": "checker2", "parts": [{"type": "BoxCollider"}]},
     {"name": "Watcher", "behaviours": [{"class": "LevelParticalAchieve"}]}]})");
   w.frame();
-  auto& watcher = *w.object("Watcher").behaviour<game::LevelParticalAchieve>();
+  auto& watcher = *w.object("Watcher").behaviour<game::MarkerNotes>();
   watcher.zoneEnter(*w.object("checker2").part<eng::Collider>());
   EXPECT_EQ(watcher.noted(), 0);
   watcher.zoneEnter(*w.object("Checker2").part<eng::Collider>());

@@ -1,7 +1,7 @@
 #pragma once
 // Small scenes for the house's behaviours: open ground with a skeleton that chases a target (its
-// agent, kinematic body, capsule, animator and axe sound, steered by EnemyBehavior and
-// skeletonscript), the point it flees to while stunned, and the templates its reactions copy.
+// agent, kinematic body, capsule, animator and axe sound, steered by SkeletonSteering and
+// Skeleton), the point it flees to while stunned, and the templates its reactions copy.
 #include <string>
 
 #include <nlohmann/json.hpp>

@@ -12,7 +12,7 @@
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/Collider.h"
 #include "game/house/HouseNames.h"
-#include "game/house/SkeletonScript.h"
+#include "game/house/Skeleton.h"
 #include "game/throwing/ObjectScript.h"
 #include "support/Census.h"
 #include "support/GameWorld.h"
@@ -32,7 +32,7 @@ class Skeleton : public ::testing::Test {
     w.frame(kStep);
   }
   eng::SceneObject& self() { return w.object("Skeleton"); }
-  game::skeletonscript& script() { return *self().behaviour<game::skeletonscript>(); }
+  game::Skeleton& script() { return *self().behaviour<game::Skeleton>(); }
   eng::NavAgent& agent() { return *self().part<eng::NavAgent>(); }
   eng::AnimController& anim() { return *self().part<eng::AnimController>(); }
   float key(const char* k) { return w.prefs->getFloat(k); }
@@ -102,7 +102,7 @@ TEST_P(StandsFor, PhysicsStepsFromACounterOf) {
   }
   EXPECT_EQ(steps, GetParam().steps);
   EXPECT_LE(key("axenum1"), 0);
-  EXPECT_GT(key("axenum1"), -game::skeletonscript::kAxeStep);
+  EXPECT_GT(key("axenum1"), -game::Skeleton::kAxeStep);
   w.frame(kStep);
   EXPECT_TRUE(anim().getBool("walk"));
   EXPECT_EQ(agent().speed, 2.1f);
@@ -203,7 +203,7 @@ TEST_F(Skeleton, CleansAGraffitiStandingUntilItIsGone) {
   bump("Graffiti(Clone)");
   EXPECT_EQ(anim().triggerCount("clean"), 1u);
   EXPECT_TRUE(w.log().containsText("Let's Clean"));
-  const float held = game::skeletonscript::kCleanHold;
+  const float held = game::Skeleton::kCleanHold;
   w.runUntil(t0 + held - 0.1, kStep);
   EXPECT_EQ(agent().speed, 0);
   EXPECT_EQ(armed("Graffiti(Clone)"), 1);

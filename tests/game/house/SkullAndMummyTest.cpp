@@ -9,8 +9,10 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsBody.h"
+#include "game/house/GhostTrap.h"
 #include "game/house/Mummy.h"
-#include "game/house/Skull.h"
+#include "game/house/SkullDelivery.h"
+#include "game/house/SkullPickup.h"
 #include "support/Census.h"
 #include "support/GameWorld.h"
 #include "HouseFixture.h"
@@ -55,7 +57,7 @@ class Skull : public ::testing::Test {
     thing = &w.object("skull");
   }
   eng::SceneObject* thing = nullptr;  // the skull, wherever it hangs
-  game::ObjectThrowing& skull() { return *thing->behaviour<game::ObjectThrowing>(); }
+  game::SkullPickup& skull() { return *thing->behaviour<game::SkullPickup>(); }
   bool shown(const char* n) { return w.object(n).activeSelf(); }
   void playerAt(float x) {
     w.object("player").placement().setPosition({x, 1, 0});
@@ -118,8 +120,8 @@ TEST_F(Skull, PutWithNothingCarriedDoesNothing) {
 }
 
 TEST_F(Skull, TheGhostPassesTheTrapUntilTheSkullIsDeliveredThenItIsDestroyed) {
-  auto& trap = *w.object("Trap").behaviour<game::skeletexploder>();
-  auto& hearth = *w.object("Hearth").behaviour<game::skullchecker>();
+  auto& trap = *w.object("Trap").behaviour<game::GhostTrap>();
+  auto& hearth = *w.object("Hearth").behaviour<game::SkullDelivery>();
   EXPECT_FALSE(shown("Trap"));  // off: the ghost floating in meets nothing
   hearth.zoneEnter(collider("Other"));
   EXPECT_FALSE(shown("Fire"));
@@ -174,7 +176,7 @@ TEST_F(Mummy, ItsControlShowsWithinReachAndHandsPlayToTheSecondPlayerForGood) {
   playerAt(4);
   EXPECT_TRUE(shown("Hint"));
   playerAt(1);
-  w.object("Mummy").behaviour<game::mumystay>()->clickk();
+  w.object("Mummy").behaviour<game::Mummy>()->clickk();
   for (const char* off : {"Lying", "First", "FirstCam"}) EXPECT_FALSE(shown(off)) << off;
   for (const char* on : {"Awake", "Second", "SecondCam", "Dust"}) EXPECT_TRUE(shown(on)) << on;
   w.frame(kDt);

@@ -10,11 +10,12 @@
 #include "engine/anim/AnimController.h"
 #include "engine/media/SoundSource.h"
 #include "engine/physics/Collider.h"
-#include "game/house/Bystanders.h"
 #include "game/house/ElectricWater.h"
-#include "game/house/FireTrap.h"
+#include "game/house/FireShooter.h"
+#include "game/house/FleeingBystander.h"
 #include "game/house/LightController.h"
-#include "game/house/MovedObject.h"
+#include "game/house/MoveReveal.h"
+#include "game/house/SwingDoor.h"
 #include "support/Census.h"
 #include "support/GameWorld.h"
 #include "HouseFixture.h"
@@ -50,7 +51,7 @@ class Light : public Traps {
                         {{{"class", "lightcontroller"}, {"dirlight", "Lamp"}, {"butstop", "Stop"}, {"skelanim", "SkeletonAnim"}},
                          {{"class", "LightToOff"}, {"dirlight", "Start"}}}}}}));
   }
-  game::lightcontroller& light() { return *w.object("Switch").behaviour<game::lightcontroller>(); }
+  game::LightController& light() { return *w.object("Switch").behaviour<game::LightController>(); }
 };
 
 TEST_F(Light, BeginsWithTheSkeletonAwakeAndItsStartLightOutAfterThreeSeconds) {
@@ -116,7 +117,7 @@ class Water : public Traps {
                       {{"name", "Skeleton"}, {"position", {20, 0, 0}}, {"parts", {{{"type", "BoxCollider"}, {"trigger", true}}}}},
                       {{"name", "electro"}, {"position", {-20, 0, 0}}, {"parts", {{{"type", "BoxCollider"}, {"trigger", true}}}}}}));
   }
-  game::electricityHurt& pool() { return *w.object("Pool").behaviour<game::electricityHurt>(); }
+  game::ElectricWater& pool() { return *w.object("Pool").behaviour<game::ElectricWater>(); }
   void into(const char* name) { pool().zoneEnter(*w.object(name).part<eng::Collider>()); }
   void outOf(const char* name) { pool().zoneExit(*w.object(name).part<eng::Collider>()); }
 };
@@ -180,7 +181,7 @@ TEST_F(Moved, AtExactlyTwoAwayTheControlShowsAndMovedBackItHides) {
   EXPECT_FALSE(shown("Switch"));
   move("Frame", 7);
   EXPECT_TRUE(shown("Switch"));
-  EXPECT_TRUE(w.object("Wall").behaviour<game::whenyoumoveobject>()->moved());
+  EXPECT_TRUE(w.object("Wall").behaviour<game::MoveReveal>()->moved());
   move("Frame", 5);
   EXPECT_FALSE(shown("Switch"));
 }
@@ -214,7 +215,7 @@ TEST_F(Traps, AFireBurnsFourSecondsAndRestsFourForEverAndAFireEffectIsCopiedWher
     at(t);
     EXPECT_EQ(shown("Flames"), on) << t;
   }
-  w.object("Spout").behaviour<game::shootfire>()->fire();
+  w.object("Spout").behaviour<game::FireShooter>()->fire();
   ASSERT_EQ(test::countNamed(w.scene(), "Puff(Clone)"), 1u);
   EXPECT_EQ(test::named(w.scene(), "Puff(Clone)")[0]->placement().position(), (eng::Vec3{2, 1, 0}));
 }
@@ -229,7 +230,7 @@ TEST_F(Traps, ABystanderFleesAndScreamsFiveSecondsFromTheSkeletonOnly) {
                     {{"name", "Skeleton"}, {"parts", {{{"type", "BoxCollider"}}}}},
                     {{"name", "Cat"}, {"parts", {{{"type", "BoxCollider"}}}}}}));
   EXPECT_EQ(w.prefs->getFloat("run"), 0);
-  auto& granny = *w.object("Granny").behaviour<game::runaway>();
+  auto& granny = *w.object("Granny").behaviour<game::FleeingBystander>();
   auto& anim = *w.object("Granny").part<eng::AnimController>();
   granny.zoneEnter(*w.object("Cat").part<eng::Collider>());
   EXPECT_FALSE(anim.getBool("run"));
@@ -248,7 +249,7 @@ TEST_F(Traps, ADoorSwingsOpenForThePlayerOnly) {
   open(json::array({{{"name", "Door"}, {"behaviours", {{{"class", "doorOpening"}}}}},
                     {{"name", "Skeleton"}, {"parts", {{{"type", "BoxCollider"}}}}},
                     {{"name", "player"}, {"parts", {{{"type", "BoxCollider"}}}}}}));
-  auto& door = *w.object("Door").behaviour<game::doorOpening>();
+  auto& door = *w.object("Door").behaviour<game::SwingDoor>();
   door.zoneEnter(*w.object("Skeleton").part<eng::Collider>());
   EXPECT_EQ(w.object("Door").placement().rotation(), eng::Quat::identity());
   door.zoneEnter(*w.object("player").part<eng::Collider>());

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/house/TutorialScript.h"
+#include "game/house/HouseTutorial.h"
 #include "support/GameWorld.h"
 #include "HouseFixture.h"
 
@@ -35,7 +35,7 @@ class HouseTutorial : public ::testing::Test {
     w.frame(kDt);
     t0 = w.runtime->clock().time();
   }
-  game::TutorialScript& tutor() { return *w.object("Tutor").behaviour<game::TutorialScript>(); }
+  game::HouseTutorial& tutor() { return *w.object("Tutor").behaviour<game::HouseTutorial>(); }
   void at(double s) { w.runUntil(t0 + s, kDt); }
   // The names shown of the lesson parts, in kParts' order.
   std::vector<std::string> shown() {

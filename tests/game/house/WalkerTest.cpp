@@ -10,7 +10,7 @@
 #include "engine/nav/NavAgent.h"
 #include "engine/ui/UiRect.h"
 #include "game/house/Graffiti.h"
-#include "game/house/PlayerBehavior.h"
+#include "game/house/WalkingKid.h"
 #include "support/Census.h"
 #include "support/GameWorld.h"
 #include "HouseFixture.h"
@@ -45,7 +45,7 @@ class Walker : public ::testing::Test {
     w.frame(kDt);
   }
   eng::SceneObject& self() { return w.object("player"); }
-  game::PlayerBehavior& walker() { return *self().behaviour<game::PlayerBehavior>(); }
+  game::WalkingKid& walker() { return *self().behaviour<game::WalkingKid>(); }
   eng::NavAgent& agent() { return *self().part<eng::NavAgent>(); }
   std::size_t graffiti() { return test::countNamed(w.scene(), "Graffiti(Clone)"); }
 };

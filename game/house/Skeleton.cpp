@@ -1,4 +1,4 @@
-#include "game/house/SkeletonScript.h"
+#include "game/house/Skeleton.h"
 
 #include "engine/core/GameClock.h"
 #include "engine/core/SceneObject.h"
@@ -10,13 +10,23 @@
 namespace game {
 namespace anim = house::skeletonAnim;
 
-void skeletonscript::begin() {
+void Skeleton::reflect(eng::ClassBuilder<Skeleton>& c) {
+  ENG_FIELD(c, skelanim);
+  ENG_FIELD(c, blade).hint("the axe's sound");
+  ENG_FIELD(c, axenum).hint("the last value of \"axenum1\"");
+  ENG_FIELD(c, speedpoof).hint("the puff copied when it starts to rush");
+  ENG_OP(c, speedBack);
+  ENG_OP(c, Poof);
+  ENG_OP(c, axe);
+}
+
+void Skeleton::begin() {
   axenum = 0;
   write(prefs(), key::axenum1, 0);
 }
 
-void skeletonscript::fixedTick() {
-  stopset2 = read(prefs(), key::stopset2);
+void Skeleton::fixedTick() {
+  stopset2_ = read(prefs(), key::stopset2);
   const float stopset = read(prefs(), key::stopset);
   axenum = read(prefs(), key::axenum1);
   if (axenum > 0) {
@@ -32,15 +42,15 @@ void skeletonscript::fixedTick() {
 }
 
 // Turns to the thing, chops it (a red one stops it and sends it rushing) and swings.
-void skeletonscript::chop(eng::SceneObject& thing, bool red) {
+void Skeleton::chop(eng::SceneObject& thing, bool red) {
   placement().lookAt(thing.placement().position());
   call(thing, cls::objectscript, red ? "BurstRed" : "Burst");
   skelanim->setTrigger(anim::cut);
   blade->play();
 }
 
-void skeletonscript::contactEnter(eng::Collider& other) {
-  if (stopset2 != 0 || angry) return;
+void Skeleton::contactEnter(eng::Collider& other) {
+  if (stopset2_ != 0 || angry_) return;
   eng::SceneObject& thing = other.object();
   const std::string& name = thing.name();
   const bool throwable = has(thing, cls::objectscript);
@@ -54,7 +64,7 @@ void skeletonscript::contactEnter(eng::Collider& other) {
       chop(thing, true);
       callLater("speedBack", kRedRush);
       callLater("Poof", kPoofAfter);
-      angry = true;
+      angry_ = true;
     }
   }
   if (name == house::Table) {
@@ -75,13 +85,13 @@ void skeletonscript::contactEnter(eng::Collider& other) {
   }
 }
 
-void skeletonscript::speedBack() {
+void Skeleton::speedBack() {
   write(prefs(), key::EnemySpeed, read(prefs(), key::OldSpeed));
-  angry = false;
+  angry_ = false;
 }
 
-void skeletonscript::Poof() { instantiate(*speedpoof, placement().position()); }
+void Skeleton::Poof() { instantiate(*speedpoof, placement().position()); }
 
-void skeletonscript::axe() { skelanim->setTrigger(anim::attack); }
+void Skeleton::axe() { skelanim->setTrigger(anim::attack); }
 
 }  // namespace game

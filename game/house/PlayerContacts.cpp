@@ -1,4 +1,4 @@
-#include "game/house/Hesee.h"
+#include "game/house/PlayerContacts.h"
 
 #include "engine/core/GameClock.h"
 #include "engine/core/SceneObject.h"
@@ -9,17 +9,40 @@
 namespace game {
 namespace {
 constexpr float kGoAfter = 6;  // seconds from wake to go
+}  // namespace
+
+void PlayerContacts::reflect(eng::ClassBuilder<PlayerContacts>& c) {
+  ENG_FIELD(c, anim).hint("the player's animator");
+  ENG_FIELD(c, gameplayer).hint("kept for the scene");
+  ENG_FIELD(c, skeletonanim).hint("the skeleton's animator");
+  ENG_FIELD(c, EndCont).hint("the end panel");
+  ENG_FIELD(c, smoke);
+  ENG_FIELD(c, stars).hint("copied at the player on the first marker");
+  ENG_FIELD(c, blood).hint("copied at the player when struck; shown itself when burnt");
+  ENG_FIELD(c, blade);
+  ENG_FIELD(c, footsteps);
+  ENG_FIELD(c, fall).hint("kept for the scene");
+  ENG_FIELD(c, progressBar).hint("kept for the scene");
+  ENG_FIELD(c, WinCont).hint("kept for the scene");
+  ENG_FIELD(c, confetti);
+  ENG_FIELD(c, dY).hint("degrees about y a doorController opens to");
+  ENG_FIELD(c, adY).hint("degrees about y an AnotherdoorController opens to");
+  ENG_FIELD(c, dY2).hint("degrees about y a doorController2 opens to");
+  ENG_FIELD(c, adY2).hint("degrees about y an AnotherdoorController2 opens to");
+  ENG_FIELD(c, nextLevel).hint("kept for the scene");
+  ENG_OP(c, wake);
+  ENG_OP(c, go);
 }
 
-void hesee::begin() {
-  stopset = 0;
+void PlayerContacts::begin() {
+  stopset_ = 0;
   write(prefs(), key::stopset, 0);
   clock().timeScale = 1;
 }
 
-void hesee::tick() { stopset2 = read(prefs(), key::stopset2); }
+void PlayerContacts::tick() { stopset2_ = read(prefs(), key::stopset2); }
 
-void hesee::endPanel() {
+void PlayerContacts::endPanel() {
   EndCont->setActive(true);
   smoke->setActive(true);
   blade->play();
@@ -27,13 +50,13 @@ void hesee::endPanel() {
 }
 
 // The skeleton's or the ghost's blow.
-void hesee::caught() {
+void PlayerContacts::caught() {
   log("That it is!");
-  hurt += 1;
-  if (hurt != 1) return;
+  hurt_ += 1;
+  if (hurt_ != 1) return;
   write(prefs(), key::stopset, 1);
   skeletonanim->setTrigger(house::skeletonAnim::attack);
-  hurt += 1;
+  hurt_ += 1;
   anim->setTrigger(house::playerAnim::axe);
   write(prefs(), key::stopset, 1);
   endPanel();
@@ -41,24 +64,24 @@ void hesee::caught() {
 }
 
 // The deadly "Zemo ".
-void hesee::burnt() {
+void PlayerContacts::burnt() {
   log("That it is!");
-  hurt += 1;
-  if (hurt != 1) return;
+  hurt_ += 1;
+  if (hurt_ != 1) return;
   blood->setActive(true);
-  stopset = 1;
+  stopset_ = 1;
   write(prefs(), key::stopset, 1);
   skeletonanim->setTrigger(house::skeletonAnim::attack);
   skeletonanim->setBool(house::skeletonAnim::walk, false);
-  hurt += 1;
+  hurt_ += 1;
   anim->setTrigger(house::playerAnim::axe);
   endPanel();
 }
 
-void hesee::zoneEnter(eng::Collider& other) {
+void PlayerContacts::zoneEnter(eng::Collider& other) {
   eng::SceneObject& by = other.object();
   const std::string& name = by.name();
-  if ((name == house::Ghost || name == house::Skeleton) && stopset2 == 0) caught();
+  if ((name == house::Ghost || name == house::Skeleton) && stopset2_ == 0) caught();
 
   const float* angle = name == house::doorController           ? &dY
                        : name == house::AnotherdoorController  ? &adY
@@ -74,20 +97,20 @@ void hesee::zoneEnter(eng::Collider& other) {
 
   if (const int n = house::checkerNumber(name)) {
     destroy(by);
-    checknum = static_cast<float>(n);
-    write(prefs(), key::checknum, checknum);
+    checknum_ = static_cast<float>(n);
+    write(prefs(), key::checknum, checknum_);
     if (n == 1) instantiate(*stars, placement().position());
   }
 
   if (name == house::conf) confetti->setActive(true);
 }
 
-void hesee::wake() {
+void PlayerContacts::wake() {
   anim->setTrigger(house::playerAnim::wake);
   callLater("go", kGoAfter);
 }
 
-void hesee::go() {
+void PlayerContacts::go() {
   anim->setTrigger(house::playerAnim::go);
   write(prefs(), key::stopset, 0);
 }

@@ -8,7 +8,7 @@
 #include "engine/anim/AnimController.h"
 #include "engine/media/SoundSource.h"
 #include "engine/physics/Collider.h"
-#include "game/house/Hesee.h"
+#include "game/house/PlayerContacts.h"
 #include "support/Census.h"
 #include "support/GameWorld.h"
 #include "HouseFixture.h"
@@ -21,7 +21,7 @@ json visitor(const std::string& name, float x) {
   return {{"name", name}, {"position", {x, 0, 30}}, {"parts", {{{"type", "BoxCollider"}, {"trigger", true}}}}};
 }
 
-class Hesee : public ::testing::Test {
+class PlayerContacts : public ::testing::Test {
  protected:
   test::GameWorld w;
   void SetUp() override {
@@ -51,7 +51,7 @@ class Hesee : public ::testing::Test {
     w.loadText(house_test::sceneOf(objects));
     w.frame(kDt);
   }
-  game::hesee& self() { return *w.object("player").behaviour<game::hesee>(); }
+  game::PlayerContacts& self() { return *w.object("player").behaviour<game::PlayerContacts>(); }
   void meets(const std::string& name) { self().zoneEnter(*w.object(name).part<eng::Collider>()); }
   eng::AnimController& playerAnim() { return *w.object("player").part<eng::AnimController>(); }
   eng::AnimController& skeletonAnim() { return *w.object("SkeletonAnim").part<eng::AnimController>(); }
@@ -62,7 +62,7 @@ class Hesee : public ::testing::Test {
   }
 };
 
-TEST_F(Hesee, BeginsTheRunWithTheChaseOnAndTheClockRunning) {
+TEST_F(PlayerContacts, BeginsTheRunWithTheChaseOnAndTheClockRunning) {
   EXPECT_EQ(w.prefs->getFloat("stopset"), 0);
   EXPECT_EQ(w.runtime->clock().timeScale, 1);
 }
@@ -75,7 +75,7 @@ struct Blow {
 };
 void PrintTo(const Blow& b, std::ostream* os) { *os << '"' << b.by << "\" stunned " << b.stunned; }
 
-class Reached : public Hesee, public ::testing::WithParamInterface<Blow> {};
+class Reached : public PlayerContacts, public ::testing::WithParamInterface<Blow> {};
 
 TEST_P(Reached, By) {
   const Blow& b = GetParam();
@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Blow{"Skeleton", 1, false, true}, Blow{"Ghost_1", 1, false, true}, Blow{"Zemo ", 1, true, false},
                       Blow{"Zemo", 0, false, false}, Blow{"skeleton", 0, false, false}));
 
-TEST_F(Hesee, OnlyTheFirstFatalContactActsLaterOnesOnlyLog) {
+TEST_F(PlayerContacts, OnlyTheFirstFatalContactActsLaterOnesOnlyLog) {
   meets("Skeleton");
   meets("Zemo ");
   meets("Ghost_1");
@@ -113,7 +113,7 @@ TEST_F(Hesee, OnlyTheFirstFatalContactActsLaterOnesOnlyLog) {
   EXPECT_EQ(self().hurtCount(), 4);
 }
 
-TEST_F(Hesee, SwingsEachDoorToItsAngle) {
+TEST_F(PlayerContacts, SwingsEachDoorToItsAngle) {
   const std::pair<const char*, float> doors[] = {
       {"doorController", -200}, {"AnotherdoorController", 20}, {"doorController2", 30}, {"AnotherdoorController2", -220}};
   for (auto [name, angle] : doors) {
@@ -126,7 +126,7 @@ TEST_F(Hesee, SwingsEachDoorToItsAngle) {
   EXPECT_EQ(w.prefs->getFloat("stopset"), 0);
 }
 
-TEST_F(Hesee, RecordsTheLastMarkerTouchedAndRemovesIt) {
+TEST_F(PlayerContacts, RecordsTheLastMarkerTouchedAndRemovesIt) {
   meets("checker3");
   EXPECT_EQ(w.prefs->getFloat("checknum"), 3);
   meets("checker1");  // an earlier marker lowers the record
@@ -142,13 +142,13 @@ TEST_F(Hesee, RecordsTheLastMarkerTouchedAndRemovesIt) {
   EXPECT_EQ(test::countNamed(w.scene(), "Stars(Clone)"), 1u);
 }
 
-TEST_F(Hesee, ShowsTheConfettiAtItsMarker) {
+TEST_F(PlayerContacts, ShowsTheConfettiAtItsMarker) {
   EXPECT_FALSE(shown("Confetti"));
   meets("conf");
   EXPECT_TRUE(shown("Confetti"));
 }
 
-TEST_F(Hesee, WakesThenGoesSixSecondsLater) {
+TEST_F(PlayerContacts, WakesThenGoesSixSecondsLater) {
   w.prefs->setFloat("stopset", 1);
   const double t0 = w.runtime->clock().time();
   self().wake();

@@ -1,4 +1,4 @@
-#include "game/house/Bystanders.h"
+#include "game/house/FleeingBystander.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
@@ -7,9 +7,15 @@
 
 namespace game {
 
-void runaway::begin() { write(prefs(), key::run, 0); }
+void FleeingBystander::reflect(eng::ClassBuilder<FleeingBystander>& c) {
+  ENG_FIELD(c, anim).hint("its bool \"run\" is set while it flees");
+  ENG_FIELD(c, scream);
+  ENG_OP(c, backtook);
+}
 
-void runaway::zoneEnter(eng::Collider& other) {
+void FleeingBystander::begin() { write(prefs(), key::run, 0); }
+
+void FleeingBystander::zoneEnter(eng::Collider& other) {
   if (other.object().name() != house::Skeleton) return;
   anim->setBool(house::runParameter, true);
   callLater("backtook", kFlight);
@@ -17,15 +23,9 @@ void runaway::zoneEnter(eng::Collider& other) {
   write(prefs(), key::run, 1);
 }
 
-void runaway::backtook() {
+void FleeingBystander::backtook() {
   anim->setBool(house::runParameter, false);
   write(prefs(), key::run, 0);
-}
-
-void doorOpening::zoneEnter(eng::Collider& other) {
-  if (other.object().name() != house::player) return;
-  log("That it is!");
-  placement().setEulerAngles({0, kOpen, 0});
 }
 
 }  // namespace game
