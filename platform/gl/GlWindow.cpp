@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <stdexcept>
+#include <string>
 
 namespace eng::gl {
 
@@ -15,6 +16,12 @@ GlWindow::GlWindow(const Options& o) {
   if (driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0) &&
       !(asked && SDL_strcasecmp(asked, driver) == 0)) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    const char* x11 = SDL_getenv("DISPLAY");
+    const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+    if ((x11 && *x11) || (wayland && *wayland)) {
+      const std::string which = x11 && *x11 ? std::string("DISPLAY=") + x11 : std::string("WAYLAND_DISPLAY=") + wayland;
+      throw std::runtime_error("no display to open a window on: the display " + which + " refused the connection");
+    }
     throw std::runtime_error("no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set)");
   }
   // OpenGL 3.3 core on the desktop, OpenGL ES 3.0 (WebGL 2) in the browser.
