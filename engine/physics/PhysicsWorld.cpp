@@ -11,8 +11,10 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BulletShapes.h"
+#include "engine/physics/PairTracker.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsWorldImpl.h"
+#include "engine/physics/QueryView.h"
 
 namespace eng {
 
