@@ -1,8 +1,8 @@
-// Syncing with the scene, the only moments the library is told what the scene did: before a step,
-// what code moved (a static collider or trigger follows its object, a compound's child its new
-// place in the body, a moved body teleports, a kinematic one follows its object, pending forces and
-// movePosition/moveRotation apply); after it, the dynamic bodies' places written back to their
-// objects, and their triggers brought along.
+// Syncing with the scene. Before a step the library learns what code did (a static collider or
+// a trigger follows its object, a compound's child its new place in the body, a moved body
+// teleports, a kinematic one follows its object, pending forces and movePosition/moveRotation
+// apply); after it the dynamic bodies' places are written back to their objects, and their
+// triggers brought along.
 #include <algorithm>
 
 #include "engine/physics/PhysicsWorldImpl.h"
