@@ -8,7 +8,6 @@
 #include "game/missions/Register.h"
 #include "game/proto/Register.h"
 #include "game/shop/Register.h"
-#include "game/throwing/GrabRegister.h"
 #include "game/throwing/Register.h"
 
 namespace game {
@@ -17,7 +16,6 @@ void registerGame(eng::Registry& registry) {
   registerFlow(registry);
   registerThrowing(registry);
   registerDefence(registry);
-  registerGrabAndAim(registry);
   registerShop(registry);
   registerProto(registry);
   registerMissions(registry);

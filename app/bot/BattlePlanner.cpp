@@ -11,7 +11,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/defence/BattleNames.h"
 #include "game/defence/WaveDirector.h"
-#include "game/throwing/Weapon.h"
+#include "game/throwing/Bomb.h"
 
 namespace app::bot {
 namespace {
@@ -150,7 +150,7 @@ std::optional<BattlePlanner::Throw> BattlePlanner::planBomb(const BattleSight& s
   for (const Thing& t : sight.things()) {
     if (!t.bomb || !t.burstButton) continue;
     const eng::Vec3 blast = fieldPointFor(view.camera, *t.burstButton);
-    const float when = game::weaponscript::kFuse + (kMoveFrames + 4) / 60.0f;
+    const float when = game::Bomb::kFuse + (kMoveFrames + 4) / 60.0f;
     std::vector<eng::SceneObject*> caught;
     bool anyAttacking = false;
     for (const Walker& w : sight.walkers()) {

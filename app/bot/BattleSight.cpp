@@ -16,7 +16,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/defence/BattleNames.h"
 #include "game/state/ThrowableNames.h"
-#include "game/throwing/Weapon.h"
+#include "game/throwing/Bomb.h"
 
 namespace app::bot {
 namespace {
@@ -65,7 +65,7 @@ float halfWidthOf(const eng::SceneObject& o) {
 
 // A bomb's BOOM button (the game's own reference to it) and how far its blast reaches.
 void readBomb(const eng::SceneObject& o, Thing& t) {
-  const auto* bomb = o.behaviour<game::weaponscript>();
+  const auto* bomb = o.behaviour<game::Bomb>();
   if (!bomb || !bomb->weapon || !bomb->burstbut) return;
   t.bomb = true;
   t.blastReach = bomb->blastReach();

@@ -17,10 +17,10 @@
 #include "game/missions/EscapingBandit.h"
 #include "game/missions/PirateGuard.h"
 #include "game/missions/TownGuard.h"
+#include "game/throwing/AimMarker.h"
 #include "game/throwing/GrabTuning.h"
-#include "game/throwing/ObjectScript.h"
-#include "game/throwing/TargetAppear.h"
-#include "game/throwing/ThingScript.h"
+#include "game/throwing/MissionThing.h"
+#include "game/throwing/Throwable.h"
 
 namespace app::bot {
 namespace {
@@ -65,7 +65,7 @@ std::optional<eng::Vec2> fingerOn(const View& v, eng::SceneObject& o, float abov
   return down;
 }
 
-bool grabbable(const eng::SceneObject& o) { return o.behaviour<game::TargetAppear>() && o.part<eng::PhysicsBody>(); }
+bool grabbable(const eng::SceneObject& o) { return o.behaviour<game::AimMarker>() && o.part<eng::PhysicsBody>(); }
 
 // A guard's sight: its volume's reach on the ground.
 struct Sight {
@@ -141,7 +141,7 @@ std::optional<Take> MissionPlanner::plan(const View& v) {
     std::optional<Take> best;
     float nearest = std::numeric_limits<float>::max();
     v.scene.forEachObject([&](eng::SceneObject& o) {
-      if (!o.behaviour<game::objectscript>() || o.behaviour<game::thingScript>() || !grabbable(o)) return;
+      if (!o.behaviour<game::Throwable>() || o.behaviour<game::MissionThing>() || !grabbable(o)) return;
       const float d = flat(o.placement().position(), at);
       if (d >= nearest) return;
       if (auto finger = fingerOn(v, o)) {
@@ -163,7 +163,7 @@ std::optional<Take> MissionPlanner::plan(const View& v) {
   std::optional<Take> gold;
   eng::Vec3 start{};
   v.scene.forEachObject([&](eng::SceneObject& o) {
-    if (gold || !o.behaviour<game::thingScript>() || !grabbable(o)) return;
+    if (gold || !o.behaviour<game::MissionThing>() || !grabbable(o)) return;
     for (float above : {0.3f, 0.05f, 0.6f}) {
       auto finger = fingerOn(v, o, above);
       if (!finger) continue;

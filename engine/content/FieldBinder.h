@@ -2,8 +2,8 @@
 // FieldBinder: how a registered type declares the values data may set, shared by behaviours
 // (ClassBuilder) and engine parts (PartBuilder). A field is bound under the name the data uses to
 //   - a member of the type or of any of its bases:        field("speed", &Walker::speed)
-//   - whatever an accessor returns a reference to:        field("hanger3", [](spawner& s) -> auto& { return s.hangers[3]; })
-//   - an element of an array or vector member:            element("hanger3", &spawner::hangers, 3)
+//   - whatever an accessor returns a reference to:        field("hanger3", [](Spawner& s) -> auto& { return s.hangers[3]; })
+//   - an element of an array or vector member:            element("hanger3", &Spawner::hangers, 3)
 //   - a getter and a setter (member functions or closures): property("radius", &Sphere::radius, &Sphere::setRadius)
 //   - a value name of an enumeration:                      enumField("mode", &Grab::mode, {"Project3D", "Project2D"})
 //   - a loader and a dump of one's own:                    custom("onClick", "list of calls", load, dump)

@@ -9,7 +9,14 @@
 
 namespace game {
 
-void EnemyPointer::begin() { dist0 = eng::distance(placement().position(), _playerTransform->position()); }
+void EnemyPointer::reflect(eng::ClassBuilder<EnemyPointer>& c) {
+  ENG_FIELD(c, _playerTransform).hint("where the enemy is seen from");
+  ENG_FIELD(c, _camera).hint("whose view decides what is off screen");
+  ENG_FIELD(c, _pointerIconTransform).hint("the arrow's placement on the overlay, in pixels");
+  ENG_FIELD(c, _icon).hint("the arrow, shown only while the enemy is off screen");
+}
+
+void EnemyPointer::begin() { startDistance_ = eng::distance(placement().position(), _playerTransform->position()); }
 
 void EnemyPointer::tick() {
   const eng::Vec3 self = placement().position();
@@ -22,10 +29,10 @@ void EnemyPointer::tick() {
       camera = main;
       from = groundAhead(main->object().placement());
     }
-  dist1 = eng::distance(self, from);
-  dist1devidedist0 = kFullSize - dist1 / dist0;
+  distance_ = eng::distance(self, from);
+  nearness_ = kFullSize - distance_ / startDistance_;
 
-  const float size = dist1devidedist0 >= kMinSize ? dist1devidedist0 : kFarSize;
+  const float size = nearness_ >= kMinSize ? nearness_ : kFarSize;
   _icon->placement().setLocalScale({size, size, size});
 
   // Where the line from the player to the enemy leaves the view: the nearest of the side planes.
@@ -43,7 +50,7 @@ void EnemyPointer::tick() {
   const eng::Vec3 arrowAt = ray.at(std::clamp(nearest, 0.0f, length));
 
   _pointerIconTransform->setPosition(camera->worldToScreen(arrowAt));
-  _pointerIconTransform->setRotation(GetIconRotation(edge));
+  _pointerIconTransform->setRotation(iconRotation(edge));
   _icon->setActive(length > nearest);
 }
 
@@ -53,7 +60,7 @@ eng::Vec3 EnemyPointer::groundAhead(const eng::Placement& view) {
   return at + ahead * (at.y / -ahead.y);
 }
 
-eng::Quat EnemyPointer::GetIconRotation(int planeIndex) {
+eng::Quat EnemyPointer::iconRotation(int planeIndex) {
   switch (planeIndex) {
     case 0: return eng::Quat::euler(0, 0, 90);
     case 1: return eng::Quat::euler(0, 0, -90);

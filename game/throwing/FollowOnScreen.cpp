@@ -5,6 +5,11 @@
 
 namespace game {
 
+void FollowOnScreen::reflect(eng::ClassBuilder<FollowOnScreen>& c) {
+  ENG_FIELD(c, target).hint("the thing in the world whose screen point the element keeps to");
+  ENG_FIELD(c, offset).hint("metres from the thing, in the world");
+}
+
 void FollowOnScreen::lateTick() {
   if (!target) return;
   const eng::ViewCamera* camera = eng::mainCamera(scene());

@@ -6,7 +6,7 @@
 namespace game::grabTuning {
 
 inline constexpr float kDepthFactor = 1.5f;  // the carried point's depth per unit of the camera's height
-inline constexpr float kThingDepthFactor = 1.0f;  // the same for a thing (thingScript)
+inline constexpr float kThingDepthFactor = 1.0f;  // the same for a thing (MissionThing)
 inline constexpr float kScreenYFactor = 2;   // the carried point sits at twice the finger's screen y
 
 }  // namespace game::grabTuning

@@ -1,13 +1,7 @@
 #pragma once
-// The grab-and-throw controller (GrabController) serves three class names; each is a row of this
-// table, which says how it differs from the full controller, GrabUP.
+// The grab-and-throw controller (GrabController) serves three class names; each is registered with
+// a row of this table, which says how it differs from the full controller, the battle's.
 namespace game {
-
-// Which physics a controller works with.
-enum class ProjectMode {
-  Project3D,  // 3D physics, perspective picking
-  Project2D,  // 2D physics, orthographic camera
-};
 
 struct GrabVariant {
   // What a 3D grab does to the object the ray found.
@@ -35,13 +29,12 @@ struct GrabVariant {
     None,   // does nothing
   };
 
-  const char* className;
   bool orthographicIn2D;    // begin: the camera turns orthographic in 2D mode
   bool clearsKeysAtBegin;   // begin: "GrabUpTrue" = 0, "TutorialNum" = 0
   bool gated;               // nothing at all unless "GrabUpTrue" is exactly 1
   int button;               // the mouse button that grabs and carries: 0 primary, 1 secondary
   bool runningOnly;         // works at a time scale of exactly 1 and with at most one finger
-  bool usesPermission;      // the `isit` rule, reset when the button goes up
+  bool usesPermission;      // the grab permission rule, reset when the button goes up
   Grab grab;
   Carry carry;
   bool idlePress;           // a press without a carried object clears keys, line, particles
@@ -52,46 +45,44 @@ struct GrabVariant {
 namespace grabVariants {
 using G = GrabVariant;
 
-inline constexpr GrabVariant GrabUP{.className = "GrabUP",
-                                    .orthographicIn2D = true,
-                                    .clearsKeysAtBegin = true,
-                                    .gated = true,
-                                    .button = 0,
-                                    .runningOnly = true,
-                                    .usesPermission = true,
-                                    .grab = G::Grab::Full,
-                                    .carry = G::Carry::Full,
-                                    .idlePress = true,
-                                    .release = G::Release::Full,
-                                    .mode2D = G::Mode2D::Full};
+// The battle and mission controller, with all the aiming feedback.
+inline constexpr GrabVariant kBattle{.orthographicIn2D = true,
+                                     .clearsKeysAtBegin = true,
+                                     .gated = true,
+                                     .button = 0,
+                                     .runningOnly = true,
+                                     .usesPermission = true,
+                                     .grab = G::Grab::Full,
+                                     .carry = G::Carry::Full,
+                                     .idlePress = true,
+                                     .release = G::Release::Full,
+                                     .mode2D = G::Mode2D::Full};
 
-inline constexpr GrabVariant test{.className = "test",
-                                  .orthographicIn2D = true,
-                                  .clearsKeysAtBegin = false,
-                                  .gated = false,
-                                  .button = 1,
-                                  .runningOnly = false,
-                                  .usesPermission = false,
-                                  .grab = G::Grab::Lift,
-                                  .carry = G::Carry::Follow,
-                                  .idlePress = false,
-                                  .release = G::Release::Restore,
-                                  .mode2D = G::Mode2D::Plain};
+// A plain drag on the right mouse button.
+inline constexpr GrabVariant kDrag{.orthographicIn2D = true,
+                                   .clearsKeysAtBegin = false,
+                                   .gated = false,
+                                   .button = 1,
+                                   .runningOnly = false,
+                                   .usesPermission = false,
+                                   .grab = G::Grab::Lift,
+                                   .carry = G::Carry::Follow,
+                                   .idlePress = false,
+                                   .release = G::Release::Restore,
+                                   .mode2D = G::Mode2D::Plain};
 
-inline constexpr GrabVariant earthLevels{.className = "earthLevels",
-                                         .orthographicIn2D = false,
-                                         .clearsKeysAtBegin = false,
-                                         .gated = false,
-                                         .button = 0,
-                                         .runningOnly = false,
-                                         .usesPermission = false,
-                                         .grab = G::Grab::HoldOnly,
-                                         .carry = G::Carry::None,
-                                         .idlePress = false,
-                                         .release = G::Release::Never,
-                                         .mode2D = G::Mode2D::None};
-
-inline constexpr GrabVariant all[] = {GrabUP, test, earthLevels};
+// Takes hold of the first object it meets, for good.
+inline constexpr GrabVariant kHoldFirst{.orthographicIn2D = false,
+                                        .clearsKeysAtBegin = false,
+                                        .gated = false,
+                                        .button = 0,
+                                        .runningOnly = false,
+                                        .usesPermission = false,
+                                        .grab = G::Grab::HoldOnly,
+                                        .carry = G::Carry::None,
+                                        .idlePress = false,
+                                        .release = G::Release::Never,
+                                        .mode2D = G::Mode2D::None};
 
 }  // namespace grabVariants
 }  // namespace game

@@ -7,6 +7,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/MeshField.h"
 #include "engine/render/RenderSystem.h"
 
 namespace game {
@@ -43,6 +44,26 @@ bool isOutlineCopy(const eng::Material& m) {
 }
 
 }  // namespace
+
+void Outline::reflect(eng::ClassBuilder<Outline>& c) {
+  c.enumField("outlineMode", &Outline::outlineMode,
+              {"OutlineAll", "OutlineVisible", "OutlineHidden", "OutlineAndSilhouette", "SilhouetteOnly"})
+      .hint("where the outline shows: everywhere, where the object is seen, where it is hidden; or with the "
+            "object's silhouette, or the silhouette alone");
+  ENG_FIELD(c, outlineColor).hint("the colour of the normal look");
+  ENG_FIELD(c, outlineChangedColor).hint("the colour of the target look");
+  ENG_FIELD(c, outlineWidth).hint("the width of the normal look");
+  ENG_FIELD(c, precomputeOutline).hint("the smoothed normals come from bakeKeys/bakeValues");
+  ENG_FIELD(c, bakeKeys).hint("the meshes whose smoothed normals are baked");
+  ENG_FIELD(c, bakeValues).hint("one list of smoothed normals per mesh of bakeKeys");
+  ENG_FIELD(c, grabnum).hint("the look to apply: 0 normal, 1 grabbed, 2 target");
+  ENG_FIELD(c, changedgrabnum).hint("the look a grab switches to");
+  ENG_OP(c, changewidth);
+  ENG_OP(c, backwidth);
+  ENG_OP(c, UpdateMaterialProperties);
+  ENG_OP(c, OutUpdateMaterialProperties);
+  ENG_OP(c, TeacherOutUpdateMaterialProperties);
+}
 
 void Outline::created() {
   renderers_.clear();
@@ -121,17 +142,17 @@ void Outline::apply(eng::ColorRGBA color, float width) {
   fill_->setFloat("_OutlineWidth", m.usesWidth ? width : 0);
 }
 
-void Outline::OutlineMode(Mode m) {
+void Outline::setOutlineMode(Mode m) {
   outlineMode = m;
   needsUpdate_ = true;
 }
 
-void Outline::OutlineColor(eng::ColorRGBA c) {
+void Outline::setOutlineColor(eng::ColorRGBA c) {
   outlineColor = c;
   needsUpdate_ = true;
 }
 
-void Outline::OutlineWidth(float w) {
+void Outline::setOutlineWidth(float w) {
   outlineWidth = w;
   needsUpdate_ = true;
 }
@@ -149,7 +170,7 @@ std::vector<std::shared_ptr<eng::Mesh>> Outline::meshesOfRenderers() const {
   return out;
 }
 
-void Outline::Bake() {
+void Outline::bake() {
   bakeKeys.clear();
   bakeValues.clear();
   for (auto& mesh : meshesOfRenderers()) {
@@ -159,7 +180,7 @@ void Outline::Bake() {
 }
 
 void Outline::loadSmoothNormals() {
-  if (precomputeOutline && bakeKeys.size() != bakeValues.size()) Bake();
+  if (precomputeOutline && bakeKeys.size() != bakeValues.size()) bake();
   // The engine's meshes are all plain meshes (there are no skinned ones whose channel would be
   // cleared instead).
   MeshSet& registered = scene().shared<MeshSet>();

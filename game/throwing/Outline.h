@@ -8,6 +8,7 @@
 #include <set>
 #include <vector>
 
+#include "engine/content/ClassBuilder.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
@@ -19,6 +20,8 @@ namespace game {
 
 class Outline final : public eng::Behaviour {
  public:
+  static void reflect(eng::ClassBuilder<Outline>& c);
+
   enum class Mode { OutlineAll, OutlineVisible, OutlineHidden, OutlineAndSilhouette, SilhouetteOnly };
 
   static constexpr const char* kMaskMaterial = "Materials/OutlineMask";
@@ -30,16 +33,15 @@ class Outline final : public eng::Behaviour {
   // mesh is prepared once.
   using MeshSet = std::set<std::weak_ptr<eng::Mesh>, std::owner_less<std::weak_ptr<eng::Mesh>>>;
 
-  // Scene data.
   Mode outlineMode = Mode::OutlineAll;
-  eng::ColorRGBA outlineColor = eng::ColorRGBA::white();         // the normal look
-  eng::ColorRGBA outlineChangedColor = eng::ColorRGBA::white();  // the target look
-  float outlineWidth = 4;                                        // the normal look
-  bool precomputeOutline = false;  // the smoothed normals come from bakeKeys/bakeValues
+  eng::ColorRGBA outlineColor = eng::ColorRGBA::white();
+  eng::ColorRGBA outlineChangedColor = eng::ColorRGBA::white();
+  float outlineWidth = 4;
+  bool precomputeOutline = false;
   std::vector<std::shared_ptr<eng::Mesh>> bakeKeys;
-  std::vector<std::vector<eng::Vec3>> bakeValues;  // one list per mesh of bakeKeys
-  float grabnum = 0;         // look to apply: 0 normal, 1 grabbed, 2 target
-  float changedgrabnum = 1;  // the look a grab switches to
+  std::vector<std::vector<eng::Vec3>> bakeValues;
+  float grabnum = 0;
+  float changedgrabnum = 1;
 
   void created() override;
   void enabled() override;
@@ -55,17 +57,14 @@ class Outline final : public eng::Behaviour {
   void OutUpdateMaterialProperties();
   void TeacherOutUpdateMaterialProperties();
 
-  // Accessors; writing one applies the look again in the next frame.
-  Mode OutlineMode() const { return outlineMode; }
-  void OutlineMode(Mode m);
-  eng::ColorRGBA OutlineColor() const { return outlineColor; }
-  void OutlineColor(eng::ColorRGBA c);
-  float OutlineWidth() const { return outlineWidth; }
-  void OutlineWidth(float w);
+  // Each of these applies the look again in the next frame.
+  void setOutlineMode(Mode m);
+  void setOutlineColor(eng::ColorRGBA c);
+  void setOutlineWidth(float w);
 
   // Fills bakeKeys/bakeValues with the smoothed normals of the object's meshes (what a build
   // step does for objects that precompute their outline).
-  void Bake();
+  void bake();
 
   const std::vector<eng::Ref<eng::MeshRenderer>>& renderers() const { return renderers_; }
   const std::shared_ptr<eng::Material>& outlineMaskMaterial() const { return mask_; }

@@ -10,16 +10,27 @@ namespace game {
 namespace {
 // The program-wide level, one of the game's two shared values.
 struct PowerLevel {
-  float Fill = 1;
+  float fill = 1;
 };
 }  // namespace
 
-float& powerBar::Fill(eng::Runtime& runtime) { return runtime.shared<PowerLevel>().Fill; }
+void PowerBar::reflect(eng::ClassBuilder<PowerBar>& c) {
+  ENG_FIELD(c, handcam).hint("camera of hand control");
+  ENG_FIELD(c, handcanv).hint("interface of hand control");
+  ENG_FIELD(c, joycam).hint("camera of joystick control");
+  ENG_FIELD(c, joycanv).hint("interface of joystick control");
+  ENG_FIELD(c, handbutton).hint("the button of hand control");
+  ENG_FIELD(c, Bar).hint("shows the level");
+  ENG_FIELD(c, player1).hint("the player figure of joystick control");
+  ENG_FIELD(c, player2).hint("the player figure of hand control");
+}
 
-void powerBar::begin() { Fill(runtime()) = 1; }
+float& PowerBar::fill(eng::Runtime& runtime) { return runtime.shared<PowerLevel>().fill; }
 
-void powerBar::tick() {
-  const float level = Fill(runtime());
+void PowerBar::begin() { fill(runtime()) = 1; }
+
+void PowerBar::tick() {
+  const float level = fill(runtime());
   Bar->fillAmount = level;
   if (level > 0) return;
   // Empty: joystick control.

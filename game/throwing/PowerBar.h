@@ -1,9 +1,10 @@
 #pragma once
-// powerBar: the bar that empties while the player carries objects by hand (0.06 a second of
-// carrying, so a full bar lasts about 17 s of carrying). Once it is empty the level switches from
-// hand control to joystick control (JoyWalker), and stays switched while it is empty. The switch
-// sets the game running once; afterwards the pause button and a fallen castle freeze it as in
-// hand control.
+// PowerBar ("powerBar"): the bar that empties while the player carries objects by hand (0.06 a
+// second of carrying, so a full bar lasts about 17 s of carrying). Once it is empty the level
+// switches from hand control to joystick control (JoyWalker), and stays switched while it is
+// empty. The switch sets the game running once; afterwards the pause button and a fallen castle
+// freeze it as in hand control.
+#include "engine/content/ClassBuilder.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
@@ -11,21 +12,23 @@
 
 namespace game {
 
-class powerBar final : public eng::Behaviour {
+class PowerBar final : public eng::Behaviour {
  public:
-  eng::Ref<eng::SceneObject> handcam;     // camera of hand control
-  eng::Ref<eng::SceneObject> handcanv;    // interface of hand control
-  eng::Ref<eng::SceneObject> joycam;      // camera of joystick control
-  eng::Ref<eng::SceneObject> joycanv;     // interface of joystick control
-  eng::Ref<eng::SceneObject> handbutton;  // the button of hand control
+  static void reflect(eng::ClassBuilder<PowerBar>& c);
+
+  eng::Ref<eng::SceneObject> handcam;
+  eng::Ref<eng::SceneObject> handcanv;
+  eng::Ref<eng::SceneObject> joycam;
+  eng::Ref<eng::SceneObject> joycanv;
+  eng::Ref<eng::SceneObject> handbutton;
   eng::Ref<eng::FillImage> Bar;
-  eng::Ref<eng::SceneObject> player1;     // the player figure of joystick control
-  eng::Ref<eng::SceneObject> player2;     // the player figure of hand control
+  eng::Ref<eng::SceneObject> player1;
+  eng::Ref<eng::SceneObject> player2;
 
   // The bar's level, 1 full, 0 empty: one value for the whole program, kept across scene loads
   // (a level without a power bar leaves it as the last one left it). The grab controller lowers
   // it while it carries something; the begin of a power bar fills it again.
-  static float& Fill(eng::Runtime& runtime);
+  static float& fill(eng::Runtime& runtime);
 
   void begin() override;
   void tick() override;

@@ -1,16 +1,19 @@
 #pragma once
-// randomBangScript: an explosion that plays one of its variants, drawn at random.
+// RandomBang ("randomBangScript"): an explosion that plays one of its variants, drawn at random.
 #include <vector>
 
+#include "engine/content/ClassBuilder.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/media/ParticleEffect.h"
 
 namespace game {
 
-class randomBangScript final : public eng::Behaviour {
+class RandomBang final : public eng::Behaviour {
  public:
-  std::vector<eng::Ref<eng::ParticleEffect>> Bangs;  // the variants; at least one
+  static void reflect(eng::ClassBuilder<RandomBang>& c);
+
+  std::vector<eng::Ref<eng::ParticleEffect>> Bangs;
 
   void begin() override;
 };

@@ -1,49 +1,50 @@
 #include "game/throwing/Register.h"
 
-#include <string>
-
 #include "engine/content/Registry.h"
-#include "game/throwing/BurstDestroy.h"
-#include "game/throwing/Bursting.h"
-#include "game/throwing/ObjectScript.h"
+#include "game/throwing/AimMarker.h"
+#include "game/throwing/AimTargets.h"
+#include "game/throwing/BattleTutorial.h"
+#include "game/throwing/Bomb.h"
+#include "game/throwing/CameraOpening.h"
+#include "game/throwing/DelayedRemoval.h"
+#include "game/throwing/EnemyPointer.h"
+#include "game/throwing/FollowOnScreen.h"
+#include "game/throwing/GrabController.h"
+#include "game/throwing/HandLine.h"
+#include "game/throwing/MissionThing.h"
+#include "game/throwing/MoneyDisplay.h"
+#include "game/throwing/Outline.h"
+#include "game/throwing/PowerBar.h"
+#include "game/throwing/RandomBang.h"
 #include "game/throwing/Spawner.h"
+#include "game/throwing/Throwable.h"
+#include "game/throwing/TimedBurst.h"
+#include "game/throwing/TrajectoryRenderer.h"
 
 namespace game {
 
 void registerThrowing(eng::Registry& r) {
-  auto supply = r.add<spawner>("spawner");
-  supply.field("hanger", &spawner::hanger)
-      .hint("the template drawn last, 0-31")
-      .field("timeBetween", &spawner::timeBetween)
-      .hint("seconds between two copies, and before the first");
-  for (std::size_t i = 0; i < kThrowableTemplates; ++i)
-    supply.element("hanger" + std::to_string(i), &spawner::hangers, i);
-  supply.op("spawnObj", &spawner::spawnObj);
-
-  r.add<objectscript>("objectscript")
-      .field("burst", &objectscript::burst)
-      .field("cube", &objectscript::cube)
-      .field("what", &objectscript::what)
-      .op("Burst", &objectscript::Burst)
-      .op("BurstRed", &objectscript::BurstRed)
-      .op("BurstMid", &objectscript::BurstMid)
-      .op("GBurst", &objectscript::GBurst)
-      .op("BursTest", &objectscript::BursTest)
-      .op("disap", &objectscript::disap);
-
-  r.add<bursting>("bursting")
-      .field("ObjectForBurst", &bursting::ObjectForBurst)
-      .field("RubbishfromTheObject", &bursting::RubbishfromTheObject)
-      .field("timeUntilBurst", &bursting::timeUntilBurst)
-      .field("plus", &bursting::plus)
-      .field("explosion", &bursting::explosion)
-      .op("burst", &bursting::burst)
-      .op("delete", &bursting::deleteSelf);
-
-  r.add<burstdestroy>("burstdestroy")
-      .field("tim", &burstdestroy::tim)
-      .op("del", &burstdestroy::del)
-      .op("delete", &burstdestroy::deleteSelf);
+  r.add<Spawner>("spawner");
+  r.add<Throwable>("objectscript");
+  r.add<TimedBurst>("bursting");
+  r.add<DelayedRemoval>("burstdestroy");
+  r.add<GrabController>("GrabUP", grabVariants::kBattle);
+  r.add<GrabController>("test", grabVariants::kDrag);
+  r.add<GrabController>("earthLevels", grabVariants::kHoldFirst);
+  r.add<MissionThing>("thingScript");
+  r.add<AimMarker>("TargetAppear");
+  r.add<HandLine>("lineBetweenObjects");
+  r.add<TrajectoryRenderer>("TrajectoryRenderer");
+  r.add<AimTargets>("checkZombieOnCross");
+  r.add<Outline>("Outline");
+  r.add<MoneyDisplay>("moneyTextScript");
+  r.add<EnemyPointer>("EnemyPointer");
+  r.add<CameraOpening>("camStartScript");
+  r.add<BattleTutorial>("TutorialScript1");
+  r.add<FollowOnScreen>("FollowOnScreen");
+  r.add<PowerBar>("powerBar");
+  r.add<Bomb>("weaponscript");
+  r.add<RandomBang>("randomBangScript");
 }
 
 }  // namespace game

@@ -18,19 +18,19 @@
 #include "engine/render/ViewCamera.h"
 #include "engine/ui/UiRect.h"
 #include "game/defence/Zombie.h"
-#include "game/throwing/CamStart.h"
-#include "game/throwing/CheckZombieOnCross.h"
+#include "game/throwing/AimMarker.h"
+#include "game/throwing/AimTargets.h"
+#include "game/throwing/BattleTutorial.h"
+#include "game/throwing/Bomb.h"
+#include "game/throwing/CameraOpening.h"
 #include "game/throwing/EnemyPointer.h"
 #include "game/throwing/GrabController.h"
-#include "game/throwing/MoneyText.h"
+#include "game/throwing/HandLine.h"
+#include "game/throwing/MoneyDisplay.h"
 #include "game/throwing/Outline.h"
 #include "game/throwing/PowerBar.h"
 #include "game/throwing/RandomBang.h"
 #include "game/throwing/Spawner.h"
-#include "game/throwing/TargetAppear.h"
-#include "game/throwing/Trajectory.h"
-#include "game/throwing/Tutorial1.h"
-#include "game/throwing/Weapon.h"
 #include "support/GameWorld.h"
 
 namespace {
@@ -64,8 +64,8 @@ void expectThrowable(const eng::SceneObject& t, const game::GrabController& grab
   SCOPED_TRACE(t.name());
   EXPECT_NE(std::find(grab.tags.begin(), grab.tags.end(), t.tag()), grab.tags.end());
   ASSERT_NE(t.behaviour<game::Outline>(), nullptr);
-  ASSERT_NE(t.behaviour<game::checkZombieOnCross>(), nullptr);
-  const auto* marker = t.behaviour<game::TargetAppear>();
+  ASSERT_NE(t.behaviour<game::AimTargets>(), nullptr);
+  const auto* marker = t.behaviour<game::AimMarker>();
   ASSERT_NE(marker, nullptr);
   for (const auto* part : {&marker->Cross, &marker->Sphere}) {
     ASSERT_TRUE(*part);
@@ -79,7 +79,7 @@ void expectThrowable(const eng::SceneObject& t, const game::GrabController& grab
     // its own trigger, on a layer no ray sees, so it never stands in a finger's way
     return c->isTrigger() && !((eng::PhysicsWorld::kDefaultRaycastLayers >> c->object().layer()) & 1u);
   }));
-  if (const auto* bomb = t.behaviour<game::weaponscript>(); bomb && bomb->weapon) {
+  if (const auto* bomb = t.behaviour<game::Bomb>(); bomb && bomb->weapon) {
     ASSERT_TRUE(bomb->burstbut);
     EXPECT_TRUE(within(*bomb->burstbut, t)) << "every copy presses its own bomb";
     EXPECT_FALSE(bomb->burstbut->activeSelf());
@@ -89,7 +89,7 @@ void expectThrowable(const eng::SceneObject& t, const game::GrabController& grab
     EXPECT_EQ(button->onClick[0].target.get(), &t);
     EXPECT_EQ(button->onClick[0].operation, "Timer");
     ASSERT_TRUE(bomb->burst && bomb->burstwave);
-    const auto* bang = bomb->burst->behaviour<game::randomBangScript>();
+    const auto* bang = bomb->burst->behaviour<game::RandomBang>();
     ASSERT_NE(bang, nullptr);
     EXPECT_GE(bang->Bangs.size(), 2u);
     EXPECT_EQ(bomb->burstwave->name(), "6_FireOrig") << "the blast sets walkers on fire";
@@ -106,7 +106,7 @@ TEST_P(BattleSetUp, IsWired) {
   eng::ViewCamera* camera = eng::mainCamera(scene);
   ASSERT_NE(camera, nullptr);
   EXPECT_EQ(camera->object().tag(), "MainCamera");
-  EXPECT_NE(camera->object().behaviour<game::camStartScript>(), nullptr);
+  EXPECT_NE(camera->object().behaviour<game::CameraOpening>(), nullptr);
   EXPECT_TRUE(declares(camera->object().part<eng::AnimController>(), "start"));
 
   const auto grabs = every<game::GrabController>(scene);
@@ -122,7 +122,7 @@ TEST_P(BattleSetUp, IsWired) {
   }
   EXPECT_TRUE(grab.boyAnim->object().activeSelf());
   EXPECT_FALSE(grab.girlAnim->object().activeSelf()) << "the girl waits for the skin shop";
-  const auto* line = grab.handTraj->behaviour<game::lineBetweenObjects>();
+  const auto* line = grab.handTraj->behaviour<game::HandLine>();
   ASSERT_NE(line, nullptr);
   EXPECT_NE(grab.handTraj->part<eng::LinePath>(), nullptr);
   ASSERT_TRUE(line->cube);
@@ -130,18 +130,18 @@ TEST_P(BattleSetUp, IsWired) {
 
   // Every throwable a supply of the location makes.
   int supplies = 0;
-  for (const game::spawner* supply : every<game::spawner>(scene)) {
+  for (const game::Spawner* supply : every<game::Spawner>(scene)) {
     ++supplies;
     for (const auto& slot : supply->hangers) expectThrowable(*slot, grab);
   }
   EXPECT_GE(supplies, 1);
 
-  const auto money = every<game::moneyTextScript>(scene);
+  const auto money = every<game::MoneyDisplay>(scene);
   ASSERT_EQ(money.size(), 1u);
   EXPECT_TRUE(money[0]->MainText && money[0]->BackText && money[0]->MoneyPart);
-  const auto bars = every<game::powerBar>(scene);
+  const auto bars = every<game::PowerBar>(scene);
   ASSERT_EQ(bars.size(), 1u);
-  const game::powerBar& bar = *bars[0];
+  const game::PowerBar& bar = *bars[0];
   EXPECT_TRUE(bar.Bar && bar.handcanv && bar.handbutton);
   EXPECT_EQ(bar.handcam.get(), &camera->object());
   EXPECT_EQ(bar.player2.get(), &grab.player->object()) << "the hand player is the one the grab turns";
@@ -185,14 +185,14 @@ INSTANTIATE_TEST_SUITE_P(Locations, BattleSetUp,
 TEST(BattleSetUp, TheFirstTutorialPointsAtABarrelOnTheFieldAndTheFirstWalker) {
   test::GameWorld w;
   w.open("FirstLocation");
-  const auto tutorials = every<game::TutorialScript1>(w.scene());
+  const auto tutorials = every<game::BattleTutorial>(w.scene());
   ASSERT_EQ(tutorials.size(), 1u);
-  const game::TutorialScript1& t = *tutorials[0];
+  const game::BattleTutorial& t = *tutorials[0];
   ASSERT_FALSE(t.Barrel.empty());
   ASSERT_FALSE(t.Enemy.empty());
   ASSERT_TRUE(t.Barrel[0] && t.Enemy[0] && t.hand && t.EnemyIcon && t.aim);
   EXPECT_EQ(t.Barrel[0]->name(), "hanger(Clone)") << "a zombie it falls on takes the hit";
-  EXPECT_NE(t.Barrel[0]->behaviour<game::TargetAppear>(), nullptr);
+  EXPECT_NE(t.Barrel[0]->behaviour<game::AimMarker>(), nullptr);
   EXPECT_EQ(t.Enemy[0].get(), &w.object("Waves/wave1/Zombie"));
   EXPECT_TRUE(within(*t.EnemyIcon, *t.Enemy[0]));
   EXPECT_FALSE(t.EnemyIcon->activeSelf());
@@ -209,7 +209,7 @@ TEST(BattleSetUp, AnEmptyPowerBarHandsOverToTheJoystickSet) {
   w.open("FirstLocation");
   w.frame();
   const eng::ViewCamera* hand = eng::mainCamera(w.scene());
-  game::powerBar::Fill(*w.runtime) = 0;
+  game::PowerBar::fill(*w.runtime) = 0;
   w.frame();
   EXPECT_FALSE(w.object("Rig/Camera").activeSelf());
   EXPECT_FALSE(w.object("Rig/HandCanvas").activeSelf());

@@ -11,7 +11,7 @@
 #include "engine/media/ParticleEffect.h"
 #include "engine/render/ViewCamera.h"
 #include "engine/ui/UiRect.h"
-#include "game/throwing/Weapon.h"
+#include "game/throwing/Bomb.h"
 #include "support/Census.h"
 #include "support/GameWorld.h"
 #include "support/Pointer.h"
@@ -73,7 +73,7 @@ TEST_P(BombAtTheGate, LetGoOverItsButtonItSetsTheCrowdAtTheGateOnFire) {
 
   // What it says of its blast's reach is what the blast does: the gate's crowd within, the walker
   // up the field beyond.
-  const float reach = bomb.behaviour<game::weaponscript>()->blastReach();
+  const float reach = bomb.behaviour<game::Bomb>()->blastReach();
   for (int i = 0; i < 5; ++i) EXPECT_LT(eng::distance(walkers[i]->placement().position(), landed), reach + 0.5f);
   EXPECT_GT(eng::distance(walkers[5]->placement().position(), landed), reach + 0.5f);
 

@@ -13,7 +13,7 @@
 #include "game/defence/WaveDirector.h"
 #include "game/state/ButtonNames.h"
 #include "game/state/ThrowableNames.h"
-#include "game/throwing/Weapon.h"
+#include "game/throwing/Bomb.h"
 #include "support/GameWorld.h"
 
 namespace {
@@ -41,7 +41,7 @@ TEST_P(BattleButtons, CarryTheNamesTheyArePressedBy) {
   int bombs = 0;
   for (std::string_view name : game::throwableTemplateNames()) {
     const eng::SceneObject* thrown = scene.templateNamed(name);
-    const auto* bomb = thrown ? thrown->behaviour<game::weaponscript>() : nullptr;
+    const auto* bomb = thrown ? thrown->behaviour<game::Bomb>() : nullptr;
     if (!bomb || !bomb->weapon) continue;
     ++bombs;
     ASSERT_TRUE(bomb->burstbut) << name;

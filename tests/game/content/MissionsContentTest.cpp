@@ -21,8 +21,8 @@
 #include "game/missions/PirateGuard.h"
 #include "game/missions/TownGuard.h"
 #include "game/state/ButtonNames.h"
-#include "game/throwing/ObjectScript.h"
-#include "game/throwing/ThingScript.h"
+#include "game/throwing/MissionThing.h"
+#include "game/throwing/Throwable.h"
 #include "support/GameWorld.h"
 
 namespace {
@@ -77,12 +77,12 @@ TEST_P(MissionScene, IsARealLevelChainedToTheNext) {
   const eng::SceneObject* player = s.findByName(game::names::Player);
   ASSERT_NE(player, nullptr);
   EXPECT_NE(player->behaviour<game::MissionPlayer>(), nullptr);
-  EXPECT_GE(count<game::thingScript>(s), 1);
+  EXPECT_GE(count<game::MissionThing>(s), 1);
   const int pirates = count<game::PirateGuard>(s);
   EXPECT_GE(pirates, 2);
   int throwables = 0;
   s.forEachObject([&](const eng::SceneObject& o) {
-    throwables += o.behaviour<game::objectscript>() && !o.behaviour<game::thingScript>() && !o.behaviour<game::PirateGuard>();
+    throwables += o.behaviour<game::Throwable>() && !o.behaviour<game::MissionThing>() && !o.behaviour<game::PirateGuard>();
   });
   EXPECT_GE(throwables, pirates + 1) << "a thing for every pirate and one to spare";
 

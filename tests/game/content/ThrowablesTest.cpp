@@ -15,9 +15,9 @@
 #include "engine/physics/PhysicsBody.h"
 #include "engine/render/RenderParts.h"
 #include "game/state/ThrowableNames.h"
-#include "game/throwing/BurstDestroy.h"
-#include "game/throwing/ObjectScript.h"
+#include "game/throwing/DelayedRemoval.h"
 #include "game/throwing/Spawner.h"
+#include "game/throwing/Throwable.h"
 #include "support/Census.h"
 #include "support/GameWorld.h"
 
@@ -25,15 +25,15 @@ namespace {
 
 const char* const kLocations[] = {"FirstLocation", "SecondLocation", "cityDay", "cityNight", "GraveDay", "GraveNight"};
 
-std::vector<game::spawner*> activeSupplies(const eng::Scene& scene) {
-  std::vector<game::spawner*> found;
+std::vector<game::Spawner*> activeSupplies(const eng::Scene& scene) {
+  std::vector<game::Spawner*> found;
   scene.forEachObject([&](eng::SceneObject& o) {
-    if (auto* s = o.behaviour<game::spawner>(); s && o.activeInHierarchy()) found.push_back(s);
+    if (auto* s = o.behaviour<game::Spawner>(); s && o.activeInHierarchy()) found.push_back(s);
   });
   return found;
 }
 
-game::spawner* activeSupply(const eng::Scene& scene) {
+game::Spawner* activeSupply(const eng::Scene& scene) {
   const auto all = activeSupplies(scene);
   return all.empty() ? nullptr : all.front();
 }
@@ -46,7 +46,7 @@ TEST(Throwables, EveryLocationSuppliesThemBesideTheCastleWhereAFingerReaches) {
     const auto supplies = activeSupplies(w.scene());
     ASSERT_FALSE(supplies.empty());
     const eng::Vec3 castle = w.object("castle").placement().position();
-    for (const game::spawner* supply : supplies) {
+    for (const game::Spawner* supply : supplies) {
       SCOPED_TRACE(supply->object().name());
       const eng::Vec3 at = supply->placement().position();
       EXPECT_LT(std::abs(at.z - castle.z), 5.0f);
@@ -56,7 +56,7 @@ TEST(Throwables, EveryLocationSuppliesThemBesideTheCastleWhereAFingerReaches) {
     }
     if (eng::SceneObject* extra = w.scene().find("spawner")) {
       EXPECT_FALSE(extra->activeSelf());
-      EXPECT_NE(extra->behaviour<game::spawner>(), nullptr);
+      EXPECT_NE(extra->behaviour<game::Spawner>(), nullptr);
     }
   }
 }
@@ -64,7 +64,7 @@ TEST(Throwables, EveryLocationSuppliesThemBesideTheCastleWhereAFingerReaches) {
 TEST(Throwables, TheSupplyHoldsTheThirtyTwoGrabbableTemplatesInOrder) {
   test::GameWorld w;
   w.open("FirstLocation");
-  game::spawner* supply = activeSupply(w.scene());
+  game::Spawner* supply = activeSupply(w.scene());
   ASSERT_NE(supply, nullptr);
   std::set<std::pair<std::string, std::string>> looks;
   for (std::size_t i = 0; i < game::kThrowableTemplates; ++i) {
@@ -76,13 +76,13 @@ TEST(Throwables, TheSupplyHoldsTheThirtyTwoGrabbableTemplatesInOrder) {
     EXPECT_NE(t.part<eng::PhysicsBody>(), nullptr);
     ASSERT_NE(t.part<eng::Collider>(), nullptr);
     EXPECT_FALSE(t.part<eng::Collider>()->isTrigger());
-    auto* burst = t.behaviour<game::objectscript>();
+    auto* burst = t.behaviour<game::Throwable>();
     ASSERT_NE(burst, nullptr);
     ASSERT_TRUE(burst->burst);
     EXPECT_NE(burst->burst->part<eng::ParticleEffect>(), nullptr);
-    EXPECT_NE(burst->burst->behaviour<game::burstdestroy>(), nullptr);
+    EXPECT_NE(burst->burst->behaviour<game::DelayedRemoval>(), nullptr);
     ASSERT_TRUE(burst->what);
-    EXPECT_NE(burst->what->behaviour<game::burstdestroy>(), nullptr);
+    EXPECT_NE(burst->what->behaviour<game::DelayedRemoval>(), nullptr);
     eng::Placement* body = t.placement().find("Body");
     ASSERT_NE(body, nullptr);
     const eng::MeshRenderer* look = body->object().part<eng::MeshRenderer>();
@@ -102,7 +102,7 @@ TEST(Throwables, EachLandsOnTheGroundAndComesToRest) {
   test::GameWorld w;
   w.open("FirstLocation");
   w.pressPlay();
-  game::spawner* supply = activeSupply(w.scene());
+  game::Spawner* supply = activeSupply(w.scene());
   ASSERT_NE(supply, nullptr);
   std::vector<eng::SceneObject*> dropped;
   for (std::size_t i = 0; i < game::kThrowableTemplates; ++i) {
@@ -125,7 +125,7 @@ TEST(Throwables, OneDroppedOffTheFieldIsGoneOnceItFallsOutOfTheWorld) {
   test::GameWorld w;
   w.open("FirstLocation");
   w.pressPlay();
-  game::spawner* supply = activeSupply(w.scene());
+  game::Spawner* supply = activeSupply(w.scene());
   ASSERT_NE(supply, nullptr);
   const eng::Ref<eng::SceneObject> over(w.scene().instantiate(*supply->hangers[5], eng::Vec3{24, 4, 10}, eng::Quat::identity()));
   w.runUntil(w.runtime->clock().time() + 3);
@@ -146,8 +146,8 @@ TEST(Throwables, ABurstLeavesRemainsThatClearAway) {
     if (game::isThrowableCopy(o.name())) thrown = &o;
   });
   ASSERT_NE(thrown, nullptr);
-  const std::string kind = thrown->behaviour<game::objectscript>()->what->name();
-  thrown->behaviour<game::objectscript>()->Burst();
+  const std::string kind = thrown->behaviour<game::Throwable>()->what->name();
+  thrown->behaviour<game::Throwable>()->Burst();
   w.runUntil(4);
   EXPECT_EQ(test::countNamed(w.scene(), kind + "(Clone)"), 1u);
   w.runUntil(9);

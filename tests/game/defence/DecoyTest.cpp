@@ -13,7 +13,7 @@
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/Collider.h"
 #include "game/defence/Decoy.h"
-#include "game/throwing/ObjectScript.h"
+#include "game/throwing/Throwable.h"
 #include "support/Census.h"
 #include "support/GameWorld.h"
 
@@ -50,7 +50,7 @@ TEST_P(Touching, BurstsOnlyWhatIsNamedZombie) {
   auto& decoy = *w.object("Decoy").behaviour<game::Decoy>();
   decoy.contactEnter(*w.object(name).part<eng::Collider>());
   auto& anim = *w.object("Decoy").part<eng::AnimController>();
-  EXPECT_EQ(w.object(name).behaviour<game::objectscript>()->num(), bursts ? 0 : 1);
+  EXPECT_EQ(w.object(name).behaviour<game::Throwable>()->num(), bursts ? 0 : 1);
   EXPECT_EQ(anim.triggerCount("draw"), bursts ? 1u : 0u);
   EXPECT_EQ(anim.getBool("run"), bursts);
   w.run(0.2);

@@ -13,7 +13,7 @@
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/Collider.h"
 #include "game/defence/Zombie.h"
-#include "game/throwing/ObjectScript.h"
+#include "game/throwing/Throwable.h"
 #include "support/Census.h"
 #include "support/GameWorld.h"
 
@@ -75,7 +75,7 @@ class Zombies : public ::testing::Test {
   eng::AnimController& anim() { return *w.object("Zombie").part<eng::AnimController>(); }
   eng::Collider& collider(const std::string& name) { return *w.object(name).part<eng::Collider>(); }
   void hitBy(const std::string& name) { zombie().contactEnter(collider(name)); }
-  game::objectscript& thing(const std::string& name) { return *w.object(name).behaviour<game::objectscript>(); }
+  game::Throwable& thing(const std::string& name) { return *w.object(name).behaviour<game::Throwable>(); }
   float alive() { return w.prefs->getFloat("ZombieAlive"); }
   std::size_t blood() { return test::countNamed(w.scene(), "Blood(Clone)"); }
   bool dead() { return zombie().period() == 1; }

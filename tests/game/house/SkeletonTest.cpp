@@ -13,7 +13,7 @@
 #include "engine/physics/Collider.h"
 #include "game/house/HouseNames.h"
 #include "game/house/Skeleton.h"
-#include "game/throwing/ObjectScript.h"
+#include "game/throwing/Throwable.h"
 #include "support/Census.h"
 #include "support/GameWorld.h"
 #include "HouseFixture.h"
@@ -37,7 +37,7 @@ class Skeleton : public ::testing::Test {
   eng::AnimController& anim() { return *self().part<eng::AnimController>(); }
   float key(const char* k) { return w.prefs->getFloat(k); }
   void bump(const std::string& name) { script().contactEnter(*w.object(name).part<eng::Collider>()); }
-  float armed(const std::string& name) { return w.object(name).behaviour<game::objectscript>()->num(); }
+  float armed(const std::string& name) { return w.object(name).behaviour<game::Throwable>()->num(); }
 };
 
 TEST_F(Skeleton, PublishesItsSpeedAndChasesThePlayer) {
@@ -179,7 +179,7 @@ TEST_F(Skeleton, ARedHangerStopsItThenSendsItRushingUntilSpeedBack) {
 
 TEST_F(Skeleton, ARedHangerThatBurstAlreadyStillAngersItButLeavesCounterAndSpeed) {
   open(json::array({house_test::bumpable("hangerRed", 3, true)}));
-  w.object("hangerRed").behaviour<game::objectscript>()->Burst();
+  w.object("hangerRed").behaviour<game::Throwable>()->Burst();
   bump("hangerRed");
   EXPECT_EQ(key("axenum1"), 0);
   EXPECT_EQ(key("EnemySpeed"), 2.1f);

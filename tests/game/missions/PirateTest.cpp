@@ -15,9 +15,9 @@
 #include "game/missions/EscapingBandit.h"
 #include "game/missions/MissionGround.h"
 #include "game/missions/PirateGuard.h"
-#include "game/throwing/CheckZombieOnCross.h"
-#include "game/throwing/ObjectScript.h"
+#include "game/throwing/AimTargets.h"
 #include "game/throwing/Outline.h"
+#include "game/throwing/Throwable.h"
 
 namespace {
 using missiontest::Field;
@@ -270,7 +270,7 @@ TEST(Highlight, APirateUnderTheCarriedObjectIsListedOnceAndShowsTheTargetLookEac
   missiontest::open(w, f);
   auto& carried = w.object("Carried");
   carried.part<eng::PhysicsBody>()->setUseGravity(false);
-  auto& list = *carried.behaviour<game::checkZombieOnCross>();
+  auto& list = *carried.behaviour<game::AimTargets>();
   const eng::ColorRGBA red{1, 32 / 255.0f, 32 / 255.0f, 1};
   for (int pass = 0; pass < 2; ++pass) {
     carried.placement().setPosition({-3, 3.5, 0});  // the volume below it reaches the pirate
@@ -297,7 +297,7 @@ TEST(Highlight, AColliderWithoutAPirateNeverEntersTheList) {
   missiontest::open(w, f);
   w.object("Carried").part<eng::PhysicsBody>()->setUseGravity(false);
   w.run(0.3);
-  EXPECT_TRUE(w.object("Carried").behaviour<game::checkZombieOnCross>()->targets().empty());
+  EXPECT_TRUE(w.object("Carried").behaviour<game::AimTargets>()->targets().empty());
 }
 
 }  // namespace

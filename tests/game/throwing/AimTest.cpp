@@ -8,9 +8,10 @@
 #include "engine/physics/PhysicsBody.h"
 #include "engine/render/RenderParts.h"
 #include "engine/render/RenderSystem.h"
+#include "game/throwing/AimMarker.h"
+#include "game/throwing/HandLine.h"
 #include "game/throwing/Outline.h"
-#include "game/throwing/TargetAppear.h"
-#include "game/throwing/Trajectory.h"
+#include "game/throwing/TrajectoryRenderer.h"
 #include "support/GameWorld.h"
 
 namespace {
@@ -25,7 +26,7 @@ TEST(AimMarker, AppearsWithTheBodyFreeOfConstraintsAndGoes0point2SecondsAfterThe
      "behaviours": [{"class": "TargetAppear", "Cross": "Barrel/Cross", "Sphere": "Barrel/Sphere"}],
      "children": [{"name": "Cross", "active": false}, {"name": "Sphere", "active": false}]}]})");
   w.frame();
-  auto& marker = *w.object("Barrel").behaviour<game::TargetAppear>();
+  auto& marker = *w.object("Barrel").behaviour<game::AimMarker>();
   marker.Appear();
   EXPECT_TRUE(w.object("Barrel/Cross").activeSelf());
   EXPECT_TRUE(w.object("Barrel/Sphere").activeSelf());
@@ -51,7 +52,7 @@ std::string lineScene(const char* gravity) {
 struct Lines : ::testing::Test {
   test::GameWorld w;
   eng::LinePath& line() { return *w.object("Line").part<eng::LinePath>(); }
-  game::lineBetweenObjects& hand() { return *w.object("Line").behaviour<game::lineBetweenObjects>(); }
+  game::HandLine& hand() { return *w.object("Line").behaviour<game::HandLine>(); }
   void open(const char* gravity = "[0, -9.81, 0]") {
     w.loadText(lineScene(gravity));
     w.frame();
@@ -98,11 +99,11 @@ TEST_F(Lines, ResetLineThenDrawTrajectoryDrawsTheWholeLineAgain) {
 TEST_F(Lines, TheFlightLineHas100PointsATenthOfASecondApartUntilItMeetsTheGround) {
   open();
   auto& flight = *w.object("Line").behaviour<game::TrajectoryRenderer>();
-  flight.ShowTrajectory({0, 500, 0}, {1, 20, 0});
+  flight.showTrajectory({0, 500, 0}, {1, 20, 0});
   EXPECT_EQ(line().pointCount(), 100);
   EXPECT_NEAR(line().point(99).x, 9.9f, 1e-4);
   EXPECT_NEAR(line().point(99).y, 500 + 20 * 9.9f - 0.5f * 9.81f * 9.9f * 9.9f, 1e-3);
-  flight.ShowTrajectory({0, 10, 0}, {1, 0, 0});
+  flight.showTrajectory({0, 10, 0}, {1, 0, 0});
   EXPECT_EQ(line().pointCount(), 16);  // t = 1.5 s is the first below 0
   expectNear(line().point(10), {1, 10 - 0.5f * 9.81f, 0});
 }
@@ -191,13 +192,13 @@ TEST_F(Outlines, AGrabWithChangedGrabnum2ShowsTheTargetLook) {
 
 TEST_F(Outlines, TheAccessorsApplyTheLookAgainInTheNextFrame) {
   open("");
-  outline().OutlineWidth(7);
-  outline().OutlineColor({0, 0, 1, 1});
+  outline().setOutlineWidth(7);
+  outline().setOutlineColor({0, 0, 1, 1});
   EXPECT_TRUE(outline().needsUpdate());
   w.frame();
   EXPECT_EQ(fill().getFloat("_OutlineWidth"), 7);
   EXPECT_EQ(fill().color("_OutlineColor"), (eng::ColorRGBA{0, 0, 1, 1}));
-  outline().OutlineMode(game::Outline::Mode::OutlineHidden);
+  outline().setOutlineMode(game::Outline::Mode::OutlineHidden);
   w.frame();
   EXPECT_EQ(fill().getFloat("_ZTest"), 5);
 }

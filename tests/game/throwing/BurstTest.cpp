@@ -6,9 +6,9 @@
 #include <string>
 
 #include "engine/core/Placement.h"
-#include "game/throwing/BurstDestroy.h"
-#include "game/throwing/Bursting.h"
-#include "game/throwing/ObjectScript.h"
+#include "game/throwing/DelayedRemoval.h"
+#include "game/throwing/Throwable.h"
+#include "game/throwing/TimedBurst.h"
 #include "support/Census.h"
 #include "support/GameWorld.h"
 
@@ -30,7 +30,7 @@ class Thrown : public ::testing::Test {
     w.frame(kDt);
     t0 = w.runtime->clock().time();
   }
-  game::objectscript& thing() { return *w.object("Thing").behaviour<game::objectscript>(); }
+  game::Throwable& thing() { return *w.object("Thing").behaviour<game::Throwable>(); }
   std::size_t effects() const { return test::countNamed(w.scene(), "Effect(Clone)"); }
   std::size_t remains() const { return test::countNamed(w.scene(), "Remains(Clone)"); }
   bool thingThere() const { return test::countNamed(w.scene(), "Thing") == 1; }
@@ -111,12 +111,12 @@ TEST(Bursting, BurstsAfterItsDelaySwellsEveryPhysicsStepAndIsGoneSoonAfter) {
      "children": [{"name": "Intact"}, {"name": "Debris", "active": false}]}
   ]})");
   constexpr double kStep = 0.02;  // one physics step a frame
-  auto& crate = *w.object("Crate").behaviour<game::bursting>();
+  auto& crate = *w.object("Crate").behaviour<game::TimedBurst>();
   w.runUntil(0.97, kStep);
-  EXPECT_FALSE(crate.IsBurst());
+  EXPECT_FALSE(crate.isBurst());
   EXPECT_TRUE(w.scene().find("Crate/Intact"));
   EXPECT_EQ(w.object("Crate").placement().localScale(), (eng::Vec3{1, 1, 1}));
-  while (!crate.IsBurst()) w.frame(kStep);
+  while (!crate.isBurst()) w.frame(kStep);
   EXPECT_NEAR(w.runtime->clock().time(), 1.0, 0.021);
   EXPECT_EQ(test::countNamed(w.scene(), "Intact"), 0u);
   EXPECT_TRUE(w.object("Crate/Debris").activeSelf());
@@ -132,7 +132,7 @@ TEST(Bursting, BurstsAfterItsDelaySwellsEveryPhysicsStepAndIsGoneSoonAfter) {
 TEST(BurstDestroy, JumpsAwayAfterTimAndIsDestroyedTwoSecondsLater) {
   test::GameWorld w;
   w.loadText(R"({"objects": [{"name": "Splash", "position": [1, 2, 3], "behaviours": [{"class": "burstdestroy"}]}]})");
-  EXPECT_EQ(w.object("Splash").behaviour<game::burstdestroy>()->tim, 2);
+  EXPECT_EQ(w.object("Splash").behaviour<game::DelayedRemoval>()->tim, 2);
   w.runUntil(1.95, kDt);
   EXPECT_EQ(w.object("Splash").placement().position(), (eng::Vec3{1, 2, 3}));
   w.runUntil(2.05, kDt);

@@ -3,18 +3,23 @@
 // release, a pause, a second finger, an object destroyed while held, and the 2D mode.
 #include <gtest/gtest.h>
 
+#include <any>
+#include <typeindex>
+
 #include "GrabScene.h"
 #include "engine/anim/AnimController.h"
+#include "engine/content/Registry.h"
 #include "engine/core/Scene.h"
 #include "engine/media/ParticleEffect.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/render/RenderParts.h"
-#include "game/throwing/CheckZombieOnCross.h"
+#include "game/GameSetup.h"
+#include "game/throwing/AimMarker.h"
+#include "game/throwing/AimTargets.h"
 #include "game/throwing/GrabController.h"
 #include "game/throwing/Outline.h"
 #include "game/throwing/PowerBar.h"
-#include "game/throwing/TargetAppear.h"
 
 namespace {
 using namespace grabtest;
@@ -108,8 +113,8 @@ TEST_F(Grab, TheGrabLiftsTheBodyWithoutGravityAndSwitchesTheAimFeedbackOn) {
   EXPECT_FLOAT_EQ(grab().savedMass(), 2);
   EXPECT_TRUE(w.object("Barrel/Cross").activeSelf());
   EXPECT_TRUE(w.object("Barrel/Sphere").activeSelf());
-  EXPECT_TRUE(barrel().behaviour<game::TargetAppear>()->isItGrabbed);
-  EXPECT_EQ(barrel().behaviour<game::checkZombieOnCross>()->checknumber, 0);
+  EXPECT_TRUE(barrel().behaviour<game::AimMarker>()->isItGrabbed);
+  EXPECT_EQ(barrel().behaviour<game::AimTargets>()->checknumber(), 0);
   EXPECT_EQ(key("TutorialNum"), 1);
   EXPECT_EQ(key("touchnum"), 1);
   EXPECT_EQ(key("pyramidCheck"), 0);
@@ -176,7 +181,7 @@ TEST_F(Grab, ThePlayerTurnsTowardsTheCarriedObjectAndThePowerBarDrains) {
   eng::Vec3 facing = w.object("Player").placement().forward();
   EXPECT_NEAR(facing.y, 0, 1e-4);
   EXPECT_GT(eng::dot(facing, eng::Vec3{to.x, 0, to.z}.normalized()), 0.9999f);
-  EXPECT_NEAR(game::powerBar::Fill(*w.runtime), 1 - 20 / 60.0f * 0.06f, 1e-5);
+  EXPECT_NEAR(game::PowerBar::fill(*w.runtime), 1 - 20 / 60.0f * 0.06f, 1e-5);
 }
 
 // The bar drains by the second of carrying, whatever the frame rate.
@@ -185,9 +190,9 @@ TEST_F(Grab, ThePowerBarDrainsAsFastAtAnyFrameRate) {
     SCOPED_TRACE(fps);
     open();
     grabBarrel(1);
-    const float before = game::powerBar::Fill(*w.runtime);
+    const float before = game::PowerBar::fill(*w.runtime);
     for (int i = 0; i < static_cast<int>(fps * 2); ++i) w.frame(1.0 / fps);  // two seconds of carrying
-    EXPECT_NEAR(before - game::powerBar::Fill(*w.runtime), 2 * 0.06f, 2e-3);
+    EXPECT_NEAR(before - game::PowerBar::fill(*w.runtime), 2 * 0.06f, 2e-3);
     pointerUp(w);
     w.frame();
   }
@@ -209,7 +214,7 @@ TEST_F(Grab, TheReleaseRestoresMassGravityAndRotationAndTheObjectSimplyFalls) {
   EXPECT_FALSE(transport("Player/Girl"));
   EXPECT_FALSE(w.object("Player/Hand").part<eng::ParticleEffect>()->isPlaying());
   EXPECT_EQ(w.object("HandLine").part<eng::LinePath>()->pointCount(), 0);
-  EXPECT_EQ(barrel().behaviour<game::checkZombieOnCross>()->checknumber, 1);
+  EXPECT_EQ(barrel().behaviour<game::AimTargets>()->checknumber(), 1);
   w.run(0.3);
   EXPECT_NEAR(barrelAt().x, at.x, 1e-3);
   EXPECT_NEAR(barrelAt().z, at.z, 1e-3);
@@ -267,6 +272,25 @@ TEST_F(Grab, TheRightButtonDoesNotGrab) {
   mouseButton(w, 1, true, 0.5f, 0.25f);
   w.frames(3);
   EXPECT_EQ(grab().carried(), nullptr);
+}
+
+// Code that adds a controller by its type gets the battle's, the first name it is registered
+// under; each of the three names carries its own row.
+TEST(GrabRegistration, TheTypeIsTheBattleControllerAndEachNameHasItsRow) {
+  eng::Registry r;
+  game::registerGame(r);
+  const eng::BehaviourClass* byType = r.find(std::type_index(typeid(game::GrabController)));
+  ASSERT_NE(byType, nullptr);
+  EXPECT_EQ(byType->name, "GrabUP");
+  using Grab = game::GrabVariant::Grab;
+  const std::pair<const char*, Grab> rows[] = {{"GrabUP", Grab::Full}, {"test", Grab::Lift}, {"earthLevels", Grab::HoldOnly}};
+  for (const auto& [name, grab] : rows) {
+    const eng::BehaviourClass* c = r.find(name);
+    ASSERT_NE(c, nullptr) << name;
+    const auto* row = std::any_cast<game::GrabVariant>(&c->config);
+    ASSERT_NE(row, nullptr) << name;
+    EXPECT_EQ(row->grab, grab) << name;
+  }
 }
 
 // The three controller classes are rows of one table; each row here is a difference that shows.

@@ -184,7 +184,7 @@ TEST(Tutorial, HandHintThenEnemyIconThenAimHint) {
 struct PowerBar : ::testing::Test {
   test::GameWorld w;
   void SetUp() override {
-    game::powerBar::Fill(*w.runtime) = 0.3f;
+    game::PowerBar::fill(*w.runtime) = 0.3f;
     w.loadText(R"({"objects": [
       {"name": "HandCam"}, {"name": "HandCanvas"}, {"name": "HandButton"}, {"name": "Player2"},
       {"name": "JoyCam", "active": false}, {"name": "JoyCanvas", "active": false}, {"name": "Player1", "active": false},
@@ -199,9 +199,9 @@ struct PowerBar : ::testing::Test {
 };
 
 TEST_F(PowerBar, BeginFillsTheBarAndTheBarShowsTheSharedFill) {
-  EXPECT_EQ(game::powerBar::Fill(*w.runtime), 1);
+  EXPECT_EQ(game::PowerBar::fill(*w.runtime), 1);
   EXPECT_EQ(bar(), 1);
-  game::powerBar::Fill(*w.runtime) = 0.4f;
+  game::PowerBar::fill(*w.runtime) = 0.4f;
   w.frame();
   EXPECT_EQ(bar(), 0.4f);
   EXPECT_TRUE(shown("HandCam"));
@@ -210,7 +210,7 @@ TEST_F(PowerBar, BeginFillsTheBarAndTheBarShowsTheSharedFill) {
 
 TEST_F(PowerBar, AnEmptyBarSwitchesToJoystickControlAndSetsTheGameRunningOnce) {
   w.runtime->clock().timeScale = 0.5f;
-  game::powerBar::Fill(*w.runtime) = 0;
+  game::PowerBar::fill(*w.runtime) = 0;
   w.frame();
   EXPECT_EQ(w.runtime->clock().timeScale, 1);
   EXPECT_FALSE(shown("HandCam"));

@@ -62,7 +62,7 @@ TEST(Spawner, APausedGameMakesNothing) {
 TEST(Spawner, DrawsEachOfItsThirtyTwoTemplatesAboutEquallyOften) {
   test::GameWorld w;
   w.loadText(supplyScene(1000));
-  auto& supply = *w.object("Supply").behaviour<game::spawner>();
+  auto& supply = *w.object("Supply").behaviour<game::Spawner>();
   constexpr int kDraws = 32 * 300;
   std::array<int, 32> drawn{};
   for (int i = 0; i < kDraws; ++i) {

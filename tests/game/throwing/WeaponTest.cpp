@@ -6,7 +6,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/media/ParticleEffect.h"
-#include "game/throwing/Weapon.h"
+#include "game/throwing/Bomb.h"
 #include "support/GameWorld.h"
 
 namespace {
@@ -30,7 +30,7 @@ struct Bomb : ::testing::Test {
     w.loadText(bombScene(weapon, buttonShown));
     w.frame();
   }
-  game::weaponscript& bomb() { return *w.object("Bomb").behaviour<game::weaponscript>(); }
+  game::Bomb& bomb() { return *w.object("Bomb").behaviour<game::Bomb>(); }
   bool button() { return w.object("Canvas/BurstButton").activeSelf(); }
 };
 
@@ -85,8 +85,8 @@ TEST(BombBlast, ReachesAsFarAsItsWavesZone) {
     {"name": "Bomb", "behaviours": [{"class": "weaponscript", "burstwave": "Wave", "weapon": true}]},
     {"name": "Dud", "behaviours": [{"class": "weaponscript", "weapon": true}]}]})");
   w.frame();
-  EXPECT_FLOAT_EQ(w.object("Bomb").behaviour<game::weaponscript>()->blastReach(), 3);
-  EXPECT_EQ(w.object("Dud").behaviour<game::weaponscript>()->blastReach(), 0);
+  EXPECT_FLOAT_EQ(w.object("Bomb").behaviour<game::Bomb>()->blastReach(), 3);
+  EXPECT_EQ(w.object("Dud").behaviour<game::Bomb>()->blastReach(), 0);
 }
 
 TEST(RandomBang, PlaysOneOfItsVariantsAboutEvenlyAndLogsWhichOne) {

@@ -1,18 +1,21 @@
 #pragma once
-// objectscript: the burst of a thrown or breakable object. A burst puts the burst effect where
-// the object is and, a moment later, replaces the object by its remains. The object bursts once:
-// the first Burst (or BurstRed) disarms it; BursTest arms it again.
+// Throwable ("objectscript"): the burst of a thrown or breakable object. A burst puts the burst
+// effect where the object is and, a moment later, replaces the object by its remains. The object
+// bursts once: the first Burst (or BurstRed) disarms it; BursTest arms it again.
+#include "engine/content/ClassBuilder.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 
 namespace game {
 
-class objectscript final : public eng::Behaviour {
+class Throwable final : public eng::Behaviour {
  public:
-  eng::Ref<eng::SceneObject> burst;  // template of the burst effect
-  eng::Ref<eng::SceneObject> cube;   // kept for the scene; nothing reads it
-  eng::Ref<eng::SceneObject> what;   // template of the remains
+  static void reflect(eng::ClassBuilder<Throwable>& c);
+
+  eng::Ref<eng::SceneObject> burst;
+  eng::Ref<eng::SceneObject> cube;
+  eng::Ref<eng::SceneObject> what;
 
   // Bursts if armed: the effect now, the remains 0.1 s later.
   void Burst();

@@ -1,4 +1,4 @@
-#include "game/throwing/CamStart.h"
+#include "game/throwing/CameraOpening.h"
 
 #include "engine/anim/AnimController.h"
 #include "engine/core/Required.h"
@@ -6,10 +6,10 @@
 
 namespace game {
 
-void camStartScript::tick() {
-  if (read(prefs(), key::GrabUpTrue) != 1 || checkNum != 0) return;
+void CameraOpening::tick() {
+  if (read(prefs(), key::GrabUpTrue) != 1 || started_) return;
   eng::required<eng::AnimController>(object(), "AnimController").setTrigger("start");
-  checkNum = 1;
+  started_ = true;
 }
 
 }  // namespace game

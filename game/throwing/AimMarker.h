@@ -1,6 +1,8 @@
 #pragma once
-// TargetAppear: the aim marker of a throwable (its children Cross and Sphere), shown from the
-// grab until 0.2 s after the release, and the memory of whether the object was ever grabbed.
+// AimMarker ("TargetAppear"): the aim marker of a throwable (its children Cross and Sphere), shown
+// from the grab until 0.2 s after the release, and the memory of whether the object was ever
+// grabbed.
+#include "engine/content/ClassBuilder.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
@@ -8,14 +10,16 @@
 
 namespace game {
 
-class TargetAppear final : public eng::Behaviour {
+class AimMarker final : public eng::Behaviour {
  public:
+  static void reflect(eng::ClassBuilder<AimMarker>& c);
+
   static constexpr float kHideDelay = 0.2f;
 
   eng::Ref<eng::SceneObject> Cross;
   eng::Ref<eng::SceneObject> Sphere;
-  bool isItGrabbed = false;  // set at the first grab, never cleared
-  eng::Ref<eng::ParticleEffect> groundParticle;  // dust when it lands on a mission ground
+  bool isItGrabbed = false;
+  eng::Ref<eng::ParticleEffect> groundParticle;
 
   // Shows the marker and frees the body of every constraint it lay under.
   void Appear();

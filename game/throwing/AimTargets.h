@@ -1,8 +1,9 @@
 #pragma once
-// checkZombieOnCross: the targets seen through the carried object's trigger volume, whose
-// outlines are set back to normal when the object is released.
+// AimTargets ("checkZombieOnCross"): the targets seen through the carried object's trigger volume,
+// whose outlines are set back to normal when the object is released.
 #include <vector>
 
+#include "engine/content/ClassBuilder.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
@@ -10,12 +11,11 @@
 
 namespace game {
 
-class checkZombieOnCross final : public eng::Behaviour {
+class AimTargets final : public eng::Behaviour {
  public:
-  eng::Ref<eng::ViewCamera> cam;  // kept for the scene; nothing reads it
+  static void reflect(eng::ClassBuilder<AimTargets>& c);
 
-  // 0 while the object is carried (the grab controller writes it), 1 after changeNumberTo1.
-  float checknumber = 0;
+  eng::Ref<eng::ViewCamera> cam;
 
   // A pirate of a rescue mission coming into the volume is listed (once) and shows the target
   // look; leaving, it goes back to the normal look and stays listed. Other colliders change
@@ -25,13 +25,17 @@ class checkZombieOnCross final : public eng::Behaviour {
 
   // The release: every listed target that still exists gets its normal outline back.
   void changeNumberTo1();
-  void changeNumberTo0() { checknumber = 0; }
+  // The grab.
+  void changeNumberTo0() { checknumber_ = 0; }
 
-  const std::vector<eng::Ref<eng::SceneObject>>& targets() const { return GoinTrigger; }
+  // 0 while the object is carried, 1 after the release.
+  float checknumber() const { return checknumber_; }
+  const std::vector<eng::Ref<eng::SceneObject>>& targets() const { return targets_; }
 
  private:
+  float checknumber_ = 0;
   // Targets that entered the trigger volume; entries are never removed.
-  std::vector<eng::Ref<eng::SceneObject>> GoinTrigger;
+  std::vector<eng::Ref<eng::SceneObject>> targets_;
 };
 
 }  // namespace game
