@@ -11,7 +11,7 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
 #include "game/decor/Areas.h"
-#include "game/decor/GainReached.h"
+#include "game/decor/ExplorationRun.h"
 #include "game/decor/StickWalker.h"
 #include "game/decor/TapWalker.h"
 
@@ -51,7 +51,7 @@ eng::SceneObject* steered(const eng::Scene& scene) {
 }
 }  // namespace
 
-bool ExplorePlanner::playsIn(const eng::Scene& scene) { return find<game::gainreached>(scene) != nullptr; }
+bool ExplorePlanner::playsIn(const eng::Scene& scene) { return find<game::ExplorationRun>(scene) != nullptr; }
 
 std::optional<eng::Vec3> ExplorePlanner::waypoint(const eng::Scene& scene) const {
   const eng::SceneObject* m = marker(scene, next_);

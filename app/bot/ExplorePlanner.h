@@ -16,7 +16,7 @@ namespace app::bot {
 class ExplorePlanner final : public Planner {
  public:
   static constexpr std::string_view kMode = "explore";
-  // An exploration run is a scene with gainreached.
+  // An exploration run is a scene with an ExplorationRun ("gainreached").
   static bool playsIn(const eng::Scene& scene);
 
   void watch(const eng::Scene& scene, std::uint64_t frame) override;

@@ -16,6 +16,12 @@ GroundAxes groundAxes(const eng::Placement& camera) {
 }
 }  // namespace
 
+void StickWalker::reflect(eng::ClassBuilder<StickWalker>& c) {
+  c.inherit<Walker>();
+  ENG_FIELD(c, stick).hint("the on-screen joystick it goes by");
+  ENG_FIELD(c, view).hint("the camera: up on the stick is away from it");
+}
+
 eng::Vec3 StickWalker::wishFor(const eng::Placement& camera, eng::Vec2 push) {
   const GroundAxes a = groundAxes(camera);
   return a.ahead * push.y + a.right * push.x;

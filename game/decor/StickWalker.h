@@ -12,6 +12,8 @@ namespace game {
 
 class StickWalker final : public Walker {
  public:
+  static void reflect(eng::ClassBuilder<StickWalker>& c);
+
   eng::Ref<eng::Joystick> stick;
   eng::Ref<eng::Placement> view;
 

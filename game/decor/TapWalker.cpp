@@ -13,6 +13,11 @@ constexpr float kArrived = 0.15f;    // metres from the point it was sent to
 constexpr float kGiveUp = 0.6f;      // seconds held up before it stops trying
 }  // namespace
 
+void TapWalker::reflect(eng::ClassBuilder<TapWalker>& c) {
+  c.inherit<Walker>();
+  ENG_FIELD(c, view).hint("taps are read through this camera");
+}
+
 void TapWalker::tick() {
   const eng::Input& in = input();
   if (in.mouseButtonDown(0)) {

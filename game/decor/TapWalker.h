@@ -15,6 +15,8 @@ namespace game {
 
 class TapWalker final : public Walker {
  public:
+  static void reflect(eng::ClassBuilder<TapWalker>& c);
+
   eng::Ref<eng::ViewCamera> view;
 
   void tick() override;

@@ -14,6 +14,14 @@ constexpr float kGrip = 12;          // how quickly it reaches the speed it want
 constexpr float kMovingSpeed = 0.3f; // slower than this over the ground counts as standing
 }  // namespace
 
+void Walker::reflect(eng::ClassBuilder<Walker>& c) {
+  ENG_FIELD(c, speed).hint("metres a second at a full push");
+  ENG_FIELD(c, radius).hint("metres: how close it comes to walls");
+  ENG_FIELD(c, turnSpeed).hint("degrees a second its figure turns");
+  ENG_FIELD(c, figure).hint("turned to face the way it goes");
+  ENG_FIELD(c, animator).hint("its bool \"walk\" is on while it moves");
+}
+
 float Walker::walk(eng::Vec3 wish) {
   const float dt = clock().deltaTime();
   eng::Placement& p = placement();

@@ -3,6 +3,7 @@
 // if any, is kinematic and follows), stopped by solid things (Stride.h); its `figure` turns to
 // face the way it goes and its `animator`'s bool "walk" is on while it moves, whoever moves it.
 // TapWalker and StickWalker say where it wants to go.
+#include "engine/content/ClassBuilder.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vec3.h"
@@ -15,9 +16,11 @@ namespace game {
 
 class Walker : public eng::Behaviour {
  public:
-  float speed = 3;              // metres a second at a full push
-  float radius = 0.3f;          // how close it comes to walls
-  float turnSpeed = 540;        // degrees a second its figure turns
+  static void reflect(eng::ClassBuilder<Walker>& c);
+
+  float speed = 3;
+  float radius = 0.3f;
+  float turnSpeed = 540;
   eng::Ref<eng::Placement> figure;
   eng::Ref<eng::AnimController> animator;
 

@@ -1,21 +1,23 @@
 #include "game/proto/AgeRoller.h"
 
+#include <string>
+
 #include "engine/core/Random.h"
 
 namespace game {
 
-int ageRoller::draw() { return random().range(kYoungest, kOldest + 1); }
+void AgeRoller::reflect(eng::ClassBuilder<AgeRoller>& c) { ENG_OP(c, vivod); }
 
-void ageRoller::begin() {
-  age = draw();
-  log(std::to_string(age));
+int AgeRoller::draw() { return random().range(kYoungest, kOldest + 1); }
+
+void AgeRoller::begin() {
+  age_ = draw();
+  log(std::to_string(age_));
 }
 
-int ageRoller::vivod() {
-  age = draw();
-  return age;
+int AgeRoller::vivod() {
+  age_ = draw();
+  return age_;
 }
-
-void ageBoard::tick() { text->text = caption + (roller->currentAge() > 0 ? std::to_string(roller->currentAge()) : "?"); }
 
 }  // namespace game

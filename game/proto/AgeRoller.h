@@ -1,16 +1,15 @@
 #pragma once
-// ageRoller: a random age from 1 to 99, drawn when it begins (and written to the log) and again
-// by vivod; ageBoard shows the roller's age on a label.
-#include <string>
-
+// AgeRoller ("ageRoller"): a random age from 1 to 99, drawn when it begins (and written to the
+// log) and again by vivod; an AgeBoard shows it on a label.
+#include "engine/content/ClassBuilder.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/Ref.h"
-#include "engine/ui/UiRect.h"
 
 namespace game {
 
-class ageRoller final : public eng::Behaviour {
+class AgeRoller final : public eng::Behaviour {
  public:
+  static void reflect(eng::ClassBuilder<AgeRoller>& c);
+
   static constexpr int kYoungest = 1;
   static constexpr int kOldest = 99;
 
@@ -18,20 +17,11 @@ class ageRoller final : public eng::Behaviour {
   // Draws a new age, keeps it and returns it.
   int vivod();
 
-  int currentAge() const { return age; }
+  int currentAge() const { return age_; }
 
  private:
   int draw();
-  int age = 0;
-};
-
-class ageBoard final : public eng::Behaviour {
- public:
-  eng::Ref<ageRoller> roller;
-  eng::Ref<eng::TextLabel> text;
-  std::string caption = "AGE ";
-
-  void tick() override;
+  int age_ = 0;  // 0 until the first draw
 };
 
 }  // namespace game

@@ -6,38 +6,43 @@
 
 namespace game {
 
+void LineMark::reflect(eng::ClassBuilder<LineMark>& c) {
+  ENG_FIELD(c, obs).hint("line template carrying a LinePath");
+  ENG_FIELD(c, run).hint("the object traced");
+}
+
 void LineMark::startLine(eng::Vec3 at, eng::Quat rotation) {
   eng::SceneObject& copy = instantiate(*obs, at, rotation);
-  clone = &copy;
-  line = copy.part<eng::LinePath>();
-  if (!line) throw eng::MissingReference("obs (a LinePath)");
-  i = 0;
+  clone_ = &copy;
+  line_ = copy.part<eng::LinePath>();
+  if (!line_) throw eng::MissingReference("obs (a LinePath)");
+  points_ = 0;
 }
 
 void LineMark::addPoint(eng::Vec3 p) {
-  ++i;
-  line->setPointCount(i);
-  line->setPoint(i - 1, p);
+  ++points_;
+  line_->setPointCount(points_);
+  line_->setPoint(points_ - 1, p);
 }
 
 void LineMark::begin() {
   const eng::Placement& runner = run->placement();
-  RunStart = runner.position();
+  runWas_ = runner.position();
   startLine(runner.position(), runner.rotation());
 }
 
 void LineMark::tick() {
-  RunNext = run->placement().position();
-  if ((RunNext - RunStart).lengthSquared() >= kStill) addPoint(RunNext);
-  RunStart = RunNext;
+  const eng::Vec3 runIs = run->placement().position();
+  if ((runIs - runWas_).lengthSquared() >= kStill) addPoint(runIs);
+  runWas_ = runIs;
 
   const eng::Input& in = input();
   if (in.mouseButtonDown(0)) {
     startLine(obs->placement().position(), placement().rotation());
-    line->startColor = kStrokeStartColor;
-    line->endColor = kStrokeEndColor;
-    line->startWidth = kStrokeStartWidth;
-    line->endWidth = kStrokeEndWidth;
+    line_->startColor = kStrokeStartColor;
+    line_->endColor = kStrokeEndColor;
+    line_->startWidth = kStrokeStartWidth;
+    line_->endWidth = kStrokeEndWidth;
   }
   if (in.mouseButton(0)) {
     const eng::ViewCamera* camera = eng::mainCamera(scene());

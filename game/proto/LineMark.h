@@ -4,6 +4,7 @@
 // line. A press of the left button starts a new current line (blue to red, 0.2 to 0.1 wide) and
 // leaves the old one in the scene; while the button is held, the point under the mouse 15 units
 // in front of the main camera is added to it as well.
+#include "engine/content/ClassBuilder.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
@@ -14,6 +15,8 @@ namespace game {
 
 class LineMark final : public eng::Behaviour {
  public:
+  static void reflect(eng::ClassBuilder<LineMark>& c);
+
   static constexpr float kStrokeDepth = 15;
   static constexpr float kStrokeStartWidth = 0.2f;
   static constexpr float kStrokeEndWidth = 0.1f;
@@ -28,18 +31,17 @@ class LineMark final : public eng::Behaviour {
   void begin() override;
   void tick() override;
 
-  eng::SceneObject* currentLine() const { return clone.get(); }
-  int points() const { return i; }
+  eng::SceneObject* currentLine() const { return clone_.get(); }
+  int points() const { return points_; }
 
  private:
   void startLine(eng::Vec3 at, eng::Quat rotation);
   void addPoint(eng::Vec3 p);
 
-  eng::Ref<eng::SceneObject> clone;
-  eng::Ref<eng::LinePath> line;
-  int i = 0;
-  eng::Vec3 RunStart{};
-  eng::Vec3 RunNext{};
+  eng::Ref<eng::SceneObject> clone_;  // the current line's object
+  eng::Ref<eng::LinePath> line_;
+  int points_ = 0;                    // the points of the current line
+  eng::Vec3 runWas_{};                // where `run` stood at the last tick
 };
 
 }  // namespace game

@@ -6,12 +6,22 @@
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/MaterialField.h"
 #include "engine/render/RenderImage.h"
 #include "game/proto/ProtoNames.h"
 
 namespace game {
 
-void DrawOutlineMilkTest::created() {
+void OutlineEffect::reflect(eng::ClassBuilder<OutlineEffect>& c) {
+  ENG_FIELD(c, drawOutlineShader).hint("replacement shader that draws the silhouettes");
+  ENG_FIELD(c, targetMat).hint("material that composes scene (_SceneTex) and outlines (_Color, _Width)");
+  ENG_FIELD(c, cameraDrawOutline).hint("second camera that renders the silhouettes");
+  ENG_FIELD(c, far).hint("far clipping distance of the silhouette camera");
+  ENG_FIELD(c, color).hint("outline colour");
+  ENG_FIELD(c, width).hint("outline width in screen pixels");
+}
+
+void OutlineEffect::created() {
   eng::ViewCamera& silhouettes = *cameraDrawOutline;
   if (const eng::ViewCamera* main = eng::mainCamera(scene())) silhouettes.copySettings(*main);
   silhouettes.farClip = far;
@@ -22,7 +32,7 @@ void DrawOutlineMilkTest::created() {
   silhouettes.cullingMask = layer ? 1u << *layer : 0u;
 }
 
-void DrawOutlineMilkTest::postRender(eng::RenderImage& source, eng::RenderImage& destination) {
+void OutlineEffect::postRender(eng::RenderImage& source, eng::RenderImage& destination) {
   eng::Graphics& g = source.graphics();
   if (!targetMat || !drawOutlineShader) {
     g.copy(source, destination);

@@ -1,10 +1,11 @@
 #pragma once
-// The prototypes playground's corners: one is shown at a time (its place, its camera, its
-// behaviours and its part of the interface), chosen by the tabs. Showing a corner switches the
-// others off first, so that its camera is the main one, highlights its tab, and gives the system
-// cursor back (the mouse drag hides it); so does leaving the playground.
+// Playground ("playground"): the prototypes playground's corners: one is shown at a time (its
+// place, its camera, its behaviours and its part of the interface), chosen by the tabs. Showing a
+// corner switches the others off first, so that its camera is the main one, highlights its tab, and
+// gives the system cursor back (the mouse drag hides it); so does leaving the playground.
 #include <vector>
 
+#include "engine/content/ClassBuilder.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
@@ -13,10 +14,12 @@
 
 namespace game {
 
-class playground final : public eng::Behaviour {
+class Playground final : public eng::Behaviour {
  public:
+  static void reflect(eng::ClassBuilder<Playground>& c);
+
   std::vector<eng::Ref<eng::SceneObject>> corners;
-  std::vector<eng::Ref<eng::Image>> tabs;  // one a corner, in the same order
+  std::vector<eng::Ref<eng::Image>> tabs;
   eng::ColorRGBA tabColor{0.25f, 0.27f, 0.3f, 1};
   eng::ColorRGBA chosenTabColor{0.95f, 0.6f, 0.15f, 1};
   int first = 0;

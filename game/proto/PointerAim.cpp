@@ -10,12 +10,18 @@
 
 namespace game {
 
-void pointerAim::begin() {
+void PointerAim::reflect(eng::ClassBuilder<PointerAim>& c) {
+  ENG_FIELD(c, yawRange).hint("degrees it turns to a side with the pointer at that edge");
+  ENG_FIELD(c, pitchRange).hint("degrees it turns up or down with the pointer at the top or bottom");
+  ENG_FIELD(c, smoothness).hint("seconds it takes to turn");
+}
+
+void PointerAim::begin() {
   ahead_ = placement().localEulerAngles();
   pointerAtBegin_ = input().mousePosition();
 }
 
-void pointerAim::tick() {
+void PointerAim::tick() {
   const eng::Vec2 screen = runtime().screenSize();
   const eng::Vec2 m = input().mousePosition();
   pointerMoved_ = pointerMoved_ || m.x != pointerAtBegin_.x || m.y != pointerAtBegin_.y;

@@ -3,7 +3,7 @@
 // tests, the playground's scene and the README hold to them.
 namespace game::proto {
 
-// The object whose entry into an arrowHand's volume fires its gun.
+// The object whose entry into a GunTrigger's volume fires its gun.
 inline constexpr const char* kThrowLine = "throwLine";
 // The layer whose objects the outline post-effect draws edges around.
 inline constexpr const char* kOutlineLayer = "Outline";

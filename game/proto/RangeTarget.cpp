@@ -11,9 +11,18 @@ struct RangeTally {
 };
 }  // namespace
 
-int rangeTarget::tally() const { return scene().shared<RangeTally>().hits; }
+void RangeTarget::reflect(eng::ClassBuilder<RangeTarget>& c) {
+  ENG_FIELD(c, anim).hint("animator that takes the trigger \"hit\"");
+  ENG_FIELD(c, sound).hint("rings on a hit, may be unset");
+  ENG_FIELD(c, scoreText).hint("label of the range's tally, may be unset");
+  ENG_FIELD(c, points).hint("what a hit adds to the tally");
+  ENG_FIELD(c, downFor).hint("seconds it stays down, taking no hits");
+  ENG_OP(c, standUp);
+}
 
-void rangeTarget::contactEnter(eng::Collider& other) {
+int RangeTarget::tally() const { return scene().shared<RangeTally>().hits; }
+
+void RangeTarget::contactEnter(eng::Collider& other) {
   if (down_ || !other.bodyObject().compareTag(proto::kBulletTag)) return;
   down_ = true;
   if (anim) anim->setTrigger(kHitTrigger);
@@ -24,6 +33,6 @@ void rangeTarget::contactEnter(eng::Collider& other) {
   callLater("standUp", downFor);
 }
 
-void rangeTarget::standUp() { down_ = false; }
+void RangeTarget::standUp() { down_ = false; }
 
 }  // namespace game

@@ -1,11 +1,12 @@
 #pragma once
-// rangeTarget: a target of the gun range. A bullet (an object tagged "Bullet") that strikes it
-// knocks it down (the animator's trigger "hit"), rings its sound and scores: every target of the
-// range counts into one tally, shown on `scoreText` as "HITS n". While down (`downFor` seconds)
-// it takes no more hits.
+// RangeTarget ("rangeTarget"): a target of the gun range. A bullet (an object tagged "Bullet") that
+// strikes it knocks it down (the animator's trigger "hit"), rings its sound and scores: every
+// target of the range counts into one tally, shown on `scoreText` as "HITS n". While down
+// (`downFor` seconds) it takes no more hits.
 #include <string>
 
 #include "engine/anim/AnimController.h"
+#include "engine/content/ClassBuilder.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/media/SoundSource.h"
@@ -13,8 +14,10 @@
 
 namespace game {
 
-class rangeTarget final : public eng::Behaviour {
+class RangeTarget final : public eng::Behaviour {
  public:
+  static void reflect(eng::ClassBuilder<RangeTarget>& c);
+
   static constexpr const char* kHitTrigger = "hit";
 
   eng::Ref<eng::AnimController> anim;

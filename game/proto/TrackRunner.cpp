@@ -6,7 +6,14 @@
 
 namespace game {
 
-void trackRunner::tick() {
+void TrackRunner::reflect(eng::ClassBuilder<TrackRunner>& c) {
+  ENG_FIELD(c, points).hint("the loop it runs, world positions");
+  ENG_FIELD(c, speed).hint("metres a second");
+  ENG_FIELD(c, stopWhileDrawing).hint("stand still while the left mouse button is held");
+  ENG_FIELD(c, anim).hint("animator whose bool \"run\" is on while it moves");
+}
+
+void TrackRunner::tick() {
   const bool moving = !points.empty() && speed > 0 && !(stopWhileDrawing && input().mouseButton(0));
   if (anim) anim->setBool(kRunBool, moving);
   if (!moving) return;

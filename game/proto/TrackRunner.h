@@ -1,18 +1,21 @@
 #pragma once
-// trackRunner: runs round a loop of world points at `speed` m/s, facing where it goes, with the
-// animator's bool "run" on while it moves. With `stopWhileDrawing` it stands still while the left
-// mouse button is held (so a stroke drawn meanwhile is not crossed by its trail).
+// TrackRunner ("trackRunner"): runs round a loop of world points at `speed` m/s, facing where it
+// goes, with the animator's bool "run" on while it moves. With `stopWhileDrawing` it stands still
+// while the left mouse button is held (so a stroke drawn meanwhile is not crossed by its trail).
 #include <vector>
 
 #include "engine/anim/AnimController.h"
+#include "engine/content/ClassBuilder.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vec3.h"
 
 namespace game {
 
-class trackRunner final : public eng::Behaviour {
+class TrackRunner final : public eng::Behaviour {
  public:
+  static void reflect(eng::ClassBuilder<TrackRunner>& c);
+
   static constexpr const char* kRunBool = "run";
 
   std::vector<eng::Vec3> points;

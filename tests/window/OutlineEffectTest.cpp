@@ -1,4 +1,4 @@
-// The prototypes' outline post-effect (DrawOutlineMilkTest) drawn for real: coloured edges of
+// The prototypes' outline post-effect (OutlineEffect) drawn for real: coloured edges of
 // its width around the objects of the layer "Outline" within its far plane, over the picture; the
 // picture unchanged without its material or its shader.
 #include <string>

@@ -1,7 +1,7 @@
 // The furniture mode and the exploration run as their scenes hold them. The dining room: a menu
 // button Furniture<N> for each piece, calling SetMask(N), with a real template and a preview of
 // that number (the preview a see-through ghost that cannot stop the pointer's ray, with its
-// trigger, kinematic body and MaskControl), the turn, cancel and undo buttons, and surfaces tagged
+// trigger, kinematic body and PiecePreview), the turn, cancel and undo buttons, and surfaces tagged
 // "Respawn" to stand on. The run: every marker of the route, a trigger the pointer's ray passes,
 // the way from each marker to the next clear of solid things, and CONTINUE on the finish card.
 #include <gtest/gtest.h>
@@ -17,9 +17,9 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/UiRect.h"
 #include "game/decor/Areas.h"
-#include "game/decor/DragAndDrop.h"
+#include "game/decor/Furnisher.h"
 #include "game/decor/FurnitureNames.h"
-#include "game/decor/MaskControl.h"
+#include "game/decor/PiecePreview.h"
 #include "game/decor/Stride.h"
 #include "game/decor/TapWalker.h"
 #include "support/GameWorld.h"
@@ -32,10 +32,10 @@ const eng::Button* buttonOf(const eng::Scene& scene, const std::string& name) {
   return o ? o->part<eng::Button>() : nullptr;
 }
 
-const game::DragAndDrop& decor(const eng::Scene& scene) {
-  const game::DragAndDrop* found = nullptr;
+const game::Furnisher& decor(const eng::Scene& scene) {
+  const game::Furnisher* found = nullptr;
   scene.forEachObject([&](eng::SceneObject& o) {
-    if (!found) found = o.behaviour<game::DragAndDrop>();
+    if (!found) found = o.behaviour<game::Furnisher>();
   });
   if (!found) throw std::runtime_error("no DragAndDrop");
   return *found;
@@ -74,7 +74,7 @@ TEST(DiningRoom, EachMenuTileAsksForAPieceThatHasARealTemplateAndAPreview) {
     ASSERT_TRUE(m);
     const eng::SceneObject& preview = m->object();
     SCOPED_TRACE(preview.name());
-    EXPECT_TRUE(preview.behaviour<game::MaskControl>());
+    EXPECT_TRUE(preview.behaviour<game::PiecePreview>());
     ASSERT_TRUE(preview.part<eng::PhysicsBody>());
     EXPECT_TRUE(preview.part<eng::PhysicsBody>()->isKinematic());
     ASSERT_TRUE(preview.part<eng::BoxCollider>());

@@ -33,7 +33,7 @@ TEST(PlaygroundContent, EachTabShowsItsCornerWithItsCameraAndMenuLeadsBack) {
     EXPECT_EQ(eng::mainCamera(w.scene()), w.object(std::string(corners[shown]) + "/Eye").part<eng::ViewCamera>());
   }
   press(w, game::proto::kCornerTabs[1]);
-  auto& booth = *w.object("Followers/AgeBooth").behaviour<game::ageRoller>();
+  auto& booth = *w.object("Followers/AgeBooth").behaviour<game::AgeRoller>();
   const int before = booth.currentAge();
   int changes = 0;
   for (int i = 0; i < 5; ++i) {
@@ -50,7 +50,7 @@ TEST(PlaygroundContent, TheGallerysSilhouetteCameraSeesAsItsMainCameraDoes) {
   test::GameWorld w;
   w.open("third");
   w.frame();
-  w.scene().findByName("HUD")->behaviour<game::playground>()->Show(4);
+  w.scene().findByName("HUD")->behaviour<game::Playground>()->Show(4);
   w.frame();
   const eng::ViewCamera& eye = *w.object("Gallery/Eye").part<eng::ViewCamera>();
   const eng::ViewCamera& shapes = *w.object("Gallery/Eye/Silhouettes").part<eng::ViewCamera>();

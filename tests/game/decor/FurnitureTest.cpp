@@ -1,4 +1,4 @@
-// Furnishing a room (DragAndDrop with its previews' MaskControl, and Swiper) on a small room: a
+// Furnishing a room (Furnisher with its previews' PiecePreview, and Swiper) on a small room: a
 // floor tagged "Respawn", a wall, a camera 10 m above looking straight down, and an interface
 // panel down the screen's left edge. The wall is made before the floor, so a preview touching
 // both hears of the wall first in each physics step.
@@ -12,7 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderParts.h"
-#include "game/decor/DragAndDrop.h"
+#include "game/decor/Furnisher.h"
 #include "game/decor/FurnitureSave.h"
 #include "support/GameWorld.h"
 #include "support/Pointer.h"
@@ -55,7 +55,7 @@ class Furnishing : public ::testing::Test {
     w.loadText(room(saveKey));
     w.frame();
   }
-  game::DragAndDrop& decor() { return *w.object("Decor").behaviour<game::DragAndDrop>(); }
+  game::Furnisher& decor() { return *w.object("Decor").behaviour<game::Furnisher>(); }
   std::vector<eng::SceneObject*> named(const std::string& name) {
     std::vector<eng::SceneObject*> out;
     w.scene().forEachObject([&](eng::SceneObject& o) {
@@ -70,7 +70,7 @@ class Furnishing : public ::testing::Test {
     w.frames(frames);
   }
   void moveTo(Vec2 at) { pointer(InputEvent::Kind::PointerMove, at); }
-  bool valid() { return game::DragAndDrop::isOn(*w.runtime); }
+  bool valid() { return game::Furnisher::isOn(*w.runtime); }
   void expectAt(const eng::SceneObject& o, Vec3 where) {
     const Vec3 p = o.placement().position();
     EXPECT_NEAR(p.x, where.x, 0.02f);
@@ -288,9 +288,9 @@ TEST_F(Furnishing, TheValidPlaceFlagIsOneForTheProgramKeptAcrossScenesAndFreshIn
   ASSERT_TRUE(valid());
   w.loadText(R"({"objects": [{"name": "Elsewhere"}]})", "Other");
   w.frame();
-  EXPECT_TRUE(game::DragAndDrop::isOn(*w.runtime)) << "a scene switch keeps it";
+  EXPECT_TRUE(game::Furnisher::isOn(*w.runtime)) << "a scene switch keeps it";
   test::GameWorld another;
-  EXPECT_FALSE(game::DragAndDrop::isOn(*another.runtime)) << "each program run has its own";
+  EXPECT_FALSE(game::Furnisher::isOn(*another.runtime)) << "each program run has its own";
   w.loadText(room("furniture"));
   w.frame();
   EXPECT_FALSE(valid()) << "a room's DragAndDrop begins with it false";

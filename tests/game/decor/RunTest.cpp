@@ -1,6 +1,6 @@
-// The exploration run's behaviours on small scenes: gainreached (markers, the record, the two
-// labels, the follow point, the hand-over at the hall, the goal), randomrooms, howfar and
-// randomhit.
+// The exploration run's behaviours on small scenes: ExplorationRun (markers, the record, the two
+// labels, the follow point, the hand-over at the hall, the goal), RoomVariants, ProximityToggle
+// and RandomPick.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -183,7 +183,7 @@ TEST_F(Run, TheGoalShowsContinue) {
   EXPECT_TRUE(w.object("Canvas/Continue").activeSelf());
 }
 
-// randomrooms: the variants of the first two rooms, and the rooms left behind.
+// RoomVariants: the variants of the first two rooms, and the rooms left behind.
 constexpr const char* kRooms = R"({"objects": [
   {"name": "lr", "active": false}, {"name": "lr180", "active": false},
   {"name": "br", "active": false}, {"name": "br1", "active": false},
@@ -195,7 +195,7 @@ constexpr const char* kRooms = R"({"objects": [
 
 bool on(const test::GameWorld& w, const char* path) { return w.object(path).activeSelf(); }
 
-TEST(RandomRooms, EachRunDrawsOneVariantOfEachOfTheFirstTwoRoomsAndKeepsTheSecondsDraw) {
+TEST(RoomVariants, EachRunDrawsOneVariantOfEachOfTheFirstTwoRoomsAndKeepsTheSecondsDraw) {
   std::set<int> first, second;
   for (std::uint64_t seed = 1; seed <= 24; ++seed) {
     test::GameWorld w(eng::RuntimeConfig{seed});
@@ -214,7 +214,7 @@ TEST(RandomRooms, EachRunDrawsOneVariantOfEachOfTheFirstTwoRoomsAndKeepsTheSecon
   EXPECT_EQ(second.size(), 2u);
 }
 
-TEST(RandomRooms, AsTheRunGoesOnTheRoomsBehindAreSwitchedOff) {
+TEST(RoomVariants, AsTheRunGoesOnTheRoomsBehindAreSwitchedOff) {
   struct Case {
     float rl;
     int brnum;
@@ -250,7 +250,7 @@ TEST(RandomRooms, AsTheRunGoesOnTheRoomsBehindAreSwitchedOff) {
   }
 }
 
-TEST(HowFar, ShowsItsObjectWhileThePlayerIsWithinTheDistanceTheBoundaryIncluded) {
+TEST(ProximityToggle, ShowsItsObjectWhileThePlayerIsWithinTheDistanceTheBoundaryIncluded) {
   struct Case {
     Vec3 player;
     bool shown;
@@ -266,7 +266,7 @@ TEST(HowFar, ShowsItsObjectWhileThePlayerIsWithinTheDistanceTheBoundaryIncluded)
   }
 }
 
-TEST(RandomHit, SwitchesOnOneOfEightAndLeavesTheOthersAsTheSceneGaveThem) {
+TEST(RandomPick, SwitchesOnOneOfEightAndLeavesTheOthersAsTheSceneGaveThem) {
   std::set<int> drawn;
   for (std::uint64_t seed = 1; seed <= 80; ++seed) {
     test::GameWorld w(eng::RuntimeConfig{seed});

@@ -1,6 +1,6 @@
-// The mouse drag (draganddrop): what can be taken, what taking and letting go change, the force
-// of mouse movement in the view plane and in the horizontal plane, the wheel's torque, the hand
-// icon and the cursor.
+// The mouse drag (MouseDrag): what can be taken, what taking and letting go change, the force of
+// mouse movement in the view plane and in the horizontal plane, the wheel's torque, the hand icon
+// and the cursor.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,7 +11,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/ViewCamera.h"
 #include "engine/ui/Gui.h"
-#include "game/proto/DragAndDrop.h"
+#include "game/proto/MouseDrag.h"
 #include "support/GameWorld.h"
 #include "support/Pointer.h"
 
@@ -51,7 +51,7 @@ struct Drag : ::testing::Test {
     w.loadText(dragScene(mass, fields, euler));
     w.frames(2);
   }
-  game::draganddrop& drag() { return *w.object("Hand").behaviour<game::draganddrop>(); }
+  game::MouseDrag& drag() { return *w.object("Hand").behaviour<game::MouseDrag>(); }
   eng::PhysicsBody& body(const char* name) { return *w.object(name).part<eng::PhysicsBody>(); }
   eng::Input& in() { return w.runtime->input(); }
   void right(bool down, eng::Vec2 at = {0.5f, 0.5f}) {

@@ -11,7 +11,7 @@
 #include "engine/media/SoundSource.h"
 #include "engine/nav/NavAgent.h"
 #include "game/proto/AgeRoller.h"
-#include "game/proto/Followers.h"
+#include "game/proto/Drifter.h"
 #include "support/GameWorld.h"
 
 namespace {
@@ -94,7 +94,7 @@ TEST_F(Follow, ItsAnglesAreTheTargetsOrFixedOnesAtOnce) {
   EXPECT_TRUE(same(cam().rotation(), w.object("Target").placement().rotation()));
 }
 
-TEST(LookAt, TurnsItsForwardAxisToTheTargetEveryTick) {
+TEST(LookAtTarget, TurnsItsForwardAxisToTheTargetEveryTick) {
   test::GameWorld w;
   w.loadText(R"({"objects": [{"name": "Target", "position": [3, 0, 3]},
     {"name": "Head", "behaviours": [{"class": "lookatscript", "target": "Target"}]}]})");
@@ -107,7 +107,7 @@ TEST(LookAt, TurnsItsForwardAxisToTheTargetEveryTick) {
   EXPECT_TRUE(near(head.forward(), Vec3{-1, 0, 0}, 1e-5f)) << str(head.forward());
 }
 
-TEST(FollowMe, DriftsATenthAlongEachOwnAxisEveryFrameWhateverItsLength) {
+TEST(Drifter, DriftsATenthAlongEachOwnAxisEveryFrameWhateverItsLength) {
   for (int fps : {60, 30}) {
     test::GameWorld w;
     w.loadText(R"({"objects": [{"name": "Balloon", "euler": [0, 90, 0], "parts": [{"type": "PhysicsBody", "isKinematic": true}],
@@ -118,11 +118,11 @@ TEST(FollowMe, DriftsATenthAlongEachOwnAxisEveryFrameWhateverItsLength) {
     // Turned a quarter about Y, its own x is the world's -z, its z the world's x.
     const float perAxis = 0.1f * static_cast<float>(fps);
     EXPECT_TRUE(near(moved, Vec3{perAxis, perAxis, -perAxis}, 0.05f)) << fps << " fps: " << str(moved);
-    EXPECT_TRUE(w.object("Balloon").behaviour<game::followme>()->body());
+    EXPECT_TRUE(w.object("Balloon").behaviour<game::Drifter>()->body());
   }
 }
 
-TEST(SetDestin, SendsTheAgentWhereTheAimIsEveryTick) {
+TEST(DestinationSetter, SendsTheAgentWhereTheAimIsEveryTick) {
   test::GameWorld w;
   w.loadText(R"({"objects": [
     {"name": "Ground", "parts": [{"type": "PlaneCollider", "size": [30, 30], "walkable": true}]},
@@ -164,7 +164,7 @@ TEST(AgeRoller, DrawsAWholeAgeFrom1To99WritesTheFirstToTheLogAndKeepsEachNewOne)
   test::GameWorld w;
   w.loadText(R"({"objects": [{"name": "Roller", "behaviours": [{"class": "ageRoller"}]}]})");
   w.frame();
-  auto& roller = *w.object("Roller").behaviour<game::ageRoller>();
+  auto& roller = *w.object("Roller").behaviour<game::AgeRoller>();
   const int first = roller.currentAge();
   EXPECT_GE(first, 1);
   EXPECT_LE(first, 99);

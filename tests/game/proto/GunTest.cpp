@@ -1,5 +1,5 @@
-// The gun (BulletBehavior): its ammunition text, pulls of one and of several bullets, the
-// cooldown, reloads by R and by an empty pull, where bullets fly, and arrowHand firing it.
+// The gun (FirstPersonGun): its ammunition text, pulls of one and of several bullets, the
+// cooldown, reloads by R and by an empty pull, where bullets fly, and a GunTrigger firing it.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,7 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/ui/UiRect.h"
-#include "game/proto/BulletBehavior.h"
+#include "game/proto/FirstPersonGun.h"
 #include "support/Census.h"
 #include "support/GameWorld.h"
 #include "support/Pointer.h"
@@ -27,7 +27,8 @@ TEST(AmmunitionText, IsPullsLeftOverPullsInAMagazineTruncatedTowardsZero) {
       {-2, 30, 3, "0/10"}, {-4, 30, 3, "-1/10"}, {5, 10, 0, "0/0"},   {0, 0, 0, "0/0"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(game::ammunitionText(c.left, c.magazine, c.perTap), c.text) << c.left << " " << c.magazine << " " << c.perTap;
+    EXPECT_EQ(game::FirstPersonGun::ammunitionText(c.left, c.magazine, c.perTap), c.text)
+        << c.left << " " << c.magazine << " " << c.perTap;
 }
 
 // A camera at the origin looks along +z over an empty world (or at a wall 20 m ahead); the
@@ -56,7 +57,7 @@ struct Gun : ::testing::Test {
     w.loadText(gunScene(fields, wall));
     w.frame();
   }
-  game::BulletBehavior& gun() { return *w.object("Gun").behaviour<game::BulletBehavior>(); }
+  game::FirstPersonGun& gun() { return *w.object("Gun").behaviour<game::FirstPersonGun>(); }
   std::string text() { return w.object("Canvas/Ammo").part<eng::TextLabel>()->text; }
   std::size_t bullets() { return test::countNamed(w.scene(), "Pellet(Clone)"); }
   // A click of the left button: down for one frame, then up; then a rest.
@@ -203,7 +204,7 @@ TEST_F(Gun, WithoutTheMouseOnlyACallFiresIt) {
   open(R"(, "magazineSize": 5, "bulletPerTap": 1, "useMouse": false)");
   click();
   EXPECT_EQ(bullets(), 0u);
-  EXPECT_TRUE(w.scene().find("Gun")->behaviour<game::BulletBehavior>()->callOperation("MyInput"));
+  EXPECT_TRUE(w.scene().find("Gun")->behaviour<game::FirstPersonGun>()->callOperation("MyInput"));
   EXPECT_EQ(bullets(), 0u);  // nothing pulled in this frame
   gun().Shoot();
   w.frame();
@@ -211,9 +212,9 @@ TEST_F(Gun, WithoutTheMouseOnlyACallFiresIt) {
   EXPECT_EQ(text(), "4/5");
 }
 
-// arrowHand fires the gun when "throwLine" enters its volume, and only then; its shots do not
+// A GunTrigger fires the gun when "throwLine" enters its volume, and only then; its shots do not
 // look at the magazine.
-TEST(ArrowHand, FiresTheGunWhenThrowLineEntersItsVolume) {
+TEST(GunTrigger, FiresTheGunWhenThrowLineEntersItsVolume) {
   test::GameWorld w;
   std::string scene = gunScene(R"(, "magazineSize": 1, "bulletPerTap": 1, "useMouse": false)");
   scene.insert(scene.size() - 2, R"(,
@@ -225,7 +226,7 @@ TEST(ArrowHand, FiresTheGunWhenThrowLineEntersItsVolume) {
       {"type": "BoxCollider", "size": [0.2, 0.2, 0.2]}]})");
   w.loadText(scene);
   w.frames(3);
-  auto& gun = *w.object("Gun").behaviour<game::BulletBehavior>();
+  auto& gun = *w.object("Gun").behaviour<game::FirstPersonGun>();
   auto through = [&](const char* name, float away) {
     w.object(name).placement().setPosition({5, 0, 0});
     w.frames(4);

@@ -1,16 +1,20 @@
 // The playground's own pieces: choosing a corner, the range's targets, the runner on its loop,
-// the pointer-aimed camera, and things that come and go.
+// the pointer-aimed camera, and things that come and go; and what every prototype it shows tells
+// the people who write its scenes.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/anim/AnimController.h"
+#include "engine/content/Registry.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/render/ViewCamera.h"
 #include "engine/ui/UiRect.h"
 #include "game/proto/Playground.h"
+#include "game/proto/Register.h"
 #include "game/proto/RangeTarget.h"
 #include "game/proto/TrackRunner.h"
 #include "support/Census.h"
@@ -43,7 +47,7 @@ TEST(Playground, ShowsOneCornerAtATimeWithItsTabHighlightedAndTheCursorBack) {
   EXPECT_EQ(active(), "-B-");
   EXPECT_EQ(tab("TabB"), 1);
   EXPECT_EQ(tab("TabA"), 0);
-  auto& p = *w.object("Playground").behaviour<game::playground>();
+  auto& p = *w.object("Playground").behaviour<game::Playground>();
   w.runtime->input().cursorVisible = false;
   p.Show(0);
   EXPECT_EQ(active(), "A--");
@@ -79,7 +83,7 @@ TEST(RangeTarget, ABulletKnocksItDownAndScoresOnceWhileItIsDown) {
   test::GameWorld w;
   w.loadText(rangeScene("Bullet"));
   w.run(0.6);
-  auto& target = *w.object("Target").behaviour<game::rangeTarget>();
+  auto& target = *w.object("Target").behaviour<game::RangeTarget>();
   EXPECT_TRUE(target.isDown());
   EXPECT_EQ(w.object("Target").part<eng::AnimController>()->state(), "Down");
   EXPECT_EQ(w.object("Canvas/Score").part<eng::TextLabel>()->text, "HITS 2");
@@ -104,7 +108,7 @@ TEST(RangeTarget, OnlyBulletsCount) {
   test::GameWorld w;
   w.loadText(rangeScene("Untagged"));
   w.run(0.6);
-  EXPECT_FALSE(w.object("Target").behaviour<game::rangeTarget>()->isDown());
+  EXPECT_FALSE(w.object("Target").behaviour<game::RangeTarget>()->isDown());
   EXPECT_EQ(w.object("Canvas/Score").part<eng::TextLabel>()->text, "");
 }
 
@@ -182,6 +186,16 @@ TEST(Spawning, CopiesComeEverySoOftenAndGoAfterTheirLifetime) {
   EXPECT_EQ(count(), 1u);
   w.run(0.5);  // 2.6 s: a third came at 2.5
   EXPECT_EQ(count(), 2u);
+}
+
+// Every field of every prototype says what it means (the hint --describe prints).
+TEST(Prototypes, EveryFieldCarriesAHint) {
+  eng::Registry r;
+  game::registerProto(r);
+  const std::vector<std::string> names = r.classNames();
+  ASSERT_FALSE(names.empty());
+  for (const std::string& name : names)
+    for (const eng::FieldInfo& f : r.find(name)->fields) EXPECT_FALSE(f.hint.empty()) << name << "." << f.name;
 }
 
 }  // namespace

@@ -1,16 +1,18 @@
 #pragma once
-// BulletBehavior: a first-person gun. A trigger pull fires `bulletPerTap` physical bullets from
-// the muzzle (`attackPoint`) towards whatever lies at the centre of `fpsCam`'s view, each with a
-// random spread on the world X and Y axes and a muzzle flash, one every `TimeBetweenShots`; the
-// gun is ready again `timeBetweenShooting` after a pull's first bullet. A magazine holds
-// `magazineSize`; R reloads it in `reloadTime`, and a pull on an empty magazine reloads instead
-// of shooting. The ammunition text shows pulls left over pulls in a full magazine ("7/10").
+// FirstPersonGun ("BulletBehavior"): a first-person gun. A trigger pull fires `bulletPerTap`
+// physical bullets from the muzzle (`attackPoint`) towards whatever lies at the centre of
+// `fpsCam`'s view, each with a random spread on the world X and Y axes and a muzzle flash, one
+// every `TimeBetweenShots`; the gun is ready again `timeBetweenShooting` after a pull's first
+// bullet. A magazine holds `magazineSize`; R reloads it in `reloadTime`, and a pull on an empty
+// magazine reloads instead of shooting. The ammunition text shows pulls left over pulls in a full
+// magazine ("7/10").
 //
 // The mouse plays it: while `useMouse` is on (the default) every tick reads the trigger (the left
 // button) and R through MyInput before the text is refreshed. A gun fired only by something else
-// (an arrowHand) turns it off.
+// (a GunTrigger) turns it off.
 #include <string>
 
+#include "engine/content/ClassBuilder.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
@@ -19,15 +21,16 @@
 
 namespace game {
 
-// Pulls left over pulls in a full magazine, truncated towards zero ("0/0" with no bullets a pull).
-std::string ammunitionText(int bulletsLeft, int magazineSize, int bulletsPerTap);
-
-class BulletBehavior final : public eng::Behaviour {
+class FirstPersonGun final : public eng::Behaviour {
  public:
+  static void reflect(eng::ClassBuilder<FirstPersonGun>& c);
+
   // Where bullets fly when nothing lies at the centre of the view: this far along its ray.
   static constexpr float kEmptyViewDistance = 75;
 
-  // Scene data.
+  // Pulls left over pulls in a full magazine, truncated towards zero ("0/0" with no bullets a pull).
+  static std::string ammunitionText(int bulletsLeft, int magazineSize, int bulletsPerTap);
+
   eng::Ref<eng::SceneObject> bullet;
   float shootForce = 0;
   float upwardForce = 0;
@@ -58,18 +61,18 @@ class BulletBehavior final : public eng::Behaviour {
   void Reload();
   void ReloadFinished();
 
-  int bulletsLeft() const { return bulletLeft; }
-  int bulletsShot() const { return bulletShot; }
-  bool isShooting() const { return shooting; }
-  bool isReadyToShoot() const { return readyToShoot; }
-  bool isReloading() const { return reloading; }
+  int bulletsLeft() const { return bulletsLeft_; }
+  int bulletsShot() const { return bulletsShot_; }
+  bool isShooting() const { return shooting_; }
+  bool isReadyToShoot() const { return readyToShoot_; }
+  bool isReloading() const { return reloading_; }
 
  private:
-  int bulletLeft = 0;
-  int bulletShot = 0;
-  bool shooting = false;
-  bool readyToShoot = false;
-  bool reloading = false;
+  int bulletsLeft_ = 0;
+  int bulletsShot_ = 0;  // the bullets of the current pull so far
+  bool shooting_ = false;
+  bool readyToShoot_ = false;
+  bool reloading_ = false;
 };
 
 }  // namespace game

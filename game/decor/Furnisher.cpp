@@ -1,4 +1,4 @@
-#include "game/decor/DragAndDrop.h"
+#include "game/decor/Furnisher.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -27,57 +27,72 @@ bool overInterface(const eng::Scene& scene, eng::Vec2 screen) {
 }
 }  // namespace
 
-bool& DragAndDrop::isOn(eng::Runtime& runtime) { return runtime.shared<PlaceValid>().isOn; }
+void Furnisher::reflect(eng::ClassBuilder<Furnisher>& c) {
+  ENG_FIELD(c, original).hint("the real pieces' templates, each named \"<number>_<word>\"");
+  ENG_FIELD(c, mask).hint(
+      "their previews' templates (MaskControl, a trigger volume, a kinematic body, on \"Ignore Raycast\")");
+  ENG_FIELD(c, shift).hint("metres the preview stands off the surface along its normal");
+  ENG_FIELD(c, respawnTag).hint("kept for the scene; each preview judges by its MaskControl's own respawnTag");
+  ENG_FIELD(c, saveKey).hint("string key the placed pieces are kept under; empty: the room forgets them");
+  ENG_FIELD(c, placingControls).hint("shown while a piece is being placed: the turn and cancel buttons");
+  ENG_OP(c, SetMask);
+  ENG_OP(c, TurnLeft);
+  ENG_OP(c, TurnRight);
+  ENG_OP(c, CancelPiece);
+  ENG_OP(c, UndoPiece);
+}
 
-void DragAndDrop::begin() {
+bool& Furnisher::isOn(eng::Runtime& runtime) { return runtime.shared<PlaceValid>().isOn; }
+
+void Furnisher::begin() {
   isOn(runtime()) = false;
   restore();
   showControls();
 }
 
-void DragAndDrop::showControls() {
+void Furnisher::showControls() {
   if (eng::SceneObject* controls = placingControls.get()) controls->setActive(previewing());
 }
 
-bool DragAndDrop::previewing() const {
-  const eng::Placement* p = mask_tmp.get();
+bool Furnisher::previewing() const {
+  const eng::Placement* p = preview_.get();
   return p && !p->object().pendingDestroy();
 }
 
-eng::Placement* DragAndDrop::lastMatch(const std::vector<eng::Ref<eng::Placement>>& templates, int id) const {
+eng::Placement* Furnisher::lastMatch(const std::vector<eng::Ref<eng::Placement>>& templates, int id) const {
   eng::Placement* found = nullptr;
   for (const auto& t : templates)
     if (eng::Placement* p = t.get(); p && matchesNumber(p->object().name(), id)) found = p;
   return found;
 }
 
-void DragAndDrop::SetMask(int id) {
+void Furnisher::SetMask(int id) {
   eng::Placement* real = lastMatch(original, id);
   eng::Placement* look = lastMatch(mask, id);
   if (!real && !look) return;  // nothing of that number: no copy, and the swipe stays free
   // One piece at a time: a new choice replaces the preview that was still being placed.
-  if (previewing() || original_tmp) dropPreview();
+  if (previewing() || hiddenPiece_) dropPreview();
   pieceId_ = id;
   if (real) {
     eng::SceneObject& copy = instantiate(real->object());
     copy.setActive(false);
-    original_tmp = eng::Ref<eng::Placement>(copy.placement());
+    hiddenPiece_ = eng::Ref<eng::Placement>(copy.placement());
   }
   if (look) {
     eng::SceneObject& copy = instantiate(look->object());
-    copy.placement().setPosition(curPos);
-    mask_tmp = eng::Ref<eng::Placement>(copy.placement());
+    copy.placement().setPosition(pointerAt_);
+    preview_ = eng::Ref<eng::Placement>(copy.placement());
     write(prefs(), key::touchnum, 1);
   }
 }
 
-void DragAndDrop::tick() {
+void Furnisher::tick() {
   followPointer();
   showControls();
   if (!previewing()) return;
   // While a piece is being placed the view does not turn under the finger.
   write(prefs(), key::touchnum, 1);
-  mask_tmp->setPosition(curPos);
+  preview_->setPosition(pointerAt_);
   const float wheel = input().axis("Mouse ScrollWheel");
   if (wheel > 0) turn(kTurn);
   else if (wheel < 0) turn(-kTurn);
@@ -91,50 +106,50 @@ void DragAndDrop::tick() {
 
 // The pointer's ray meets the room (the previews are on "Ignore Raycast", so a preview never
 // climbs onto itself); over the interface the finger is on a button, not in the room.
-void DragAndDrop::followPointer() {
+void Furnisher::followPointer() {
   const eng::Vec2 pointer = input().mousePosition();
   if (overInterface(scene(), pointer)) return;
   const eng::ViewCamera* camera = eng::mainCamera(scene());
   eng::PhysicsWorld* world = scene().system<eng::PhysicsWorld>();
   if (!camera || !world) return;
-  if (auto hit = world->raycast(camera->screenPointToRay(pointer))) curPos = hit->point + hit->normal * shift;
+  if (auto hit = world->raycast(camera->screenPointToRay(pointer))) pointerAt_ = hit->point + hit->normal * shift;
 }
 
-void DragAndDrop::turn(float degrees) {
+void Furnisher::turn(float degrees) {
   if (!previewing()) return;
-  eng::Vec3 e = mask_tmp->localEulerAngles();
+  eng::Vec3 e = preview_->localEulerAngles();
   e.y += degrees;
-  mask_tmp->setLocalEulerAngles(e);
+  preview_->setLocalEulerAngles(e);
 }
 
-void DragAndDrop::TurnLeft() { turn(-kTurn); }
-void DragAndDrop::TurnRight() { turn(kTurn); }
+void Furnisher::TurnLeft() { turn(-kTurn); }
+void Furnisher::TurnRight() { turn(kTurn); }
 
-void DragAndDrop::place() {
-  if (eng::Placement* real = original_tmp.get()) {
+void Furnisher::place() {
+  if (eng::Placement* real = hiddenPiece_.get()) {
     real->object().setActive(true);
-    real->setPosition(mask_tmp->position());
-    real->setLocalEulerAngles(mask_tmp->localEulerAngles());
+    real->setPosition(preview_->position());
+    real->setLocalEulerAngles(preview_->localEulerAngles());
     placed_.push_back({eng::Ref<eng::SceneObject>(real->object()), pieceId_});
     save();
   }
   // A preview with no real piece behind it has nothing to put down: it just goes.
-  original_tmp = {};
+  hiddenPiece_ = {};
   isOn(runtime()) = false;
-  destroy(mask_tmp->object());
-  mask_tmp = {};
+  destroy(preview_->object());
+  preview_ = {};
 }
 
-void DragAndDrop::dropPreview() {
-  if (eng::Placement* real = original_tmp.get()) destroy(real->object());
-  if (eng::Placement* look = mask_tmp.get()) destroy(look->object());
-  original_tmp = {};
-  mask_tmp = {};
+void Furnisher::dropPreview() {
+  if (eng::Placement* real = hiddenPiece_.get()) destroy(real->object());
+  if (eng::Placement* look = preview_.get()) destroy(look->object());
+  hiddenPiece_ = {};
+  preview_ = {};
 }
 
-void DragAndDrop::CancelPiece() { dropPreview(); }
+void Furnisher::CancelPiece() { dropPreview(); }
 
-void DragAndDrop::UndoPiece() {
+void Furnisher::UndoPiece() {
   while (!placed_.empty()) {
     Placed last = placed_.back();
     placed_.pop_back();
@@ -146,7 +161,7 @@ void DragAndDrop::UndoPiece() {
   save();
 }
 
-void DragAndDrop::restore() {
+void Furnisher::restore() {
   if (saveKey.empty()) return;
   const auto pieces = decodeFurniture(prefs().getString(saveKey));
   if (!pieces) {
@@ -163,7 +178,7 @@ void DragAndDrop::restore() {
   }
 }
 
-void DragAndDrop::save() {
+void Furnisher::save() {
   if (saveKey.empty()) return;
   std::vector<PlacedPiece> pieces;
   for (const Placed& p : placed_)

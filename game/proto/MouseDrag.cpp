@@ -1,4 +1,4 @@
-#include "game/proto/DragAndDrop.h"
+#include "game/proto/MouseDrag.h"
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -8,6 +8,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/ViewCamera.h"
 #include "engine/ui/Gui.h"
+#include "engine/ui/PictureField.h"
 #include "game/proto/ProtoNames.h"
 
 namespace game {
@@ -16,7 +17,15 @@ constexpr int kRightButton = 1;
 constexpr int kLeftButton = 0;
 }  // namespace
 
-void draganddrop::tick() {
+void MouseDrag::reflect(eng::ClassBuilder<MouseDrag>& c) {
+  ENG_FIELD(c, handIcon).hint("icon drawn over the held object");
+  ENG_FIELD(c, iconSize).hint("icon width and height in screen pixels");
+  ENG_FIELD(c, velocity).hint("strength of force and torque; also sets the held object's drag (a third of it)");
+  ENG_FIELD(c, maxObjectMass).hint("only objects lighter than this can be held");
+  ENG_FIELD(c, maxDistance).hint("only objects nearer than this (along the ray) can be held");
+}
+
+void MouseDrag::tick() {
   eng::Input& in = input();
   if (in.keyDown(proto::kCursorKey)) in.cursorVisible = !in.cursorVisible;
   eng::ViewCamera* camera = eng::mainCamera(scene());
@@ -27,59 +36,59 @@ void draganddrop::tick() {
   if (hit && in.mouseButton(kRightButton)) {
     eng::SceneObject& o = hit->collider->bodyObject();
     const auto* body = o.part<eng::PhysicsBody>();
-    if (hit->distance < maxDistance && !currentObject && body && body->mass() < maxObjectMass) take(o);
-  } else if (!in.mouseButton(kRightButton) && currentObject) {
-    ResetCurrentObject();
+    if (hit->distance < maxDistance && !held_ && body && body->mass() < maxObjectMass) take(o);
+  } else if (!in.mouseButton(kRightButton) && held_) {
+    letGo();
   }
 
-  if (in.mouseButtonDown(kLeftButton)) moveMode = !moveMode;
+  if (in.mouseButtonDown(kLeftButton)) inViewPlane_ = !inViewPlane_;
   const float x = in.axis(proto::kMouseX), y = in.axis(proto::kMouseY);
   const eng::Placement& view = camera->object().placement();
-  if (moveMode) {
-    CurrentObjectTorque({0, 0, 1});
-    objPos = view.transformDirection({x, y, 0});
+  if (inViewPlane_) {
+    spinAbout({0, 0, 1});
+    force_ = view.transformDirection({x, y, 0});
   } else {
-    CurrentObjectTorque({1, 0, 0});
-    objPos = view.transformDirection({x, 0, y});
-    objPos.y = 0;
+    spinAbout({1, 0, 0});
+    force_ = view.transformDirection({x, 0, y});
+    force_.y = 0;
   }
 }
 
-void draganddrop::take(eng::SceneObject& o) {
-  moveMode = true;
-  currentObject = &o;
+void MouseDrag::take(eng::SceneObject& o) {
+  inViewPlane_ = true;
+  held_ = &o;
   o.placement().translate({0, kLift, 0}, eng::Space::World);
   auto& body = *o.part<eng::PhysicsBody>();
   body.setUseGravity(false);
-  bodyDrag = body.drag();
-  bodyAngularDrag = body.angularDrag();
+  bodyDrag_ = body.drag();
+  bodyAngularDrag_ = body.angularDrag();
   body.setDrag(velocity / 3);
   body.setAngularDrag(velocity / 3);
   log("Выбран объект: " + o.name());
 }
 
-void draganddrop::CurrentObjectTorque(eng::Vec3 axis) {
+void MouseDrag::spinAbout(eng::Vec3 axis) {
   const float wheel = input().axis(proto::kScrollWheel);
   const eng::Placement& view = eng::mainCamera(scene())->object().placement();
-  if (wheel > 0) objRot = view.transformDirection(axis);
-  else if (wheel < 0) objRot = view.transformDirection(-axis);
-  else objRot = {};
+  if (wheel > 0) torque_ = view.transformDirection(axis);
+  else if (wheel < 0) torque_ = view.transformDirection(-axis);
+  else torque_ = {};
 }
 
-void draganddrop::fixedTick() {
-  if (!currentObject) return;
-  auto* body = currentObject->part<eng::PhysicsBody>();
+void MouseDrag::fixedTick() {
+  if (!held_) return;
+  auto* body = held_->part<eng::PhysicsBody>();
   if (!body) return;
-  body->addForce(objPos * body->mass() * velocity);
-  body->addTorque(objRot * velocity);
+  body->addForce(force_ * body->mass() * velocity);
+  body->addTorque(torque_ * velocity);
 }
 
-void draganddrop::drawGui(eng::Gui& gui) {
-  if (!currentObject) return;
+void MouseDrag::drawGui(eng::Gui& gui) {
+  if (!held_) return;
   input().cursorVisible = false;
   const eng::ViewCamera* camera = eng::mainCamera(scene());
   if (!camera) return;
-  const eng::Vec3 at = camera->worldToScreen(currentObject->placement().position());
+  const eng::Vec3 at = camera->worldToScreen(held_->placement().position());
   const float size = static_cast<float>(iconSize);
   const int depth = gui.depth;
   gui.depth = kIconDepth;
@@ -87,18 +96,18 @@ void draganddrop::drawGui(eng::Gui& gui) {
   gui.depth = depth;
 }
 
-void draganddrop::disabled() {
-  if (currentObject) ResetCurrentObject();
+void MouseDrag::disabled() {
+  if (held_) letGo();
 }
 
-void draganddrop::ResetCurrentObject() {
+void MouseDrag::letGo() {
   input().cursorVisible = true;
-  if (auto* body = currentObject ? currentObject->part<eng::PhysicsBody>() : nullptr) {
-    body->setDrag(bodyDrag);
-    body->setAngularDrag(bodyAngularDrag);
+  if (auto* body = held_ ? held_->part<eng::PhysicsBody>() : nullptr) {
+    body->setDrag(bodyDrag_);
+    body->setAngularDrag(bodyAngularDrag_);
     body->setUseGravity(true);
   }
-  currentObject = {};
+  held_ = {};
 }
 
 }  // namespace game
