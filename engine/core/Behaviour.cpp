@@ -1,6 +1,6 @@
 #include "engine/core/Behaviour.h"
 
-#include "engine/content/Registry.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"

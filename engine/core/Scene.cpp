@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/content/Registry.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/Runtime.h"
 
 namespace eng {
