@@ -10,10 +10,10 @@
 #include "app/ScriptedInput.h"
 #include "app/web/Browser.h"
 #include "engine/EngineSetup.h"
-#include "engine/content/Describe.h"
 #include "engine/content/JsonFloat.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/JsonText.h"
+#include "engine/runtime/Describe.h"
 #include "game/GameSetup.h"
 
 namespace app {

@@ -7,8 +7,8 @@
 
 #include "engine/content/Catalogue.h"
 #include "engine/content/JsonFloat.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/core/World.h"
 #include "engine/render/RenderParts.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/UiRect.h"
@@ -71,7 +71,7 @@ ordered_json dumpObject(const SceneObject& o, const Catalogue* catalogue) {
 }
 
 ordered_json dumpScene(const Scene& scene, const Catalogue* catalogue) {
-  const GameClock& clock = scene.runtime().clock();
+  const GameClock& clock = scene.world().clock();
   ordered_json j;
   j["scene"] = scene.name();
   j["frame"] = clock.frameCount();

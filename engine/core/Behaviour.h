@@ -17,6 +17,7 @@ namespace eng {
 class SceneObject;
 class Placement;
 class Scene;
+class World;
 class Runtime;
 class Collider;
 class Gui;
@@ -35,6 +36,9 @@ class Behaviour : public Object {
   SceneObject& object() const { return *owner_; }
   Placement& placement() const;
   Scene& scene() const;
+  // The program it runs in (engine/core/World.h), and the Runtime that is (defined in
+  // engine/runtime, which whoever calls it includes).
+  World& world() const;
   Runtime& runtime() const;
   // Its entry in the reflection registry (class name, fields, operations); null when unregistered.
   const BehaviourClass* behaviourClass() const { return class_; }
@@ -77,7 +81,8 @@ class Behaviour : public Object {
   // Runs the routine's first step now and the next ones once per frame after the ticks.
   void startRoutine(StepRoutine routine);
 
-  // Services of the runtime, for brevity in behaviours.
+  // Services of the program, for brevity in behaviours. prefs(), input() and loader() are the
+  // runtime's (defined in engine/runtime); clock(), random() and log() the world's.
   PrefStore& prefs() const;
   GameClock& clock() const;
   Input& input() const;

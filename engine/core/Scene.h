@@ -23,18 +23,20 @@
 
 namespace eng {
 
+class World;
 class Runtime;
-struct OperationInfo;
-struct OpArg;
 
 class Scene {
  public:
-  Scene(Runtime& runtime, std::string name);
+  Scene(World& world, std::string name);
   ~Scene();
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;
 
-  Runtime& runtime() const { return *runtime_; }
+  // The program it runs in: its clock, log, random numbers, handle table (engine/core/World.h).
+  World& world() const { return *world_; }
+  // The Runtime that world is (defined in engine/runtime, which whoever calls it includes).
+  Runtime& runtime() const;
   const std::string& name() const { return name_; }
   // The file the scene was read from (for messages about its data); the name for a scene made
   // in code.
@@ -155,7 +157,7 @@ class Scene {
   void removeObject(SceneObject& object, std::set<SceneObject*>& gone);
   void compactBehaviours();
 
-  Runtime* runtime_;
+  World* world_;
   std::string name_;
   std::string sourceFile_;
   bool running_ = false;

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/content/ContentError.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/core/World.h"
 #include "engine/physics/Physics2D.h"
 
 namespace eng {
@@ -237,7 +237,7 @@ void Physics2DWorld::configure(bool strict) {
     return;
   }
   if (strict) throw ContentError(scene().sourceFile(), "/settings/gravity2D", "[x, y]");
-  scene().runtime().log().error("scene \"" + scene().name() + "\": settings \"gravity2D\" is not [x, y]");
+  scene().world().log().error("scene \"" + scene().name() + "\": settings \"gravity2D\" is not [x, y]");
 }
 
 void Physics2DWorld::prepare() { configure(true); }

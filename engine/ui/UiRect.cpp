@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/content/Registry.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/UiSystem.h"
 
 namespace eng {
@@ -93,8 +93,8 @@ bool Button::press() {
     const OperationInfo* op = behaviour && behaviour->behaviourClass() ? behaviour->behaviourClass()->operation(b.operation)
                                                                       : nullptr;
     if (!op) {
-      scene.runtime().log().warning("button \"" + object().path() + "\": no " + b.className + "." + b.operation +
-                                    " to call");
+      scene.world().log().warning("button \"" + object().path() + "\": no " + b.className + "." + b.operation +
+                                  " to call");
       continue;
     }
     OpArg arg;

@@ -4,9 +4,9 @@
 
 #include "engine/content/Catalogue.h"
 #include "engine/content/SceneLoader.h"
-#include "engine/core/Runtime.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderImage.h"
+#include "engine/runtime/Runtime.h"
 #include "game/proto/ProtoNames.h"
 
 namespace game {

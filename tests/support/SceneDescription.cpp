@@ -2,8 +2,8 @@
 
 #include "engine/content/Registry.h"
 #include "engine/content/SceneLoader.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/runtime/Runtime.h"
 
 namespace test {
 namespace {
@@ -54,7 +54,7 @@ void describeTree(const eng::Placement& at, const eng::Registry& reg,
 
 json describeParsed(eng::Runtime& runtime, const eng::ParsedScene& parsed) {
   std::unique_ptr<eng::Scene> scene = runtime.makeScene(parsed.name);
-  eng::buildScene(*scene, parsed, runtime.loader().catalogue());
+  eng::buildScene(*scene, parsed, runtime.registry(), runtime.loader().catalogue());
 
   std::map<const eng::SceneObject*, std::string> names;
   std::vector<eng::Placement*> roots;
