@@ -70,7 +70,7 @@ void ContentBuilder::buildRoots(const json& doc, const std::string& file) {
     const json& settings = doc["settings"];
     if (!settings.is_object()) ctx.at("settings").fail("an object of settings");
     expectKeys(settings, ctx.at("settings"), kSettingsKeys);
-    scene_.settings() = settings;
+    scene_.setSettings(std::make_shared<const json>(settings));
   }
   Batch b;
   const int level = b.open(-1);

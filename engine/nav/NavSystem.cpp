@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "engine/content/ContentError.h"
+#include "engine/content/SceneSettings.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavAgent.h"
@@ -305,7 +306,8 @@ void NavSystem::build(bool strict) {
   built_ = true;
   buildProblem_.clear();
   NavSettings s;
-  if (auto it = scene().settings().find("navigation"); it != scene().settings().end()) {
+  const json& settings = sceneSettings(scene());
+  if (auto it = settings.find("navigation"); it != settings.end()) {
     try {
       s.read(*it, scene().sourceFile());
     } catch (const std::exception& e) {
@@ -317,7 +319,7 @@ void NavSystem::build(bool strict) {
   impl_->settings = s;
   NavInput input = collectNavInput(scene());
   if (std::string problem = navGridProblem(input, s); !problem.empty()) {
-    const char* where = scene().settings().contains("navigation") ? "/settings/navigation" : "";
+    const char* where = settings.contains("navigation") ? "/settings/navigation" : "";
     if (strict) throw ContentError(scene().sourceFile(), where, problem);
     scene().world().log().error("navigation of scene \"" + scene().name() + "\": " + problem);
     impl_->setMesh({});

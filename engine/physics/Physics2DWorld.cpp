@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/content/ContentError.h"
+#include "engine/content/SceneSettings.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/physics/Physics2D.h"
@@ -229,8 +230,9 @@ Physics2DWorld::Impl& Physics2DWorld::impl() {
 void Physics2DWorld::configure(bool strict) {
   if (configured_) return;
   configured_ = true;
-  auto it = scene().settings().find("gravity2D");
-  if (it == scene().settings().end()) return;
+  const json& settings = sceneSettings(scene());
+  auto it = settings.find("gravity2D");
+  if (it == settings.end()) return;
   const auto& g = *it;
   if (g.is_array() && g.size() == 2 && g[0].is_number() && g[1].is_number()) {
     setGravity({g[0].get<float>(), g[1].get<float>()});

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/content/ContentError.h"
+#include "engine/content/SceneSettings.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/physics/BulletShapes.h"
@@ -793,7 +794,7 @@ PhysicsWorld::~PhysicsWorld() = default;
 void PhysicsWorld::configure(bool strict) {
   if (configured_) return;
   configured_ = true;
-  const auto& settings = scene().settings();
+  const json& settings = sceneSettings(scene());
   if (auto limit = settings.find("fallLimit"); limit != settings.end()) {
     if (limit->is_number()) fallLimit_ = limit->get<float>();
     else if (strict) throw ContentError(scene().name(), "/settings/fallLimit", "a height in metres");

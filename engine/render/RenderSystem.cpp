@@ -5,6 +5,7 @@
 #include "engine/content/Catalogue.h"
 #include "engine/content/FieldCodec.h"
 #include "engine/content/Registry.h"
+#include "engine/content/SceneSettings.h"
 #include "engine/core/Scene.h"
 #include "engine/render/RenderParts.h"
 #include "engine/render/ViewCamera.h"
@@ -27,7 +28,7 @@ constexpr std::uint64_t kMaxImageSide = 8192;
 }  // namespace
 
 void RenderSystem::prepare() {
-  const json& all = scene().settings();
+  const json& all = sceneSettings(scene());
   const LoadContext base =
       LoadContext(scene(), *registry_, *catalogue_, scene().sourceFile(), nullptr, {}).at("settings");
   if (auto g = all.find("gravity"); g != all.end()) FieldCodec<Vec3>::load(settings_.gravity, *g, base.at("gravity"));

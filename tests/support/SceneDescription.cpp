@@ -2,6 +2,7 @@
 
 #include "engine/content/Registry.h"
 #include "engine/content/SceneLoader.h"
+#include "engine/content/SceneSettings.h"
 #include "engine/core/Scene.h"
 #include "engine/runtime/Runtime.h"
 
@@ -79,7 +80,7 @@ json describeParsed(eng::Runtime& runtime, const eng::ParsedScene& parsed) {
   json objects = json::array();
   for (auto* p : roots) describeTree(*p, runtime.registry(), names, objects);
   for (auto* p : templates) describeTree(*p, runtime.registry(), names, objects);
-  return {{"scene", parsed.name}, {"settings", scene->settings()}, {"objects", std::move(objects)}};
+  return {{"scene", parsed.name}, {"settings", eng::sceneSettings(*scene)}, {"objects", std::move(objects)}};
 }
 }  // namespace
 
