@@ -13,15 +13,10 @@
 #include "engine/core/Part.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vec3.h"
 
 namespace eng {
-
-struct Rect {
-  float x = 0, y = 0, w = 0, h = 0;  // min corner and size
-  bool contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
-  bool operator==(const Rect&) const = default;
-};
 
 class UiRect : public Part {
  public:
