@@ -86,6 +86,7 @@ class TextLabel : public Part {
   using Part::Part;
   const char* typeName() const override { return kTypeName; }
   std::unique_ptr<Part> clone(SceneObject& to) const override;
+  void addToDump(nlohmann::ordered_json& entry) const override;
   std::string text;
   float fontSize = 48;
   ColorRGBA color{1, 1, 1, 1};
@@ -117,6 +118,7 @@ class FillImage : public Part {
   using Part::Part;
   const char* typeName() const override { return kTypeName; }
   std::unique_ptr<Part> clone(SceneObject& to) const override;
+  void addToDump(nlohmann::ordered_json& entry) const override;
   float fillAmount = 1;
   ColorRGBA color{1, 1, 1, 1};
   ColorRGBA background{0, 0, 0, 0};
@@ -130,6 +132,7 @@ class SliderBar : public Part {
   using Part::Part;
   const char* typeName() const override { return kTypeName; }
   std::unique_ptr<Part> clone(SceneObject& to) const override;
+  void addToDump(nlohmann::ordered_json& entry) const override;
   float value = 0;
   float minValue = 0;
   float maxValue = 1;
@@ -156,6 +159,7 @@ class Button : public Part {
   using Part::Part;
   const char* typeName() const override { return kTypeName; }
   std::unique_ptr<Part> clone(SceneObject& to) const override;
+  void addToDump(nlohmann::ordered_json& entry) const override;
   void remap(const CloneMap& map) override;
 
   bool interactable = true;
