@@ -8,7 +8,6 @@
 //   agents, animation); 5 lateTicks; 6 removal of destroyed objects; 7 commit of the save;
 //   8 scene switch. Drawing (9) is the window front end's, after frame() returns.
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <typeindex>
