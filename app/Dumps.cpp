@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "engine/content/SceneDump.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 
 namespace app {
 

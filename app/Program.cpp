@@ -10,10 +10,11 @@
 #include "app/ScriptedInput.h"
 #include "app/web/Browser.h"
 #include "engine/EngineSetup.h"
-#include "engine/content/Describe.h"
 #include "engine/content/JsonFloat.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/JsonText.h"
+#include "engine/runtime/Describe.h"
+#include "engine/runtime/LogFile.h"
 #include "game/GameSetup.h"
 
 namespace app {
@@ -166,7 +167,7 @@ int runMain(int argc, char** argv, const HostAdditions& host) {
   p.runtime = std::make_unique<eng::Runtime>(p.registry, *p.prefs, p.catalogue, cfg);
   eng::Runtime& rt = *p.runtime;
   eng::installSceneSystems(rt);
-  if (!o.logFile.empty() && !rt.log().openFile(o.logFile)) {
+  if (!o.logFile.empty() && !eng::openLogFile(rt.log(), o.logFile)) {
     std::cerr << "castledrop: cannot write the log file " << o.logFile << '\n';
     return kExitBadArguments;
   }

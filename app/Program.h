@@ -12,8 +12,8 @@
 #include "app/WarningRelay.h"
 #include "engine/content/Catalogue.h"
 #include "engine/content/Registry.h"
-#include "engine/core/Runtime.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/runtime/Runtime.h"
 
 namespace app {
 

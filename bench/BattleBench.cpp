@@ -24,10 +24,10 @@
 #include "engine/content/Catalogue.h"
 #include "engine/content/Registry.h"
 #include "engine/content/SceneLoader.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/runtime/Runtime.h"
 #include "game/GameSetup.h"
 #include "game/state/ThrowableNames.h"
 

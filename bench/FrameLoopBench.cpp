@@ -8,9 +8,9 @@
 #include "engine/EngineSetup.h"
 #include "engine/content/Catalogue.h"
 #include "engine/content/Registry.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/runtime/Runtime.h"
 
 namespace {
 

@@ -27,11 +27,11 @@
 #include "engine/content/Registry.h"
 #include "engine/content/SceneBuilder.h"
 #include "engine/content/SceneLoader.h"
-#include "engine/core/Runtime.h"
 #include "engine/nav/NavMeshBuilder.h"
 #include "engine/nav/NavSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/runtime/Runtime.h"
 
 namespace {
 

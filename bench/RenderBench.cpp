@@ -11,7 +11,6 @@
 #include "engine/EngineSetup.h"
 #include "engine/content/Catalogue.h"
 #include "engine/content/Registry.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/media/SoundSource.h"
 #include "engine/prefs/PrefStore.h"
@@ -19,6 +18,7 @@
 #include "engine/render/RenderParts.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/ViewCamera.h"
+#include "engine/runtime/Runtime.h"
 #include "platform/gl/GlRenderer.h"
 #include "platform/gl/GlWindow.h"
 

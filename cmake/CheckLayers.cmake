@@ -5,11 +5,15 @@
 #   - a project header ("engine/...", "support/..."): by the project folders that folder may see;
 #   - a library's header (<SDL.h>, <btBulletDynamicsCommon.h>...): by the folders that library
 #     belongs to;
-#   - a header beside the including file ("GrabScene.h") is always allowed; a path with ".." never.
-# Each fault is printed as "file: what it may not include (and what it may)"; the check fails if
-# there is one. The build's include roots enforce the layer rules as well (a layer's target sees
-# only the folders of the layers it links); this check adds the libraries and the tests' folders,
-# and says in one place what the rules are.
+#   - a header beside the including file ("GrabScene.h") is always allowed; a path with ".." never;
+#   - inside engine/ and game/, by the order of their folders (below): a folder includes its own
+#     headers and those of the folders below it, never those of a folder above it or beside it;
+#   - engine/core and engine/math, the bottom, include nothing of a library but the standard
+#     one (and core <nlohmann/json_fwd.hpp>).
+# Each fault is printed as "file: what it may not include (and the rule it breaks)"; the check
+# fails if there is one. The build's include roots enforce the layer rules as well (a layer's
+# target sees only the folders of the layers it links); this check adds the libraries, the
+# tests' folders and the order inside engine/ and game/, and says in one place what the rules are.
 cmake_minimum_required(VERSION 3.22)
 if(NOT ROOT)
   message(FATAL_ERROR "usage: cmake -DROOT=<source folder> -P CheckLayers.cmake")
@@ -49,6 +53,96 @@ set(IN_cli app)
 set(HEADERS_stb "^stb_")
 set(IN_stb app tests/window)
 
+# The order of the folders inside a layer, bottom first; the folders of one level (joined by ",")
+# are peers, which never include each other; "." is the files directly in the layer's folder.
+# engine/, as its includes have it: math; core (objects, scenes and their life, with what it
+# needs of the program through World); the leaf services, input, prefs and analytics; content
+# (the reflection registry, scene files, the loader); the parts and their scene systems: physics,
+# media and anim, then nav (which builds on the colliders) and render (which draws particles),
+# then ui (which draws through render's cameras and reads input); the runtime, which ties core to
+# content, prefs, analytics, input and loading; and EngineSetup.cpp, which installs every part
+# and system, on top.
+set(ORDER_LAYERS engine game)
+set(ORDER_engine math core "input,prefs,analytics" content "physics,media,anim" "nav,render" ui runtime .)
+set(TOP_engine EngineSetup.cpp)
+# game/: state (keys, names, shared scene values, calls by name) at the bottom; the subsystems
+# above it as peers, which reach one another only through game/state; GameSetup.cpp on top.
+set(ORDER_game state "decor,defence,flow,house,missions,proto,shop,throwing" .)
+set(TOP_game GameSetup.cpp)
+# What the bottom of engine/ may include of the libraries: standard headers (<vector>,
+# <experimental/coroutine>) and, for core, JSON's forward declarations.
+set(STANDARD_HEADER "^([a-z_0-9]+|experimental/[a-z_]+)$")
+set(BOTTOM_LIBRARIES_core "nlohmann/json_fwd.hpp")
+set(BOTTOM_LIBRARIES_math "")
+set(BOTTOM_SAYS_core "core includes only engine/core/, engine/math/, the standard library and <nlohmann/json_fwd.hpp>")
+set(BOTTOM_SAYS_math "math includes only engine/math/ and the standard library")
+
+# The folder of a layer a path lies in ("engine/ui/UiRect.h" -> ui, "engine/EngineSetup.h" -> .)
+# and that folder's level in the layer's order (-1: in none).
+function(layer_folder path out_folder out_level)
+  string(REGEX MATCH "^[^/]+/[^/]+" head "${path}")
+  string(REGEX REPLACE "^[^/]+/" "" sub "${head}")
+  string(REGEX MATCH "^[^/]+" layer "${path}")
+  if(NOT path MATCHES "^[^/]+/[^/]+/")
+    set(sub ".")
+  endif()
+  set(level -1)
+  set(i 0)
+  foreach(entry IN LISTS ORDER_${layer})
+    string(REPLACE "," ";" peers "${entry}")
+    if(sub IN_LIST peers)
+      set(level ${i})
+    endif()
+    math(EXPR i "${i} + 1")
+  endforeach()
+  set(${out_folder} "${sub}" PARENT_SCOPE)
+  set(${out_level} ${level} PARENT_SCOPE)
+endfunction()
+
+# A layer's order as people read it: "math < core < input, prefs, analytics < ...".
+function(order_text layer out)
+  set(text "")
+  foreach(entry IN LISTS ORDER_${layer})
+    if(entry STREQUAL ".")
+      set(entry "${TOP_${layer}}")
+    endif()
+    string(REPLACE "," ", " entry "${entry}")
+    if(text STREQUAL "")
+      set(text "${entry}")
+    else()
+      string(APPEND text " < ${entry}")
+    endif()
+  endforeach()
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+# The fault, if any, of an include of `name` (a project header of the same layer) in `file`.
+function(order_fault file name out)
+  set(${out} "" PARENT_SCOPE)
+  string(REGEX MATCH "^[^/]+" layer "${file}")
+  layer_folder("${file}" from fromLevel)
+  layer_folder("${name}" to toLevel)
+  if(from STREQUAL ".")
+    set(fromName "${file}")
+  else()
+    set(fromName "${layer}/${from}/")
+  endif()
+  if(fromLevel LESS 0 OR from STREQUAL to)
+    return()
+  endif()
+  if(toLevel LESS 0)
+    set(rule "it is in no folder of ${layer}'s order")
+  elseif(toLevel EQUAL fromLevel)
+    set(rule "${layer}/${from}/ and ${layer}/${to}/ are peers in ${layer}'s order, which never include each other")
+  elseif(toLevel GREATER fromLevel)
+    set(rule "a folder of ${layer}/ includes only its own headers and those below it")
+  else()
+    return()
+  endif()
+  order_text(${layer} order)
+  set(${out} "${fromName} may not include \"${name}\" (${rule}: ${order})" PARENT_SCOPE)
+endfunction()
+
 function(starts_with_any path prefixes out)
   set(${out} FALSE PARENT_SCOPE)
   foreach(p IN LISTS prefixes)
@@ -79,6 +173,21 @@ foreach(file IN LISTS files)
     math(EXPR faults "${faults} + 1")
     continue()
   endif()
+  # A folder of engine/ or game/ that their order does not name.
+  string(REGEX MATCH "^[^/]+" layer "${file}")
+  set(bottom "")
+  if(layer IN_LIST ORDER_LAYERS)
+    layer_folder("${file}" sub level)
+    if(level LESS 0)
+      order_text(${layer} order)
+      message("${file}: ${layer}/${sub}/ is in no folder of ${layer}'s order (cmake/CheckLayers.cmake: ${order})")
+      math(EXPR faults "${faults} + 1")
+      continue()
+    endif()
+    if(layer STREQUAL "engine" AND (sub STREQUAL "core" OR sub STREQUAL "math"))
+      set(bottom "${sub}")
+    endif()
+  endif()
   get_filename_component(dir "${file}" DIRECTORY)
   file(STRINGS "${ROOT}/${file}" includes REGEX "^[ \t]*#[ \t]*include")
   foreach(line IN LISTS includes)
@@ -96,10 +205,16 @@ foreach(file IN LISTS files)
         if(NOT first IN_LIST SEES_${folder})
           string(REPLACE ";" "/, " seen "${SEES_${folder}}")
           set(fault "${folder}/ may not include \"${name}\" (it sees ${seen}/)")
+        elseif(bottom STREQUAL "core" AND NOT name MATCHES "^engine/(core|math)/")
+          set(fault "engine/core/ may not include \"${name}\" (${BOTTOM_SAYS_core})")
+        elseif(first STREQUAL layer AND layer IN_LIST ORDER_LAYERS)
+          order_fault("${file}" "${name}" fault)
         endif()
       elseif(NOT EXISTS "${ROOT}/${dir}/${name}")
         set(fault "includes \"${name}\", which is neither beside it nor in a project folder")
       endif()
+    elseif(NOT bottom STREQUAL "" AND NOT name MATCHES "${STANDARD_HEADER}" AND NOT name IN_LIST BOTTOM_LIBRARIES_${bottom})
+      set(fault "engine/${bottom}/ may not include <${name}> (${BOTTOM_SAYS_${bottom}})")
     else()
       foreach(lib IN LISTS LIBRARIES)
         if(name MATCHES "${HEADERS_${lib}}")

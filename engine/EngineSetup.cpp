@@ -1,11 +1,18 @@
 #include "engine/EngineSetup.h"
 
 #include "engine/anim/AnimSetup.h"
-#include "engine/core/Runtime.h"
+#include "engine/anim/AnimSystem.h"
+#include "engine/content/SceneLoader.h"
 #include "engine/media/MediaParts.h"
+#include "engine/media/MediaSystem.h"
 #include "engine/nav/NavSetup.h"
+#include "engine/nav/NavSystem.h"
+#include "engine/physics/Physics2DWorld.h"
 #include "engine/physics/PhysicsSetup.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderSetup.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/ui/UiParts.h"
 #include "engine/ui/UiSystem.h"
 
@@ -21,12 +28,15 @@ void registerEngineParts(Registry& registry) {
 }
 
 void installSceneSystems(Runtime& runtime) {
-  runtime.addSystemFactory([](Scene& s) { return std::make_unique<UiSystem>(s); });
-  installPhysicsSystems(runtime);
-  installNavSystem(runtime);
-  installAnimSystem(runtime);
-  installMediaSystem(runtime);
-  installRenderSystem(runtime);
+  runtime.addSystemFactory([&input = runtime.input()](Scene& s) { return std::make_unique<UiSystem>(s, input); });
+  runtime.addSystemFactory([](Scene& s) { return std::make_unique<PhysicsWorld>(s); });
+  runtime.addSystemFactory([](Scene& s) { return std::make_unique<Physics2DWorld>(s); });
+  runtime.addSystemFactory([](Scene& s) { return std::make_unique<NavSystem>(s); });
+  runtime.addSystemFactory([](Scene& s) { return std::make_unique<AnimSystem>(s); });
+  runtime.addSystemFactory([](Scene& s) { return std::make_unique<MediaSystem>(s); });
+  runtime.addSystemFactory([&registry = runtime.registry(), &catalogue = runtime.loader().catalogue()](Scene& s) {
+    return std::make_unique<RenderSystem>(s, registry, catalogue);
+  });
 }
 
 }  // namespace eng

@@ -5,9 +5,9 @@
 #include "app/bot/Planners.h"
 #include "app/bot/Screen.h"
 #include "engine/core/GameClock.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/render/ViewCamera.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/ui/UiSystem.h"
 
 namespace app::bot {

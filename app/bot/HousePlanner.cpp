@@ -5,8 +5,8 @@
 
 #include "app/bot/GrabCarry.h"
 #include "engine/core/GameClock.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/ui/UiSystem.h"
 #include "game/house/FireTrap.h"
 #include "game/house/HouseButtonNames.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/anim/AnimSystem.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/core/World.h"
 
 namespace eng {
 namespace {
@@ -84,8 +84,8 @@ Placement* AnimController::target(int clipIndex, std::size_t track) {
         Placement* p = object().placement().find(t.path);
         if (!p && std::find(warned_.begin(), warned_.end(), t.path) == warned_.end()) {
           warned_.push_back(t.path);
-          scene().runtime().log().warning("animation of \"" + object().path() + "\": clip \"" + clip.name +
-                                          "\" moves \"" + t.path + "\", which is not there");
+          scene().world().log().warning("animation of \"" + object().path() + "\": clip \"" + clip.name +
+                                        "\" moves \"" + t.path + "\", which is not there");
         }
         targets_.byTrack.emplace_back(p);
       }
@@ -139,8 +139,8 @@ void AnimController::fireEvents(const AnimClip& clip, float from, float to, bool
       if (!self || !object().activeInHierarchy()) return;
       if (!heard && std::find(warned_.begin(), warned_.end(), "op:" + e.op) == warned_.end()) {
         warned_.push_back("op:" + e.op);
-        scene().runtime().log().error("animation of \"" + object().path() + "\": clip \"" + clip.name +
-                                      "\" calls \"" + e.op + "\", which no behaviour there has");
+        scene().world().log().error("animation of \"" + object().path() + "\": clip \"" + clip.name +
+                                    "\" calls \"" + e.op + "\", which no behaviour there has");
       }
     }
   }

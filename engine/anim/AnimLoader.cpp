@@ -23,7 +23,6 @@
 #include "engine/anim/Attach.h"
 #include "engine/anim/PoseLock.h"
 #include "engine/content/Registry.h"
-#include "engine/core/Runtime.h"
 
 namespace eng {
 namespace {
@@ -341,10 +340,6 @@ void registerAnimParts(Registry& r) {
       .hint("the world rotation it holds; null leaves it free");
   // {"type": "Attach", "targets": ["Boy/Arm/Hand", "Girl/Arm/Hand"]}
   r.addPart<Attach>().field("targets", &Attach::targets).hint("it sits on the first of these that is active");
-}
-
-void installAnimSystem(Runtime& runtime) {
-  runtime.addSystemFactory([](Scene& s) { return std::make_unique<AnimSystem>(s); });
 }
 
 }  // namespace eng

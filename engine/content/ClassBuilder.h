@@ -18,22 +18,9 @@
 #include <vector>
 
 #include "engine/content/FieldBinder.h"
+#include "engine/core/Reflect.h"
 
 namespace eng {
-
-// A behaviour class as the registry knows it under one name.
-struct BehaviourClass {
-  std::string name;
-  std::type_index type;
-  std::function<std::unique_ptr<Behaviour>()> make;  // empty for a base that only others inherit
-  std::vector<FieldInfo> fields;
-  std::vector<OperationInfo> operations;
-  unsigned hooks = kAllHooks;  // the hooks the class overrides (HookBits)
-  std::any config;             // the configuration row of this name, if the class serves several
-
-  const FieldInfo* field(std::string_view n) const;
-  const OperationInfo* operation(std::string_view n) const;
-};
 
 namespace detail {
 

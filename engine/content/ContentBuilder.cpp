@@ -4,7 +4,6 @@
 
 #include "engine/content/ObjectProps.h"
 #include "engine/content/Registry.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 
 namespace eng {
@@ -51,13 +50,13 @@ const BehaviourClass* ContentBuilder::Batch::seen(const Classes& c, int level, b
   return cls;
 }
 
-ContentBuilder::ContentBuilder(Scene& scene, const ParsedScene& parsed, const Catalogue& catalogue)
-    : scene_(scene), parsed_(parsed), cat_(catalogue), reg_(scene.runtime().registry()) {}
+ContentBuilder::ContentBuilder(Scene& scene, const ParsedScene& parsed, Registry& registry, const Catalogue& catalogue)
+    : scene_(scene), parsed_(parsed), cat_(catalogue), reg_(registry) {}
 
 // The top of a file: every context of one build shares one store of steps.
 LoadContext ContentBuilder::rootContext(const std::string& file) {
   if (!top_)
-    top_.emplace(scene_, reg_, file, nullptr,
+    top_.emplace(scene_, reg_, cat_, file, nullptr,
                  [this](const std::string& prefab, LoadContext& at) { return templateFor(prefab, at); });
   return top_->withBase(nullptr, file);
 }
@@ -71,7 +70,7 @@ void ContentBuilder::buildRoots(const json& doc, const std::string& file) {
     const json& settings = doc["settings"];
     if (!settings.is_object()) ctx.at("settings").fail("an object of settings");
     expectKeys(settings, ctx.at("settings"), kSettingsKeys);
-    scene_.settings() = settings;
+    scene_.setSettings(std::make_shared<const json>(settings));
   }
   Batch b;
   const int level = b.open(-1);

@@ -28,7 +28,7 @@ struct BehaviourClass;
 class ContentBuilder {
  public:
   using json = nlohmann::json;
-  ContentBuilder(Scene& scene, const ParsedScene& parsed, const Catalogue& catalogue);
+  ContentBuilder(Scene& scene, const ParsedScene& parsed, Registry& registry, const Catalogue& catalogue);
 
   // Builds the objects of a scene file.
   void buildRoots(const json& doc, const std::string& file);

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "engine/content/FieldCodec.h"
-#include "engine/content/Reflect.h"
+#include "engine/core/Reflect.h"
 
 namespace eng {
 

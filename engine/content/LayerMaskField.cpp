@@ -4,9 +4,6 @@
 
 #include "engine/content/Catalogue.h"
 #include "engine/content/LoadContext.h"
-#include "engine/content/SceneLoader.h"
-#include "engine/core/Runtime.h"
-#include "engine/core/Scene.h"
 
 namespace eng {
 
@@ -14,7 +11,7 @@ std::uint32_t loadLayerMask(const json& j, const LoadContext& c) {
   if (j.is_number_unsigned() && j.get<std::uint64_t>() <= 0xffffffffu) return static_cast<std::uint32_t>(j.get<std::uint64_t>());
   if (j.is_number()) c.fail("a layer mask: a number from 0 to 4294967295 or a list of layer names");
   if (!j.is_array()) c.fail("a layer mask: a number or a list of layer names");
-  const Catalogue& cat = c.scene().runtime().loader().catalogue();
+  const Catalogue& cat = c.catalogue();
   std::uint32_t mask = 0;
   for (std::size_t i = 0; i < j.size(); ++i) {
     const json& e = j[i];

@@ -6,8 +6,9 @@
 
 namespace eng {
 
-LoadContext::LoadContext(Scene& scene, Registry& registry, std::string file, Placement* base, TemplateSource templates)
-    : shared_(std::make_shared<Shared>(&scene, &registry, std::move(templates))), base_(base) {
+LoadContext::LoadContext(Scene& scene, Registry& registry, const Catalogue& catalogue, std::string file, Placement* base,
+                         TemplateSource templates)
+    : shared_(std::make_shared<Shared>(&scene, &registry, &catalogue, std::move(templates))), base_(base) {
   file_ = &shared_->files.emplace_back(std::move(file));
 }
 

@@ -25,6 +25,7 @@ class Scene;
 class SceneObject;
 class Placement;
 class Registry;
+class Catalogue;
 
 class LoadContext {
  public:
@@ -32,10 +33,13 @@ class LoadContext {
   // Finds the template object of a prefab by name, loading it into the scene on first use.
   using TemplateSource = std::function<SceneObject*(const std::string& prefab, LoadContext& at)>;
 
-  LoadContext(Scene& scene, Registry& registry, std::string file, Placement* base, TemplateSource templates);
+  LoadContext(Scene& scene, Registry& registry, const Catalogue& catalogue, std::string file, Placement* base,
+              TemplateSource templates);
 
   Scene& scene() const { return *shared_->scene; }
   Registry& registry() const { return *shared_->registry; }
+  // The content the scene is built from (layer names, resources).
+  const Catalogue& catalogue() const { return *shared_->catalogue; }
   const std::string& file() const { return *file_; }
   // The JSON pointer of this location in its file ("" at the top).
   std::string path() const;
@@ -72,9 +76,11 @@ class LoadContext {
     bool isIndex;
   };
   struct Shared {
-    Shared(Scene* s, Registry* r, TemplateSource t) : scene(s), registry(r), templates(std::move(t)) {}
+    Shared(Scene* s, Registry* r, const Catalogue* c, TemplateSource t)
+        : scene(s), registry(r), catalogue(c), templates(std::move(t)) {}
     Scene* scene;
     Registry* registry;
+    const Catalogue* catalogue;
     TemplateSource templates;
     // Steps are many and small and all go together with the store: they and their keys are cut
     // from one arena.

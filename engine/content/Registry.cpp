@@ -7,17 +7,6 @@
 
 namespace eng {
 
-const char* argTypeName(ArgType t) {
-  switch (t) {
-    case ArgType::None: return "none";
-    case ArgType::Float: return "float";
-    case ArgType::Int: return "int";
-    case ArgType::String: return "string";
-    case ArgType::Object: return "object";
-  }
-  return "none";
-}
-
 namespace {
 std::string joined(const std::vector<FieldInfo>& fields) {
   std::string s;
@@ -35,18 +24,6 @@ std::size_t enumIndex(const std::vector<std::string>& valueNames, const json& j,
   std::string all;
   for (auto& n : valueNames) all += (all.empty() ? "" : ", ") + n;
   c.fail("one of " + all);
-}
-
-const FieldInfo* BehaviourClass::field(std::string_view n) const {
-  for (auto& f : fields)
-    if (n == f.name) return &f;
-  return nullptr;
-}
-
-const OperationInfo* BehaviourClass::operation(std::string_view n) const {
-  for (auto& o : operations)
-    if (n == o.name) return &o;
-  return nullptr;
 }
 
 const FieldInfo* PartType::field(std::string_view n) const {

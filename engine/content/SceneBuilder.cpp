@@ -43,8 +43,8 @@ ParsedScene parseSceneText(const Catalogue& catalogue, const std::string& name, 
   return out;
 }
 
-void buildScene(Scene& scene, const ParsedScene& parsed, const Catalogue& catalogue) {
-  ContentBuilder(scene, parsed, catalogue).buildRoots(*parsed.scene.doc, parsed.scene.file);
+void buildScene(Scene& scene, const ParsedScene& parsed, Registry& registry, const Catalogue& catalogue) {
+  ContentBuilder(scene, parsed, registry, catalogue).buildRoots(*parsed.scene.doc, parsed.scene.file);
 }
 
 }  // namespace eng

@@ -52,6 +52,7 @@
 namespace eng {
 
 class Part;
+class Registry;
 class Scene;
 
 struct ParsedFile {
@@ -72,6 +73,6 @@ ParsedScene parseScene(const Catalogue& catalogue, const std::string& name, Cont
 // The same for a scene held in memory (tests).
 ParsedScene parseSceneText(const Catalogue& catalogue, const std::string& name, const std::string& text);
 // Creates the scene's objects, parts and behaviours. Throws ContentError.
-void buildScene(Scene& scene, const ParsedScene& parsed, const Catalogue& catalogue);
+void buildScene(Scene& scene, const ParsedScene& parsed, Registry& registry, const Catalogue& catalogue);
 
 }  // namespace eng

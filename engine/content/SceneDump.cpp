@@ -1,17 +1,13 @@
 #include "engine/content/SceneDump.h"
 
-#include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "engine/content/Catalogue.h"
 #include "engine/content/JsonFloat.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
-#include "engine/render/RenderParts.h"
-#include "engine/ui/Joystick.h"
-#include "engine/ui/UiRect.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 
 namespace eng {
 namespace {
@@ -19,14 +15,6 @@ namespace {
 using nlohmann::ordered_json;
 
 double rounded(double seconds) { return std::round(seconds * 1e6) / 1e6; }
-
-// "#rrggbbaa", as scene files write colours.
-std::string colorText(ColorRGBA c) {
-  auto byte = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
-  char text[10];
-  std::snprintf(text, sizeof text, "#%02x%02x%02x%02x", byte(c.r), byte(c.g), byte(c.b), byte(c.a));
-  return text;
-}
 
 void dumpTree(const SceneObject& o, const Catalogue* catalogue, ordered_json& out) {
   out.push_back(dumpObject(o, catalogue));
@@ -54,24 +42,18 @@ ordered_json dumpObject(const SceneObject& o, const Catalogue* catalogue) {
   ordered_json behaviours = ordered_json::array();
   for (const auto& b : o.behaviours()) behaviours.push_back(b->className());
   j["behaviours"] = std::move(behaviours);
-  if (const auto* text = o.part<TextLabel>()) j["text"] = text->text;
-  if (const auto* fill = o.part<FillImage>()) j["fill"] = jsonFloat(fill->fillAmount);
-  if (const auto* slider = o.part<SliderBar>()) j["slider"] = jsonFloat(slider->value);
-  if (const auto* r = o.part<MeshRenderer>()) {
-    // The colour it is drawn in: its look's colour tinted by the renderer's.
-    const ColorRGBA base = r->material() ? r->material()->color("_Color") : ColorRGBA::white();
-    j["color"] = colorText({base.r * r->color.r, base.g * r->color.g, base.b * r->color.b, base.a * r->color.a});
+  // What its parts show; the first part to name a key has it.
+  for (const auto& part : o.parts()) {
+    ordered_json shown = ordered_json::object();
+    part->addToDump(shown);
+    for (auto& [key, value] : shown.items())
+      if (!j.contains(key)) j[key] = std::move(value);
   }
-  if (const auto* button = o.part<Button>())
-    j["button"] = {{"interactable", button->interactable},
-                   {"pressable", button->interactable && o.activeInHierarchy()}};
-  if (const auto* stick = o.part<Joystick>())
-    j["stick"] = {{"held", stick->held()}, {"axis", {jsonFloat(stick->axis().x), jsonFloat(stick->axis().y)}}};
   return j;
 }
 
 ordered_json dumpScene(const Scene& scene, const Catalogue* catalogue) {
-  const GameClock& clock = scene.runtime().clock();
+  const GameClock& clock = scene.world().clock();
   ordered_json j;
   j["scene"] = scene.name();
   j["frame"] = clock.frameCount();

@@ -9,11 +9,12 @@
 // Objects come depth first in the order of the hierarchy (templates are no part of it); the
 // position is the world position (for an interface element, the pivot's screen pixel) and
 // "euler" the world rotation as Euler angles in degrees; layers are named as the catalogue names
-// them. A renderer adds "color", the colour it draws in ("#rrggbbaa": its look's colour tinted by
-// the renderer's). Interface parts add what they show: "text" (TextLabel), "fill" (FillImage's
-// fill amount), "slider" (SliderBar's value), "stick" (Joystick: {"held", "axis": [x, y]}) and "button"
-// ({"interactable": ..., "pressable": ...}: pressable now, interactable and active in the
-// hierarchy).
+// them. Then each part adds what it shows (Part::addToDump), in the order of the object's parts;
+// the first part to name a key has it. A renderer adds "color", the colour it draws in
+// ("#rrggbbaa": its look's colour tinted by the renderer's). Interface parts add what they show:
+// "text" (TextLabel), "fill" (FillImage's fill amount), "slider" (SliderBar's value), "stick"
+// (Joystick: {"held", "axis": [x, y]}) and "button" ({"interactable": ..., "pressable": ...}:
+// pressable now, interactable and active in the hierarchy).
 #include <ostream>
 
 #include <nlohmann/json.hpp>

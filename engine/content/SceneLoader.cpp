@@ -2,18 +2,19 @@
 
 #include <chrono>
 
-#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/core/World.h"
 
 namespace eng {
 
-SceneLoader::SceneLoader(Runtime& runtime, const Catalogue& catalogue) : runtime_(&runtime), catalogue_(&catalogue) {}
+SceneLoader::SceneLoader(SceneHost& host, Registry& registry, const Catalogue& catalogue, Options options)
+    : host_(&host), registry_(&registry), catalogue_(&catalogue), options_(options) {}
 
 SceneLoader::~SceneLoader() { cancelAll(); }
 
 bool SceneLoader::known(std::string_view name, const char* how) {
   if (catalogue_->scene(name)) return true;
-  runtime_->log().warning(std::string(how) + ": there is no scene named \"" + std::string(name) + "\"; nothing changes");
+  host_->world().log().warning(std::string(how) + ": there is no scene named \"" + std::string(name) + "\"; nothing changes");
   return false;
 }
 
@@ -36,8 +37,8 @@ std::shared_ptr<AsyncLoad> SceneLoader::loadSceneAsync(std::string_view name) {
 }
 
 std::unique_ptr<Scene> SceneLoader::build(const ParsedScene& parsed) {
-  auto scene = runtime_->makeScene(parsed.name);
-  buildScene(*scene, parsed, *catalogue_);
+  auto scene = host_->makeScene(parsed.name);
+  buildScene(*scene, parsed, *registry_, *catalogue_);
   return scene;
 }
 
@@ -46,11 +47,11 @@ void SceneLoader::loadNow(std::string_view name) {
   auto scene = build(parsed);
   for (auto& s : scene->systems()) s->prepare();
   cancelAll();
-  runtime_->switchTo(std::move(scene));
+  host_->switchTo(std::move(scene));
 }
 
 std::launch SceneLoader::stagePolicy() const {
-  return runtime_->config().threadedLoads ? std::launch::async : std::launch::deferred;
+  return options_.threaded ? std::launch::async : std::launch::deferred;
 }
 
 namespace {
@@ -67,7 +68,7 @@ bool ready(std::future<T>& f, bool wait) {
 }  // namespace
 
 void SceneLoader::advance(AsyncLoad& load) {
-  const bool wait = runtime_->config().deterministicLoads;
+  const bool wait = options_.deterministic;
   try {
     switch (load.stage_) {
       case AsyncLoad::Stage::Parsing:
@@ -97,7 +98,7 @@ void SceneLoader::advance(AsyncLoad& load) {
       case AsyncLoad::Stage::Finished: return;
     }
   } catch (const std::exception& e) {
-    runtime_->log().error("loading scene \"" + load.name_ + "\" failed: " + e.what());
+    host_->world().log().error("loading scene \"" + load.name_ + "\" failed: " + e.what());
     load.scene_.reset();
     load.failed_ = true;
     load.done_ = true;
@@ -127,9 +128,9 @@ void SceneLoader::endOfFrame() {
       auto scene = build(parsed);
       for (auto& s : scene->systems()) s->prepare();
       cancelAll();
-      runtime_->switchTo(std::move(scene));
+      host_->switchTo(std::move(scene));
     } catch (const std::exception& e) {
-      runtime_->log().error("loading scene \"" + name + "\" failed: " + e.what());
+      host_->world().log().error("loading scene \"" + name + "\" failed: " + e.what());
     }
     return;
   }
@@ -142,7 +143,7 @@ void SceneLoader::endOfFrame() {
       load->stage_ = AsyncLoad::Stage::Finished;
       loads_.erase(loads_.begin() + static_cast<std::ptrdiff_t>(i));
       cancelAll();  // the other loads belonged to the scene that ends now
-      runtime_->switchTo(std::move(next));
+      host_->switchTo(std::move(next));
       return;
     }
     advance(*load);

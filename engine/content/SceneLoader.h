@@ -11,10 +11,11 @@
 #include <vector>
 
 #include "engine/content/SceneBuilder.h"
+#include "engine/content/SceneHost.h"
 
 namespace eng {
 
-class Runtime;
+class Registry;
 class Scene;
 
 // An asynchronous load. Stages: the files are read and parsed off the main thread (progress
@@ -46,7 +47,15 @@ class AsyncLoad {
 
 class SceneLoader {
  public:
-  SceneLoader(Runtime& runtime, const Catalogue& catalogue);
+  struct Options {
+    // Whether asynchronous loads may use worker threads. Without, each stage runs on the main
+    // thread at the frame boundary where it is due.
+    bool threaded = true;
+    // Loads paced by frames, not by threads finishing, so that the same options give the same run.
+    bool deterministic = true;
+  };
+
+  SceneLoader(SceneHost& host, Registry& registry, const Catalogue& catalogue, Options options);
   ~SceneLoader();
 
   const Catalogue& catalogue() const { return *catalogue_; }
@@ -72,8 +81,10 @@ class SceneLoader {
   // Worker threads for the stages off the main thread, or deferred work when the runtime has none.
   std::launch stagePolicy() const;
 
-  Runtime* runtime_;
+  SceneHost* host_;
+  Registry* registry_;
   const Catalogue* catalogue_;
+  Options options_;
   ContentFiles files_;  // what earlier loads read, for the next ones
   std::optional<std::string> immediate_;
   std::vector<std::shared_ptr<AsyncLoad>> loads_;

@@ -1,9 +1,9 @@
 #include "engine/core/Behaviour.h"
 
-#include "engine/content/Registry.h"
-#include "engine/core/Runtime.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 
 namespace eng {
 
@@ -13,18 +13,18 @@ const std::any* Behaviour::classConfig() const { return class_ ? &class_->config
 
 Placement& Behaviour::placement() const { return owner_->placement(); }
 Scene& Behaviour::scene() const { return owner_->scene(); }
-Runtime& Behaviour::runtime() const { return owner_->scene().runtime(); }
+World& Behaviour::world() const { return owner_->scene().world(); }
 std::string Behaviour::className() const { return class_ ? class_->name : std::string("(unregistered)"); }
 
 void Behaviour::callLater(std::string_view op, float seconds) {
   const OperationInfo* info = class_ ? class_->operation(op) : nullptr;
   if (!info) {
-    runtime().log().error("callLater: " + className() + " on \"" + owner_->path() + "\" has no operation \"" +
+    world().log().error("callLater: " + className() + " on \"" + owner_->path() + "\" has no operation \"" +
                           std::string(op) + "\"");
     return;
   }
   if (info->arg != ArgType::None) {
-    runtime().log().error("callLater: " + className() + "." + std::string(op) + " needs an argument");
+    world().log().error("callLater: " + className() + "." + std::string(op) + " needs an argument");
     return;
   }
   scene().schedule(*this, *info, seconds);
@@ -49,12 +49,9 @@ bool Behaviour::callOperation(std::string_view op, SceneObject* argument) {
 
 void Behaviour::startRoutine(StepRoutine routine) { scene().addRoutine(*this, std::move(routine)); }
 
-PrefStore& Behaviour::prefs() const { return runtime().prefs(); }
-GameClock& Behaviour::clock() const { return runtime().clock(); }
-Input& Behaviour::input() const { return runtime().input(); }
-Random& Behaviour::random() const { return runtime().random(); }
-SceneLoader& Behaviour::loader() const { return runtime().loader(); }
-void Behaviour::log(std::string_view text) const { runtime().log().text(text); }
+GameClock& Behaviour::clock() const { return world().clock(); }
+Random& Behaviour::random() const { return world().random(); }
+void Behaviour::log(std::string_view text) const { world().log().text(text); }
 
 SceneObject& Behaviour::instantiate(const SceneObject& original) const { return scene().instantiate(original); }
 SceneObject& Behaviour::instantiate(const SceneObject& original, Vec3 position, Quat rotation) const {

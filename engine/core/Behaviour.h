@@ -6,9 +6,9 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <type_traits>
 
 #include "engine/core/Object.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/StepRoutine.h"
 #include "engine/math/Quat.h"
 
@@ -17,6 +17,7 @@ namespace eng {
 class SceneObject;
 class Placement;
 class Scene;
+class World;
 class Runtime;
 class Collider;
 class Gui;
@@ -26,22 +27,6 @@ class GameClock;
 class Input;
 class Random;
 class SceneLoader;
-struct BehaviourClass;
-
-// The hooks a behaviour class may override. The frame loop, the physics events and the renderer
-// skip behaviours whose class does not override a hook; which ones it does is worked out from the
-// class itself when it is registered (see hooksOf).
-enum HookBits : unsigned {
-  kHookTick = 1u << 0,
-  kHookFixedTick = 1u << 1,
-  kHookLateTick = 1u << 2,
-  kHookContact = 1u << 3,  // contactEnter or contactExit
-  kHookZone = 1u << 4,     // zoneEnter, zoneStay or zoneExit
-  kHookDrawGui = 1u << 5,
-  kHookPostRender = 1u << 6,
-  kHookZoneStay = 1u << 7,  // zoneStay itself (it comes every physics step)
-  kAllHooks = (1u << 8) - 1,
-};
 
 class Behaviour : public Object {
  public:
@@ -51,6 +36,9 @@ class Behaviour : public Object {
   SceneObject& object() const { return *owner_; }
   Placement& placement() const;
   Scene& scene() const;
+  // The program it runs in (engine/core/World.h), and the Runtime that is (defined in
+  // engine/runtime, which whoever calls it includes).
+  World& world() const;
   Runtime& runtime() const;
   // Its entry in the reflection registry (class name, fields, operations); null when unregistered.
   const BehaviourClass* behaviourClass() const { return class_; }
@@ -93,7 +81,8 @@ class Behaviour : public Object {
   // Runs the routine's first step now and the next ones once per frame after the ticks.
   void startRoutine(StepRoutine routine);
 
-  // Services of the runtime, for brevity in behaviours.
+  // Services of the program, for brevity in behaviours. prefs(), input() and loader() are the
+  // runtime's (defined in engine/runtime); clock(), random() and log() the world's.
   PrefStore& prefs() const;
   GameClock& clock() const;
   Input& input() const;
@@ -120,28 +109,5 @@ class Behaviour : public Object {
   bool hasBegun_ = false;
   std::size_t sceneSlot_ = 0;  // position in the scene's list of behaviours
 };
-
-// The hooks class B overrides: a hook B (or a base between it and Behaviour) declares has a
-// member pointer of another class than Behaviour.
-template <class B>
-constexpr unsigned hooksOf() {
-  static_assert(std::is_base_of_v<Behaviour, B>);
-  unsigned m = 0;
-  if constexpr (!std::is_same_v<decltype(&B::tick), void (Behaviour::*)()>) m |= kHookTick;
-  if constexpr (!std::is_same_v<decltype(&B::fixedTick), void (Behaviour::*)()>) m |= kHookFixedTick;
-  if constexpr (!std::is_same_v<decltype(&B::lateTick), void (Behaviour::*)()>) m |= kHookLateTick;
-  if constexpr (!std::is_same_v<decltype(&B::contactEnter), void (Behaviour::*)(Collider&)> ||
-                !std::is_same_v<decltype(&B::contactExit), void (Behaviour::*)(Collider&)>)
-    m |= kHookContact;
-  if constexpr (!std::is_same_v<decltype(&B::zoneEnter), void (Behaviour::*)(Collider&)> ||
-                !std::is_same_v<decltype(&B::zoneStay), void (Behaviour::*)(Collider&)> ||
-                !std::is_same_v<decltype(&B::zoneExit), void (Behaviour::*)(Collider&)>)
-    m |= kHookZone;
-  if constexpr (!std::is_same_v<decltype(&B::zoneStay), void (Behaviour::*)(Collider&)>) m |= kHookZoneStay;
-  if constexpr (!std::is_same_v<decltype(&B::drawGui), void (Behaviour::*)(Gui&)>) m |= kHookDrawGui;
-  if constexpr (!std::is_same_v<decltype(&B::postRender), void (Behaviour::*)(RenderImage&, RenderImage&)>)
-    m |= kHookPostRender;
-  return m;
-}
 
 }  // namespace eng

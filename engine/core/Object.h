@@ -1,6 +1,6 @@
 #pragma once
 // Everything a Ref can point at (scene objects, placements, engine parts, behaviours) is an Object:
-// it holds a slot in its runtime's HandleTable, whose generation is bumped when the object goes.
+// it holds a slot in its world's HandleTable, whose generation is bumped when the object goes.
 #include <cstdint>
 #include <vector>
 

@@ -5,6 +5,8 @@
 #include <memory>
 #include <unordered_map>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/core/Object.h"
 
 namespace eng {
@@ -43,6 +45,9 @@ class Part : public Object {
   virtual std::unique_ptr<Part> clone(SceneObject& to) const = 0;
   // After a whole hierarchy was copied: point references into the copy.
   virtual void remap(const CloneMap& map) {}
+  // What it shows a player, for the scene dump (engine/content/SceneDump.h): the keys it adds to
+  // its object's entry ("text", "fill", "button"...). Most parts have nothing to add.
+  virtual void addToDump(nlohmann::ordered_json& entry) const {}
 
   // Added to its object (the scene may still be loading).
   virtual void attached() {}

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/content/Registry.h"
-#include "engine/core/Runtime.h"
+#include "engine/core/Reflect.h"
+#include "engine/core/World.h"
 
 namespace eng {
 
-Scene::Scene(Runtime& runtime, std::string name) : runtime_(&runtime), name_(std::move(name)) {}
+Scene::Scene(World& world, std::string name) : world_(&world), name_(std::move(name)) {}
 
 Scene::~Scene() {
   // The scene ends: every behaviour hears `destroyed`, every part `removed`, then all goes.
@@ -80,7 +80,7 @@ SceneObject& copyTree(Scene& scene, const SceneObject& from, Placement* parent, 
   for (auto& b : from.behaviours()) {
     const BehaviourClass* cls = b->behaviourClass();
     if (!cls) {
-      scene.runtime().log().error("cannot copy the unregistered behaviour on \"" + from.path() + "\"");
+      scene.world().log().error("cannot copy the unregistered behaviour on \"" + from.path() + "\"");
       continue;
     }
     Behaviour& nb = to.adoptBehaviour(cls->make(), *cls);
@@ -172,7 +172,7 @@ void Scene::objectActivated(SceneObject&, bool) {}
 // ---- scheduling ----
 
 void Scene::schedule(Behaviour& target, const OperationInfo& op, float delaySeconds) {
-  calls_.push(PendingCall{runtime_->clock().time() + static_cast<double>(delaySeconds), nextSeq_++,
+  calls_.push(PendingCall{world_->clock().time() + static_cast<double>(delaySeconds), nextSeq_++,
                           Ref<Behaviour>(target), &op});
 }
 
@@ -182,7 +182,7 @@ void Scene::addRoutine(Behaviour& owner, StepRoutine routine) {
   // The first step runs now; later steps once per frame from the next frame on.
   dispatch(owner, "routine", [&] { routine.step(); });
   if (routine.done() || !ref) return;
-  routines_.push_back(RoutineEntry{ref, std::move(routine), runtime_->clock().frameCount()});
+  routines_.push_back(RoutineEntry{ref, std::move(routine), world_->clock().frameCount()});
 }
 
 void Scene::stopRoutines(Behaviour& owner) {
@@ -201,7 +201,7 @@ void Scene::reportHookError(Behaviour& b, const char* hook, const std::string& f
   std::string msg = "scene \"" + name_ + "\", object \"" + b.object().path() + "\", behaviour " + b.className() +
                     ", hook " + hook + ": ";
   msg += field.empty() ? what : "missing reference in field \"" + field + "\"";
-  runtime_->log().error(msg);
+  world_->log().error(msg);
 }
 
 // ---- frame phases ----
@@ -264,14 +264,14 @@ void Scene::runTicks() {
 }
 
 void Scene::runDueCalls() {
-  const double now = runtime_->clock().time();
+  const double now = world_->clock().time();
   const std::uint64_t limit = nextSeq_;  // calls scheduled during this pass wait for the next
   while (!calls_.empty() && calls_.top().due <= now && calls_.top().seq < limit) {
     PendingCall c = calls_.top();
     calls_.pop();
     if (Behaviour* b = c.target.get()) callOperation(*b, *c.op, OpArg{});
   }
-  const auto frame = runtime_->clock().frameCount();
+  const auto frame = world_->clock().frameCount();
   std::size_t n = routines_.size();
   for (std::size_t i = 0; i < n; ++i) {
     RoutineEntry& e = routines_[i];

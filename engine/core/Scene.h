@@ -13,7 +13,7 @@
 #include <typeindex>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -23,18 +23,20 @@
 
 namespace eng {
 
+class World;
 class Runtime;
-struct OperationInfo;
-struct OpArg;
 
 class Scene {
  public:
-  Scene(Runtime& runtime, std::string name);
+  Scene(World& world, std::string name);
   ~Scene();
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;
 
-  Runtime& runtime() const { return *runtime_; }
+  // The program it runs in: its clock, log, random numbers, handle table (engine/core/World.h).
+  World& world() const { return *world_; }
+  // The Runtime that world is (defined in engine/runtime, which whoever calls it includes).
+  Runtime& runtime() const;
   const std::string& name() const { return name_; }
   // The file the scene was read from (for messages about its data); the name for a scene made
   // in code.
@@ -71,9 +73,10 @@ class Scene {
   SceneObject* templateNamed(std::string_view prefab) const;
   SceneObject& createTemplate(std::string prefab);
 
-  // The scene file's "settings" (gravity, light, navigation...), read by the scene systems.
-  nlohmann::json& settings() { return settings_; }
-  const nlohmann::json& settings() const { return settings_; }
+  // The scene file's "settings" (gravity, light, navigation...), which the scene systems read
+  // (engine/content/SceneSettings.h); null for a scene without any.
+  const nlohmann::json* settings() const { return settings_.get(); }
+  void setSettings(std::shared_ptr<const nlohmann::json> settings) { settings_ = std::move(settings); }
 
   // Systems.
   void addSystem(std::unique_ptr<SceneSystem> system) { systems_.push_back(std::move(system)); }
@@ -155,7 +158,7 @@ class Scene {
   void removeObject(SceneObject& object, std::set<SceneObject*>& gone);
   void compactBehaviours();
 
-  Runtime* runtime_;
+  World* world_;
   std::string name_;
   std::string sourceFile_;
   bool running_ = false;
@@ -163,7 +166,7 @@ class Scene {
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::vector<SceneObject*> roots_;
   std::map<std::string, SceneObject*, std::less<>> templates_;
-  nlohmann::json settings_ = nlohmann::json::object();
+  std::shared_ptr<const nlohmann::json> settings_;
   std::vector<Behaviour*> behaviours_;     // creation order; null where removed
   std::vector<Ref<Behaviour>> pendingBegin_;
   std::vector<SceneObject*> pendingRemoval_;

@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include "engine/content/Registry.h"
-#include "engine/core/Runtime.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/Scene.h"
+#include "engine/core/World.h"
 
 namespace eng {
 
 SceneObject::SceneObject(Scene& scene, std::string name)
     : scene_(&scene), name_(std::move(name)), placement_(*this) {
-  registerIn(scene.runtime().handles());
-  placement_.registerIn(scene.runtime().handles());
+  registerIn(scene.world().handles());
+  placement_.registerIn(scene.world().handles());
 }
 
 SceneObject::~SceneObject() = default;
@@ -25,7 +25,7 @@ std::string SceneObject::path() const {
 }
 
 void SceneObject::adoptPart(std::unique_ptr<Part> part) {
-  part->registerIn(scene_->runtime().handles());
+  part->registerIn(scene_->world().handles());
   Part& p = *part;
   parts_.push_back(std::move(part));
   p.attached();
@@ -39,9 +39,9 @@ Behaviour& SceneObject::adoptBehaviour(std::unique_ptr<Behaviour> b, const Behav
 Behaviour& SceneObject::adoptBehaviour(std::unique_ptr<Behaviour> b, const BehaviourClass* cls, unsigned hooks) {
   if (!cls) {
     const Behaviour& behaviour = *b;
-    cls = scene_->runtime().registry().find(std::type_index(typeid(behaviour)));
+    cls = scene_->world().classOf(std::type_index(typeid(behaviour)));
   }
-  b->registerIn(scene_->runtime().handles());
+  b->registerIn(scene_->world().handles());
   b->owner_ = this;
   b->class_ = cls;
   b->hooks_ = hooks;

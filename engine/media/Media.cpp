@@ -1,5 +1,5 @@
-#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/core/World.h"
 #include "engine/media/MediaSystem.h"
 #include "engine/media/ParticleEffect.h"
 #include "engine/media/SoundSource.h"
@@ -25,7 +25,7 @@ void ParticleEffect::play() {
   playing_ = true;
   ++plays_;
   age_ = 0;
-  playedAt_ = object().scene().runtime().clock().time();
+  playedAt_ = object().scene().world().clock().time();
 }
 
 void ParticleEffect::stop() { playing_ = false; }

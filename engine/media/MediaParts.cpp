@@ -1,7 +1,6 @@
 #include "engine/media/MediaParts.h"
 
 #include "engine/content/Registry.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneSystem.h"
 #include "engine/media/MediaSystem.h"
@@ -46,10 +45,6 @@ void registerMediaParts(Registry& r) {
       .field("range", &Light::range)
       .field("spotAngle", &Light::spotAngle)
       .field("enabled", &Light::enabled);
-}
-
-void installMediaSystem(Runtime& runtime) {
-  runtime.addSystemFactory([](Scene& s) { return std::make_unique<MediaSystem>(s); });
 }
 
 }  // namespace eng

@@ -1,6 +1,5 @@
 // Scene-file loader of NavAgent.
 #include "engine/content/Registry.h"
-#include "engine/core/Runtime.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavSetup.h"
 #include "engine/nav/NavSystem.h"
@@ -35,10 +34,6 @@ void registerNavParts(Registry& r) {
       .field("avoidsOthers", &NavAgent::avoidsOthers)
       .hint("false: it keeps to its way instead of steering round other agents")
       .property("destination", &NavAgent::destination, [](NavAgent& p, Vec3 d) { p.setDestination(d); });
-}
-
-void installNavSystem(Runtime& runtime) {
-  runtime.addSystemFactory([](Scene& s) { return std::make_unique<NavSystem>(s); });
 }
 
 }  // namespace eng

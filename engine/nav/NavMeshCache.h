@@ -3,7 +3,7 @@
 // static colliders' triangles and the settings). A location loaded again, or another whose ground,
 // castle and scenery stand where the first one's did, takes its mesh from here instead of
 // building it anew. A mesh depends on nothing but its input, so the one found here is the one a
-// build would make, byte for byte. One cache a runtime (Runtime::shared); safe from several
+// build would make, byte for byte. One cache a program (World::shared); safe from several
 // threads, since a load prepares its scene off the main thread.
 #include <cstddef>
 #include <deque>

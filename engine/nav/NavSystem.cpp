@@ -8,8 +8,9 @@
 #include <cmath>
 
 #include "engine/content/ContentError.h"
-#include "engine/core/Runtime.h"
+#include "engine/content/SceneSettings.h"
 #include "engine/core/Scene.h"
+#include "engine/core/World.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavMeshBuilder.h"
 #include "engine/nav/NavMeshCache.h"
@@ -93,7 +94,7 @@ struct NavSystem::Impl {
   int joined = 0;  // agents in the crowd
   bool warnedNoMesh = false;
 
-  explicit Impl(Scene& s) : scene(s), meshes(s.runtime().shared<NavMeshCache>()) {}
+  explicit Impl(Scene& s) : scene(s), meshes(s.world().shared<NavMeshCache>()) {}
 
   AgentRec& rec(int i) { return agents[static_cast<std::size_t>(i)]; }
   const AgentRec& rec(int i) const { return agents[static_cast<std::size_t>(i)]; }
@@ -162,8 +163,8 @@ struct NavSystem::Impl {
     AgentRec& a = rec(i);
     if (!mesh) {
       if (!warnedNoMesh) {
-        scene.runtime().log().warning("navigation: \"" + a.part->object().path() +
-                                      "\" has no navigation mesh to walk on");
+        scene.world().log().warning("navigation: \"" + a.part->object().path() +
+                                    "\" has no navigation mesh to walk on");
         warnedNoMesh = true;
       }
       return;
@@ -305,21 +306,22 @@ void NavSystem::build(bool strict) {
   built_ = true;
   buildProblem_.clear();
   NavSettings s;
-  if (auto it = scene().settings().find("navigation"); it != scene().settings().end()) {
+  const json& settings = sceneSettings(scene());
+  if (auto it = settings.find("navigation"); it != settings.end()) {
     try {
       s.read(*it, scene().sourceFile());
     } catch (const std::exception& e) {
       if (strict) throw;
       s = NavSettings{};
-      scene().runtime().log().error(std::string("navigation settings: ") + e.what());
+      scene().world().log().error(std::string("navigation settings: ") + e.what());
     }
   }
   impl_->settings = s;
   NavInput input = collectNavInput(scene());
   if (std::string problem = navGridProblem(input, s); !problem.empty()) {
-    const char* where = scene().settings().contains("navigation") ? "/settings/navigation" : "";
+    const char* where = settings.contains("navigation") ? "/settings/navigation" : "";
     if (strict) throw ContentError(scene().sourceFile(), where, problem);
-    scene().runtime().log().error("navigation of scene \"" + scene().name() + "\": " + problem);
+    scene().world().log().error("navigation of scene \"" + scene().name() + "\": " + problem);
     impl_->setMesh({});
     buildProblem_ = "it needs " + problem;
     return;
@@ -343,7 +345,7 @@ void NavSystem::sceneStarted() {
     for (auto* c : o.partsOf<Collider>()) walkable = walkable || c->walkable();
   });
   if (walkable)
-    scene().runtime().log().warning("navigation: scene \"" + scene().name() + "\" has no mesh: " + buildProblem_);
+    scene().world().log().warning("navigation: scene \"" + scene().name() + "\" has no mesh: " + buildProblem_);
 }
 
 void NavSystem::rebuild() {

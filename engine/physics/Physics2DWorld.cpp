@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "engine/content/ContentError.h"
-#include "engine/core/Runtime.h"
+#include "engine/content/SceneSettings.h"
 #include "engine/core/Scene.h"
+#include "engine/core/World.h"
 #include "engine/physics/Physics2D.h"
 
 namespace eng {
@@ -229,15 +230,16 @@ Physics2DWorld::Impl& Physics2DWorld::impl() {
 void Physics2DWorld::configure(bool strict) {
   if (configured_) return;
   configured_ = true;
-  auto it = scene().settings().find("gravity2D");
-  if (it == scene().settings().end()) return;
+  const json& settings = sceneSettings(scene());
+  auto it = settings.find("gravity2D");
+  if (it == settings.end()) return;
   const auto& g = *it;
   if (g.is_array() && g.size() == 2 && g[0].is_number() && g[1].is_number()) {
     setGravity({g[0].get<float>(), g[1].get<float>()});
     return;
   }
   if (strict) throw ContentError(scene().sourceFile(), "/settings/gravity2D", "[x, y]");
-  scene().runtime().log().error("scene \"" + scene().name() + "\": settings \"gravity2D\" is not [x, y]");
+  scene().world().log().error("scene \"" + scene().name() + "\": settings \"gravity2D\" is not [x, y]");
 }
 
 void Physics2DWorld::prepare() { configure(true); }

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/content/Registry.h"
-#include "engine/core/Runtime.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Physics2DWorld.h"
@@ -149,11 +148,6 @@ void registerPhysicsParts(Registry& r) {
       .property("isKinematic", &PhysicsBody2D::isKinematic, &PhysicsBody2D::setKinematic)
       .property("drag", &PhysicsBody2D::drag, &PhysicsBody2D::setDrag)
       .property("velocity", &PhysicsBody2D::storedVelocity, &PhysicsBody2D::setVelocity);
-}
-
-void installPhysicsSystems(Runtime& runtime) {
-  runtime.addSystemFactory([](Scene& s) { return std::make_unique<PhysicsWorld>(s); });
-  runtime.addSystemFactory([](Scene& s) { return std::make_unique<Physics2DWorld>(s); });
 }
 
 }  // namespace eng

@@ -8,8 +8,9 @@
 #include <string>
 
 #include "engine/content/ContentError.h"
-#include "engine/core/Runtime.h"
+#include "engine/content/SceneSettings.h"
 #include "engine/core/Scene.h"
+#include "engine/core/World.h"
 #include "engine/physics/BulletShapes.h"
 #include "engine/physics/PairTracker.h"
 #include "engine/physics/PhysicsBody.h"
@@ -48,11 +49,11 @@ PhysicsWorld::~PhysicsWorld() = default;
 void PhysicsWorld::configure(bool strict) {
   if (configured_) return;
   configured_ = true;
-  const auto& settings = scene().settings();
+  const json& settings = sceneSettings(scene());
   if (auto limit = settings.find("fallLimit"); limit != settings.end()) {
     if (limit->is_number()) fallLimit_ = limit->get<float>();
     else if (strict) throw ContentError(scene().name(), "/settings/fallLimit", "a height in metres");
-    else scene().runtime().log().error("scene \"" + scene().name() + "\": settings \"fallLimit\" is not a number");
+    else scene().world().log().error("scene \"" + scene().name() + "\": settings \"fallLimit\" is not a number");
   }
   auto it = settings.find("gravity");
   if (it == settings.end()) return;
@@ -62,7 +63,7 @@ void PhysicsWorld::configure(bool strict) {
     return;
   }
   if (strict) throw ContentError(scene().sourceFile(), "/settings/gravity", "[x, y, z]");
-  scene().runtime().log().error("scene \"" + scene().name() + "\": settings \"gravity\" is not [x, y, z]");
+  scene().world().log().error("scene \"" + scene().name() + "\": settings \"gravity\" is not [x, y, z]");
 }
 
 void PhysicsWorld::prepare() { configure(true); }
@@ -97,7 +98,7 @@ void PhysicsWorld::Impl::removeFallen(Scene& scene, float limit) {
     if (!b.part || !b.inWorld || !b.rb || b.part->isKinematic()) continue;
     SceneObject& o = b.part->object();
     if (o.pendingDestroy() || !(o.placement().position().y < limit) || !(b.rb->getLinearVelocity().y() < 0)) continue;
-    scene.runtime().log().event("fell-out", {{"object", o.path()}});
+    scene.world().log().event("fell-out", {{"object", o.path()}});
     scene.destroy(o);
   }
 }

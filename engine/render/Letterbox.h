@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/math/Rect.h"
 #include "engine/math/Vec3.h"
-#include "engine/ui/UiRect.h"
 
 namespace eng {
 

@@ -1,6 +1,11 @@
 #include "engine/render/RenderParts.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -12,6 +17,22 @@ std::unique_ptr<Part> MeshRenderer::clone(SceneObject& to) const {
   auto p = clonePart(*this, to);
   static_cast<MeshRenderer&>(*p).listSlot = kNotListed;
   return p;
+}
+
+namespace {
+// "#rrggbbaa", as scene files write colours.
+std::string colorText(ColorRGBA c) {
+  auto byte = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+  char text[10];
+  std::snprintf(text, sizeof text, "#%02x%02x%02x%02x", byte(c.r), byte(c.g), byte(c.b), byte(c.a));
+  return text;
+}
+}  // namespace
+
+// The colour it is drawn in: its look's colour tinted by the renderer's.
+void MeshRenderer::addToDump(nlohmann::ordered_json& entry) const {
+  const ColorRGBA base = material() ? material()->color("_Color") : ColorRGBA::white();
+  entry["color"] = colorText({base.r * color.r, base.g * color.g, base.b * color.b, base.a * color.a});
 }
 
 void MeshRenderer::activeChanged(bool active) {

@@ -26,6 +26,7 @@ class MeshRenderer : public Part {
   using Part::Part;
   const char* typeName() const override { return kTypeName; }
   std::unique_ptr<Part> clone(SceneObject& to) const override;
+  void addToDump(nlohmann::ordered_json& entry) const override;
   void activeChanged(bool active) override;
   void removed() override { activeChanged(false); }
 

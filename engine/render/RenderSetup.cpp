@@ -6,8 +6,6 @@
 #include "engine/content/Catalogue.h"
 #include "engine/content/LayerMaskField.h"
 #include "engine/content/Registry.h"
-#include "engine/content/SceneLoader.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/render/MaterialField.h"
 #include "engine/render/RenderParts.h"
@@ -22,7 +20,7 @@ std::shared_ptr<Material> loadMaterialValue(const json& j, const LoadContext& c)
   if (!j.is_string()) c.fail("a material: a resource path such as \"Materials/Name\", or an inline material");
   std::string path = j.get<std::string>();
   auto* rs = c.scene().system<RenderSystem>();
-  auto m = rs ? rs->material(path) : loadMaterialResource(c.scene(), path);
+  auto m = rs ? rs->material(path) : loadMaterialResource(c.scene(), c.registry(), c.catalogue(), path);
   if (!m) c.fail("a material resource (there is no \"" + path + "\")");
   return m;
 }
@@ -134,10 +132,6 @@ void registerRenderParts(Registry& r) {
       .finish([](ViewCamera& p, const json&, const LoadContext& c) {
         if (p.nearClip <= 0 || p.farClip <= p.nearClip) c.fail("near > 0 and far > near");
       });
-}
-
-void installRenderSystem(Runtime& runtime) {
-  runtime.addSystemFactory([](Scene& s) { return std::make_unique<RenderSystem>(s); });
 }
 
 }  // namespace eng

@@ -5,19 +5,19 @@
 #include "engine/content/Catalogue.h"
 #include "engine/content/FieldCodec.h"
 #include "engine/content/Registry.h"
-#include "engine/content/SceneLoader.h"
-#include "engine/core/Runtime.h"
+#include "engine/content/SceneSettings.h"
 #include "engine/core/Scene.h"
 #include "engine/render/RenderParts.h"
 #include "engine/render/ViewCamera.h"
 
 namespace eng {
 
-std::shared_ptr<Material> loadMaterialResource(Scene& scene, std::string_view path) {
-  const std::filesystem::path* file = scene.runtime().loader().catalogue().resource(path);
+std::shared_ptr<Material> loadMaterialResource(Scene& scene, Registry& registry, const Catalogue& catalogue,
+                                               std::string_view path) {
+  const std::filesystem::path* file = catalogue.resource(path);
   if (!file) return nullptr;
   json doc = readJsonFile(*file);
-  LoadContext c(scene, scene.runtime().registry(), file->generic_string(), nullptr, {});
+  LoadContext c(scene, registry, catalogue, file->generic_string(), nullptr, {});
   std::string name(path.substr(path.rfind('/') + 1));
   return materialFromJson(std::move(name), doc, c);
 }
@@ -28,9 +28,9 @@ constexpr std::uint64_t kMaxImageSide = 8192;
 }  // namespace
 
 void RenderSystem::prepare() {
-  const json& all = scene().settings();
+  const json& all = sceneSettings(scene());
   const LoadContext base =
-      LoadContext(scene(), scene().runtime().registry(), scene().sourceFile(), nullptr, {}).at("settings");
+      LoadContext(scene(), *registry_, *catalogue_, scene().sourceFile(), nullptr, {}).at("settings");
   if (auto g = all.find("gravity"); g != all.end()) FieldCodec<Vec3>::load(settings_.gravity, *g, base.at("gravity"));
   auto r = all.find("render");
   if (r == all.end()) return;
@@ -98,7 +98,7 @@ void RenderSystem::addMesh(std::shared_ptr<Mesh> m) {
 
 std::shared_ptr<Material> RenderSystem::material(std::string_view path) {
   if (auto it = materials_.find(path); it != materials_.end()) return it->second;
-  auto m = loadMaterialResource(scene(), path);
+  auto m = loadMaterialResource(scene(), *registry_, *catalogue_, path);
   if (m) materials_.emplace(std::string(path), m);
   return m;
 }

@@ -25,7 +25,9 @@
 
 namespace eng {
 
+class Catalogue;
 class Graphics;
+class Registry;
 class MeshRenderer;
 class LinePath;
 class ViewCamera;
@@ -43,7 +45,9 @@ struct RenderSettings {
 
 class RenderSystem : public SceneSystem {
  public:
-  using SceneSystem::SceneSystem;
+  // Materials are read through the registry from the catalogue's resources.
+  RenderSystem(Scene& scene, Registry& registry, const Catalogue& catalogue)
+      : SceneSystem(scene), registry_(&registry), catalogue_(&catalogue) {}
 
   // Reads the scene's render settings. Throws ContentError for malformed ones.
   void prepare() override;
@@ -76,6 +80,8 @@ class RenderSystem : public SceneSystem {
   void setGraphics(Graphics* g) { graphics_ = g; }
 
  private:
+  Registry* registry_;
+  const Catalogue* catalogue_;
   RenderSettings settings_;
   // A shape at each of its levels of detail (made when first asked for).
   struct Details {
@@ -93,6 +99,7 @@ class RenderSystem : public SceneSystem {
 
 // Loads a material resource for a scene without caching (used when a scene has no render
 // system); null when the catalogue has no such resource.
-std::shared_ptr<Material> loadMaterialResource(Scene& scene, std::string_view resourcePath);
+std::shared_ptr<Material> loadMaterialResource(Scene& scene, Registry& registry, const Catalogue& catalogue,
+                                               std::string_view resourcePath);
 
 }  // namespace eng

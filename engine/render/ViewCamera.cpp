@@ -3,8 +3,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/core/World.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderSystem.h"
 
@@ -85,7 +85,7 @@ void ViewCamera::copySettings(const ViewCamera& o) {
   targetImage = o.targetImage;
 }
 
-Vec2 ViewCamera::screenSize() const { return object().scene().runtime().screenSize(); }
+Vec2 ViewCamera::screenSize() const { return object().scene().world().screenSize(); }
 
 CameraLens ViewCamera::lens() const { return lens(screenSize()); }
 

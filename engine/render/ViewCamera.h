@@ -18,7 +18,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Geometry.h"
 #include "engine/math/Mat4.h"
-#include "engine/ui/UiRect.h"
+#include "engine/math/Rect.h"
 
 namespace eng {
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/content/JsonFloat.h"
 #include "engine/core/Placement.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/UiRect.h"
@@ -15,6 +18,10 @@ std::unique_ptr<Part> Joystick::clone(SceneObject& to) const {
   stick.pointer_.reset();
   stick.axis_ = {};
   return copy;
+}
+
+void Joystick::addToDump(nlohmann::ordered_json& entry) const {
+  entry["stick"] = {{"held", held()}, {"axis", {jsonFloat(axis_.x), jsonFloat(axis_.y)}}};
 }
 
 void Joystick::activeChanged(bool active) {

@@ -23,6 +23,7 @@ class Joystick : public Part {
   using Part::Part;
   const char* typeName() const override { return kTypeName; }
   std::unique_ptr<Part> clone(SceneObject& to) const override;
+  void addToDump(nlohmann::ordered_json& entry) const override;
   void activeChanged(bool active) override;
 
   float radius = 150;     // travel for a full axis, in the canvas's units (screen pixels unscaled)

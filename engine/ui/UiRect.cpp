@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/content/JsonFloat.h"
 #include "engine/content/Registry.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/UiSystem.h"
 
 namespace eng {
@@ -17,6 +18,14 @@ std::unique_ptr<Part> Image::clone(SceneObject& to) const { return clonePart(*th
 std::unique_ptr<Part> FillImage::clone(SceneObject& to) const { return clonePart(*this, to); }
 std::unique_ptr<Part> SliderBar::clone(SceneObject& to) const { return clonePart(*this, to); }
 std::unique_ptr<Part> Button::clone(SceneObject& to) const { return clonePart(*this, to); }
+
+void TextLabel::addToDump(nlohmann::ordered_json& entry) const { entry["text"] = text; }
+void FillImage::addToDump(nlohmann::ordered_json& entry) const { entry["fill"] = jsonFloat(fillAmount); }
+void SliderBar::addToDump(nlohmann::ordered_json& entry) const { entry["slider"] = jsonFloat(value); }
+// Pressable now: interactable and active in the hierarchy.
+void Button::addToDump(nlohmann::ordered_json& entry) const {
+  entry["button"] = {{"interactable", interactable}, {"pressable", interactable && object().activeInHierarchy()}};
+}
 
 void Canvas::attached() { object().placement().setOwnSpace(true); }
 
@@ -93,8 +102,8 @@ bool Button::press() {
     const OperationInfo* op = behaviour && behaviour->behaviourClass() ? behaviour->behaviourClass()->operation(b.operation)
                                                                       : nullptr;
     if (!op) {
-      scene.runtime().log().warning("button \"" + object().path() + "\": no " + b.className + "." + b.operation +
-                                    " to call");
+      scene.world().log().warning("button \"" + object().path() + "\": no " + b.className + "." + b.operation +
+                                  " to call");
       continue;
     }
     OpArg arg;

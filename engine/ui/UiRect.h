@@ -13,15 +13,10 @@
 #include "engine/core/Part.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vec3.h"
 
 namespace eng {
-
-struct Rect {
-  float x = 0, y = 0, w = 0, h = 0;  // min corner and size
-  bool contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
-  bool operator==(const Rect&) const = default;
-};
 
 class UiRect : public Part {
  public:
@@ -91,6 +86,7 @@ class TextLabel : public Part {
   using Part::Part;
   const char* typeName() const override { return kTypeName; }
   std::unique_ptr<Part> clone(SceneObject& to) const override;
+  void addToDump(nlohmann::ordered_json& entry) const override;
   std::string text;
   float fontSize = 48;
   ColorRGBA color{1, 1, 1, 1};
@@ -122,6 +118,7 @@ class FillImage : public Part {
   using Part::Part;
   const char* typeName() const override { return kTypeName; }
   std::unique_ptr<Part> clone(SceneObject& to) const override;
+  void addToDump(nlohmann::ordered_json& entry) const override;
   float fillAmount = 1;
   ColorRGBA color{1, 1, 1, 1};
   ColorRGBA background{0, 0, 0, 0};
@@ -135,6 +132,7 @@ class SliderBar : public Part {
   using Part::Part;
   const char* typeName() const override { return kTypeName; }
   std::unique_ptr<Part> clone(SceneObject& to) const override;
+  void addToDump(nlohmann::ordered_json& entry) const override;
   float value = 0;
   float minValue = 0;
   float maxValue = 1;
@@ -161,6 +159,7 @@ class Button : public Part {
   using Part::Part;
   const char* typeName() const override { return kTypeName; }
   std::unique_ptr<Part> clone(SceneObject& to) const override;
+  void addToDump(nlohmann::ordered_json& entry) const override;
   void remap(const CloneMap& map) override;
 
   bool interactable = true;

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/render/ViewCamera.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/UiRect.h"
@@ -69,7 +70,7 @@ void UiSystem::canvasActive(Canvas& canvas, bool active) {
 }
 
 void UiSystem::layout() {
-  Vec2 screen = scene().runtime().screenSize();
+  Vec2 screen = scene().world().screenSize();
   for (auto& ref : canvases_) {
     Canvas* c = ref.get();
     if (!c || !c->object().activeInHierarchy()) continue;
@@ -174,7 +175,7 @@ bool UiSystem::pressByName(const std::string& name) {
     if (auto* b = o.part<Button>(); b && b->interactable) found = b;
   });
   if (!found) {
-    scene().runtime().log().warning("press: no active button on an object named \"" + name + "\"");
+    scene().world().log().warning("press: no active button on an object named \"" + name + "\"");
     return false;
   }
   return found->press();
@@ -182,7 +183,7 @@ bool UiSystem::pressByName(const std::string& name) {
 
 void UiSystem::beginFrame() {
   layout();
-  Input& in = scene().runtime().input();
+  const Input& in = *input_;
   for (const PointerEvent& e : in.pointerEvents()) {
     if (e.down) pointerDown(e.id, e.position);
     else pointerUp(e.id, e.position);

@@ -13,6 +13,7 @@
 
 namespace eng {
 
+class Input;
 class UiRect;
 class Button;
 class Canvas;
@@ -20,10 +21,11 @@ class Joystick;
 
 class UiSystem : public SceneSystem {
  public:
-  using SceneSystem::SceneSystem;
+  // The input it reads pointers from each frame (the runtime's).
+  UiSystem(Scene& scene, const Input& input) : SceneSystem(scene), input_(&input) {}
 
   void beginFrame() override;
-  // Lays out all canvases for the runtime's screen size.
+  // Lays out all canvases for the screen's size.
   void layout();
   // Active canvases in drawing order, each with its elements in drawing order (parents first).
   struct Layer {
@@ -50,6 +52,7 @@ class UiSystem : public SceneSystem {
   void pointerDown(int pointer, Vec2 at);
   void pointerUp(int pointer, Vec2 at);
 
+  const Input* input_;
   std::vector<Ref<Canvas>> canvases_;  // active ones, in the order they became active
   // The button each pointer that is down went down on (a null ref: it went down on none).
   struct Press {

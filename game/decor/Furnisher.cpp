@@ -1,12 +1,12 @@
 #include "game/decor/Furnisher.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/render/ViewCamera.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/ui/UiSystem.h"
 #include "game/decor/FurnitureNames.h"
 #include "game/decor/FurnitureSave.h"

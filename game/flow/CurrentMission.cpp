@@ -2,7 +2,7 @@
 
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "game/state/Keys.h"
 #include "game/state/SceneNames.h"
 

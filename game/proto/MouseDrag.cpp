@@ -1,12 +1,12 @@
 #include "game/proto/MouseDrag.h"
 
-#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/ViewCamera.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/ui/Gui.h"
 #include "engine/ui/PictureField.h"
 #include "game/proto/ProtoNames.h"

@@ -4,10 +4,10 @@
 
 #include "engine/content/Catalogue.h"
 #include "engine/content/SceneLoader.h"
-#include "engine/core/Runtime.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/MaterialField.h"
 #include "engine/render/RenderImage.h"
+#include "engine/runtime/Runtime.h"
 #include "game/proto/ProtoNames.h"
 
 namespace game {

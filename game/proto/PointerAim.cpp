@@ -4,9 +4,9 @@
 
 #include "engine/core/GameClock.h"
 #include "engine/core/Placement.h"
-#include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/math/Smooth.h"
+#include "engine/runtime/Runtime.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/core/GameClock.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "game/state/TimeScale.h"
 
 namespace game {

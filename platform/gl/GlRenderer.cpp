@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/ViewCamera.h"
-#include "platform/gl/GlRendererImpl.h"
-#include "platform/gl/GlShaders.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/ui/NoticeLabels.h"
 #include "engine/ui/UiSystem.h"
+#include "platform/gl/GlRendererImpl.h"
+#include "platform/gl/GlShaders.h"
 
 namespace eng::gl {
 namespace {

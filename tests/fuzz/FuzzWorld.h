@@ -5,8 +5,8 @@
 
 #include "engine/content/Catalogue.h"
 #include "engine/content/Registry.h"
-#include "engine/core/Runtime.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/runtime/Runtime.h"
 
 namespace fuzz {
 

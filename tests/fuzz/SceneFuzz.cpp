@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           scene = own.get();
         }
         nlohmann::json doc = eng::parseJsonText(text, "Fuzz");
-        eng::LoadContext c(*scene, w.registry, "Fuzz", nullptr, {});
+        eng::LoadContext c(*scene, w.registry, w.catalogue, "Fuzz", nullptr, {});
         eng::materialFromJson("Fuzz", doc, c);
         break;
       }

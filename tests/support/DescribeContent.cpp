@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/content/ContentError.h"
-#include "engine/content/Describe.h"
+#include "engine/runtime/Describe.h"
 #include "game/GameSetup.h"
 #include "support/SceneDescription.h"
 #include "support/TestWorld.h"

@@ -2,8 +2,9 @@
 
 #include "engine/content/Registry.h"
 #include "engine/content/SceneLoader.h"
-#include "engine/core/Runtime.h"
+#include "engine/content/SceneSettings.h"
 #include "engine/core/Scene.h"
+#include "engine/runtime/Runtime.h"
 
 namespace test {
 namespace {
@@ -54,7 +55,7 @@ void describeTree(const eng::Placement& at, const eng::Registry& reg,
 
 json describeParsed(eng::Runtime& runtime, const eng::ParsedScene& parsed) {
   std::unique_ptr<eng::Scene> scene = runtime.makeScene(parsed.name);
-  eng::buildScene(*scene, parsed, runtime.loader().catalogue());
+  eng::buildScene(*scene, parsed, runtime.registry(), runtime.loader().catalogue());
 
   std::map<const eng::SceneObject*, std::string> names;
   std::vector<eng::Placement*> roots;
@@ -79,7 +80,7 @@ json describeParsed(eng::Runtime& runtime, const eng::ParsedScene& parsed) {
   json objects = json::array();
   for (auto* p : roots) describeTree(*p, runtime.registry(), names, objects);
   for (auto* p : templates) describeTree(*p, runtime.registry(), names, objects);
-  return {{"scene", parsed.name}, {"settings", scene->settings()}, {"objects", std::move(objects)}};
+  return {{"scene", parsed.name}, {"settings", eng::sceneSettings(*scene)}, {"objects", std::move(objects)}};
 }
 }  // namespace
 

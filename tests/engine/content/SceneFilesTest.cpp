@@ -12,8 +12,8 @@
 
 #include "engine/content/SceneBuilder.h"
 #include "engine/content/SceneLoader.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/runtime/Runtime.h"
 #include "support/TestBehaviours.h"
 #include "support/TestWorld.h"
 

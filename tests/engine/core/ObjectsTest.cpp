@@ -1,8 +1,8 @@
 // Objects: deferred destruction, presence tests, copies and their names, placements.
 #include <gtest/gtest.h>
 
-#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/runtime/Runtime.h"
 #include "support/TestWorld.h"
 
 namespace {

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/nav/NavMeshBuilder.h"
 #include "engine/nav/NavMeshCache.h"
 #include "engine/nav/NavSystem.h"
+#include "engine/runtime/Runtime.h"
 #include "support/TestWorld.h"
 
 namespace {

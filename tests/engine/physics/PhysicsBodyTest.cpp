@@ -232,7 +232,7 @@ TEST_F(PhysicsBodies, ADynamicBodyBelowTheFallLimitGoesWithItsObject) {
   EXPECT_NE(world.scene().find("heldDown"), nullptr);
   EXPECT_NE(world.scene().find("parked"), nullptr) << "resting down there, not falling";
   std::size_t fellOut = 0;
-  for (const auto& e : world.log().entries()) fellOut += e.event == "fell-out" && e.fields["object"] == "overTheEdge";
+  for (const auto& e : world.log().entries()) fellOut += e.event == "fell-out" && e.fields && (*e.fields)["object"] == "overTheEdge";
   EXPECT_EQ(fellOut, 1u);
   EXPECT_THROW(world.loadText(R"({"settings":{"fallLimit":"deep"},"objects":[]})"), eng::ContentError);
 

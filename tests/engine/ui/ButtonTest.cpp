@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 
-#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/render/ViewCamera.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
 #include "support/CaseName.h"

@@ -1,11 +1,11 @@
-#include "engine/content/Describe.h"
+#include "engine/runtime/Describe.h"
 
 #include <algorithm>
 
 #include "engine/content/Registry.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/runtime/Runtime.h"
 
 namespace eng {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 
 #include "engine/content/Registry.h"
 #include "engine/content/SceneLoader.h"
@@ -7,17 +7,20 @@
 namespace eng {
 
 Runtime::Runtime(Registry& registry, PrefStore& prefs, const Catalogue& catalogue, RuntimeConfig config)
-    : registry_(&registry),
+    : World(config.seed, config.screenSize),
+      registry_(&registry),
       prefs_(&prefs),
       config_(config),
-      random_(config.seed),
-      loader_(std::make_unique<SceneLoader>(*this, catalogue)) {}
+      loader_(std::make_unique<SceneLoader>(*this, registry, catalogue,
+                                            SceneLoader::Options{config.threadedLoads, config.deterministicLoads})) {}
 
 Runtime::~Runtime() {
   scene_.reset();
   loader_.reset();
   prefs_->commit();
 }
+
+const BehaviourClass* Runtime::classOf(std::type_index type) const { return registry_->find(type); }
 
 std::unique_ptr<Scene> Runtime::makeScene(std::string name) {
   auto s = std::make_unique<Scene>(*this, std::move(name));
@@ -30,16 +33,16 @@ void Runtime::switchTo(std::unique_ptr<Scene> next) {
   scene_.reset();
   scene_ = std::move(next);
   if (!scene_) return;
-  clock_.sceneStarted();
-  log_.setContext(clock_.frameCount(), clock_.realTime(), scene_->name());
-  log_.event("scene-loaded", {{"scene", scene_->name()}});
+  clock().sceneStarted();
+  log().setContext(clock().frameCount(), clock().realTime(), scene_->name());
+  log().event("scene-loaded", {{"scene", scene_->name()}});
   scene_->start();
 }
 
 void Runtime::frame(double realDt) {
-  const int steps = clock_.beginFrame(realDt);
+  const int steps = clock().beginFrame(realDt);
   Scene* s = scene_.get();
-  log_.setContext(clock_.frameCount(), clock_.realTime(), s ? s->name() : std::string());
+  log().setContext(clock().frameCount(), clock().realTime(), s ? s->name() : std::string());
 
   // 1. Input.
   if (inputPhase) inputPhase(*this);
@@ -56,7 +59,7 @@ void Runtime::frame(double realDt) {
     s->runTicks();
     // 4. Due operations and routines; then the systems that move things each frame.
     s->runDueCalls();
-    s->runSystemsUpdate(clock_.deltaTime());
+    s->runSystemsUpdate(clock().deltaTime());
     // 5. lateTick.
     s->runLateTicks();
     // 6. Removal of destroyed objects.
@@ -72,7 +75,15 @@ void Runtime::frame(double realDt) {
 void Runtime::showSaveState() {
   const bool up = !prefs_->saving();
   if (up ? notices_.show("save", kNotSavingNotice) : notices_.hide("save"))
-    log_.event("notice", {{"text", kNotSavingNotice}, {"shown", up}});
+    log().event("notice", {{"text", kNotSavingNotice}, {"shown", up}});
 }
+
+// What core's types reach of the runtime: declared in core with their types only named, defined
+// here, where the Runtime is known (engine/core/World.h says why).
+Runtime& Scene::runtime() const { return Runtime::of(world()); }
+Runtime& Behaviour::runtime() const { return scene().runtime(); }
+PrefStore& Behaviour::prefs() const { return runtime().prefs(); }
+Input& Behaviour::input() const { return runtime().input(); }
+SceneLoader& Behaviour::loader() const { return runtime().loader(); }
 
 }  // namespace eng

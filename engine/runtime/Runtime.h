@@ -1,24 +1,23 @@
 #pragma once
-// Runtime: what lives for the whole program (clock, log, random numbers, input, the save,
-// the registry, the scene loader, the analytics sink, the handle table) and the frame loop:
+// Runtime: what lives for the whole program and the frame loop. It is the World of its scenes
+// (the handle table, clock, log, random numbers, shared values: engine/core/World.h) and ties
+// core to the rest: the input, the save, the registry, the scene loader (whose SceneHost it is)
+// and the analytics sink. The frame:
 //   1 input; 2 physics steps (fixedTicks, world step, contact and zone events);
 //   3 begin then tick; 4 due callLater operations and routines; (scene systems' update:
 //   agents, animation); 5 lateTicks; 6 removal of destroyed objects; 7 commit of the save;
 //   8 scene switch. Drawing (9) is the window front end's, after frame() returns.
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <typeindex>
 #include <vector>
 
 #include "engine/analytics/Analytics.h"
-#include "engine/core/GameClock.h"
-#include "engine/core/Log.h"
+#include "engine/content/SceneHost.h"
 #include "engine/core/Notices.h"
-#include "engine/core/Object.h"
-#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/math/Vec3.h"
 
@@ -40,48 +39,37 @@ struct RuntimeConfig {
   bool threadedLoads = true;
 };
 
-class Runtime {
+class Runtime : public World, public SceneHost {
  public:
   using SystemFactory = std::function<std::unique_ptr<SceneSystem>(Scene&)>;
 
   Runtime(Registry& registry, PrefStore& prefs, const Catalogue& catalogue, RuntimeConfig config = {});
-  ~Runtime();
+  ~Runtime() override;
+  // The runtime a scene's world is: every world is a runtime's.
+  static Runtime& of(World& world) { return static_cast<Runtime&>(world); }
   Runtime(const Runtime&) = delete;
   Runtime& operator=(const Runtime&) = delete;
 
   Registry& registry() const { return *registry_; }
   PrefStore& prefs() const { return *prefs_; }
-  GameClock& clock() { return clock_; }
-  Log& log() { return log_; }
   // Shown over every scene; the runtime keeps the save's own up to date after each commit.
   Notices& notices() { return notices_; }
   const Notices& notices() const { return notices_; }
   static constexpr const char* kNotSavingNotice = "Progress is not being saved";
-  Random& random() { return random_; }
   Input& input() { return input_; }
   SceneLoader& loader() { return *loader_; }
   Analytics& analytics() { return analytics_; }
-  HandleTable& handles() { return handles_; }
   const RuntimeConfig& config() const { return config_; }
-  Vec2 screenSize() const { return config_.screenSize; }
-
-  // A value of type T that the whole program shares across scene loads (made on first use, gone
-  // with the runtime, so every runtime starts with fresh ones). Scenes share theirs through
-  // Scene::shared.
-  template <class T>
-  T& shared() {
-    std::shared_ptr<void>& slot = shared_[std::type_index(typeid(T))];
-    if (!slot) slot = std::make_shared<T>();
-    return *static_cast<T*>(slot.get());
-  }
+  World& world() override { return *this; }
+  const BehaviourClass* classOf(std::type_index type) const override;
 
   // Scene systems every new scene gets, in this order.
   void addSystemFactory(SystemFactory f) { systemFactories_.push_back(std::move(f)); }
-  std::unique_ptr<Scene> makeScene(std::string name);
+  std::unique_ptr<Scene> makeScene(std::string name) override;
 
   Scene* scene() const { return scene_.get(); }
   // Ends the current scene and starts this one (the loader calls it at the end of a frame).
-  void switchTo(std::unique_ptr<Scene> next);
+  void switchTo(std::unique_ptr<Scene> next) override;
 
   // Called in step 1 of each frame, after the clock moved on: the input sources of the front end
   // (scripted input, the bot, the recorder) queue this frame's events here.
@@ -93,18 +81,13 @@ class Runtime {
  private:
   void showSaveState();
 
-  HandleTable handles_;  // first member: the last to go
   Registry* registry_;
   PrefStore* prefs_;
   RuntimeConfig config_;
-  GameClock clock_;
-  Log log_;
   Notices notices_;
-  Random random_;
   Input input_;
   Analytics analytics_;
   std::vector<SystemFactory> systemFactories_;
-  std::map<std::type_index, std::shared_ptr<void>> shared_;
   std::unique_ptr<SceneLoader> loader_;
   std::unique_ptr<Scene> scene_;
 };

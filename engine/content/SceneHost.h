@@ -1,0 +1,25 @@
+#pragma once
+// SceneHost: what a SceneLoader needs of the program whose scenes it loads (the Runtime is one):
+// a new scene with the program's scene systems, and the switch to a loaded scene at the end of a
+// frame. The loader knows nothing else of the program; its log is the scenes' world's.
+#include <memory>
+#include <string>
+
+namespace eng {
+
+class Scene;
+class World;
+
+class SceneHost {
+ public:
+  virtual World& world() = 0;
+  // A new, empty scene with every scene system the program installs.
+  virtual std::unique_ptr<Scene> makeScene(std::string name) = 0;
+  // Ends the current scene and starts this one.
+  virtual void switchTo(std::unique_ptr<Scene> next) = 0;
+
+ protected:
+  ~SceneHost() = default;
+};
+
+}  // namespace eng
