@@ -1,8 +1,8 @@
 // The skeleton house played in its real scene through the frame loop, with presses by name and
 // things moved where a finger would put them: the stunned skeleton's touch does nothing while the
 // fire still kills; the axe counter's standstill; the red hanger's rush; the water's one stun; the
-// graffiti's payout; a marker touched again; the star near the first target; the skull's reach,
-// its delivery and the ghost trap it arms.
+// graffiti's payout; an earlier marker touched, which keeps the record; the star near the first
+// target; the skull's reach, its delivery and the ghost trap it arms.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -152,16 +152,16 @@ TEST_F(HouseScene, AGraffitiPaysTenInItsHundredAndFirstFrame) {
   EXPECT_EQ(w.object("HUD/MoneyPill/Money").part<eng::TextLabel>()->text, "Money:" + std::to_string(static_cast<int>(before + 10)));
 }
 
-TEST_F(HouseScene, WithTheSecondMarkerPassedTouchingTheFirstSetsTheRecordBackToOne) {
+TEST_F(HouseScene, WithTheSecondMarkerPassedTouchingTheFirstKeepsTheRecordAndTheTitle) {
   open(2);
   press("StartButton");
   EXPECT_FALSE(shown("checker2"));
   EXPECT_TRUE(shown("checker1"));
   put(player(), w.object("checker1").placement().position() + eng::Vec3{0, 1, 0});
   runFor(0.1);
-  EXPECT_EQ(key("checknum"), 1);
+  EXPECT_EQ(key("checknum"), 2);
   EXPECT_EQ(test::countNamed(w.scene(), "checker1"), 0u);
-  EXPECT_EQ(w.object("HUD/LevelPill/Level").part<eng::TextLabel>()->text, "Level #2");
+  EXPECT_EQ(w.object("HUD/LevelPill/Level").part<eng::TextLabel>()->text, "Level #3");
 }
 
 TEST_F(HouseScene, TheStarShowsWithinAboutOneAndAQuarterOfTheFirstStagesTarget) {
