@@ -47,7 +47,7 @@ void EscapingBandit::zoneEnter(eng::Collider& other) {
   clock().timeScale = timescale::kMissionWon;
   WinCont->setActive(true);
   write(prefs(), key::LvlName, LvlName);
-  write(prefs(), key::LvlNumber, LvlNumber);
+  write(prefs(), key::LvlNumber, nextLevelNumber(read(prefs(), key::LvlNumber), LvlNumber));
 }
 
 void EscapingBandit::BanditRunning() {

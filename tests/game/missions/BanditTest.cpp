@@ -145,9 +145,18 @@ TEST(HandOver, TheBanditRunsToWhereItsTargetPointWasAtTheHandOver) {
 
 // ---- the win ----
 
-TEST(Win, TheBanditMeetingCubeToRunWinsTheMissionOnceAndMovesTheSaveOn) {
+struct Won {
+  float stored;  // "LvlNumber" while the mission is played (the bandit names 1 for the next)
+  float next;    // what the win stores
+  const char* label;
+};
+void PrintTo(const Won& c, std::ostream* os) { *os << "LvlNumber " << c.stored; }
+class Win : public ::testing::TestWithParam<Won> {};
+
+// The next mission takes the bandit's number or, round the loop, one past the mission just won.
+TEST_P(Win, TheBanditMeetingCubeToRunWinsTheMissionOnceAndMovesTheSaveOnNumberingOn) {
   test::GameWorld w;
-  w.prefs->setFloat("LvlNumber", 4);
+  if (GetParam().stored != 0) w.prefs->setFloat("LvlNumber", GetParam().stored);
   Field f;
   f.extra.push_back(thingIntoTheZone("Gold"));
   missiontest::open(w, f);
@@ -156,14 +165,19 @@ TEST(Win, TheBanditMeetingCubeToRunWinsTheMissionOnceAndMovesTheSaveOn) {
   EXPECT_EQ(w.runtime->clock().timeScale, 0.000000001f);
   EXPECT_TRUE(w.object("Canvas/WinCont").activeSelf());
   EXPECT_EQ(w.prefs->getString("LvlName"), "mission2");
-  EXPECT_EQ(w.prefs->getFloat("LvlNumber"), 1);
+  EXPECT_EQ(w.prefs->getFloat("LvlNumber"), GetParam().next);
   const json last = w.runtime->analytics().last();
   EXPECT_EQ(last["event"], "game_finished");
   EXPECT_EQ(last["completed"], true);
   EXPECT_EQ(last["score"], 0);
-  EXPECT_EQ(last["label"], "Level #5") << "the label of the mission just won";
+  EXPECT_EQ(last["label"], GetParam().label) << "the label of the mission just won";
   EXPECT_EQ(w.runtime->analytics().sent(), 1u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Bandit, Win,
+                         ::testing::Values(Won{0, 1, "Level #1"},    // the first mission: the bandit's number
+                                           Won{4, 5, "Level #5"},    // round the loop: the numbers go on
+                                           Won{10, 11, "Level #11"}));
 
 TEST(Win, BanditEndingLeavesOneBodyHoweverOftenItIsCalled) {
   test::GameWorld w;
