@@ -17,8 +17,9 @@ void Mummy::reflect(eng::ClassBuilder<Mummy>& c) {
   ENG_OP(c, clickk);
 }
 
+// A caught kid wakes no mummy: the control goes with the end panel.
 void Mummy::tick() {
-  if (click) click->setActive(withinReach(placement(), *player, kReach));
+  if (click) click->setActive(withinReach(placement(), *player, kReach) && !kidCaught(prefs()));
 }
 
 void Mummy::clickk() {

@@ -1,5 +1,7 @@
 #include "game/house/PlayerContacts.h"
 
+#include <algorithm>
+
 #include "engine/core/GameClock.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
@@ -95,9 +97,11 @@ void PlayerContacts::zoneEnter(eng::Collider& other) {
 
   if (name == house::Zemo) burnt();
 
+  // A marker raises the record and never lowers it: a run that begins past a marker (or a kid
+  // pushed back by the skeleton) meets an earlier one without losing the stage reached.
   if (const int n = house::checkerNumber(name)) {
     destroy(by);
-    checknum_ = static_cast<float>(n);
+    checknum_ = std::max(static_cast<float>(n), read(prefs(), key::checknum));
     write(prefs(), key::checknum, checknum_);
     if (n == 1) instantiate(*stars, placement().position());
   }

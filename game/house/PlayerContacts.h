@@ -2,8 +2,8 @@
 // PlayerContacts ("hesee"), on the player: what reaches the player. The first fatal contact of a
 // run (the skeleton or the ghost, unless the skeleton is stunned; the deadly "Zemo " always) halts
 // the chase ("stopset" 1), strikes the player and shows the end panel with smoke, blood and the
-// axe's sound. Doors the player reaches swing open; a checkpoint marker touched is recorded in
-// "checknum" and removed; the "conf" marker shows the confetti. wake/go get the player up and
+// axe's sound. Doors the player reaches swing open; a checkpoint marker touched raises the record
+// "checknum" to its number (never lowers it) and is removed; the "conf" marker shows the confetti. wake/go get the player up and
 // walking again.
 #include <string>
 
@@ -48,7 +48,7 @@ class PlayerContacts final : public eng::Behaviour {
   void go();
 
   float hurtCount() const { return hurt_; }
-  float lastChecker() const { return checknum_; }
+  float record() const { return checknum_; }
 
  private:
   void caught();

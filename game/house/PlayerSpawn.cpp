@@ -16,6 +16,10 @@ void PlayerSpawn::begin() {
   checknum_ = read(prefs(), key::checknum);
   if (const house::Stage* stage = house::stageOf(checknum_)) {
     placement().setPosition(stage->start);
+    // The player itself stands at the start: its agent may have put it elsewhere under this
+    // object (on the mesh below where it stood when the play came on), and moving this object
+    // alone would carry that offset along.
+    player->placement().setPosition(stage->start);
     player->setActive(true);
   }
   callLater("SkeletOn", kSkeletonAfter);

@@ -1,7 +1,7 @@
 #pragma once
 // PlayerSpawn ("playerSpawn"), on the object that carries the player: when the run begins it puts
-// the player at the start of the stage stored in "checknum" (Stages.h) and switches it on; the
-// skeleton comes on 3 s later.
+// itself and the player at the start of the stage stored in "checknum" (Stages.h) and switches the
+// player on, so that its agent joins the mesh there; the skeleton comes on 3 s later.
 #include "engine/content/ClassBuilder.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"

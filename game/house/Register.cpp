@@ -1,6 +1,7 @@
 #include "game/house/Register.h"
 
 #include "engine/content/Registry.h"
+#include "game/house/ButtonVeil.h"
 #include "game/house/CourseComplete.h"
 #include "game/house/CourseProgressBar.h"
 #include "game/house/DelayedLightOff.h"
@@ -45,6 +46,7 @@ void registerHouse(eng::Registry& r) {
   r.add<Graffiti>("graffiti");
   r.add<HouseMoneyText>("monyeText");
   r.add<LightController>("lightcontroller");
+  r.add<ButtonVeil>("buttonVeil");
   r.add<DelayedLightOff>("LightToOff");
   r.add<ElectricWater>("electricityHurt");
   r.add<MoveReveal>("whenyoumoveobject");

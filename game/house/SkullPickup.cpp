@@ -3,6 +3,7 @@
 #include "engine/core/Required.h"
 #include "engine/physics/PhysicsBody.h"
 #include "game/house/Reach.h"
+#include "game/house/WalkingKid.h"
 
 namespace game {
 
@@ -22,7 +23,14 @@ void SkullPickup::reflect(eng::ClassBuilder<SkullPickup>& c) {
 // The grab control's test runs every frame, carried or not; once the delivery destroyed the
 // control there is nothing left to show.
 void SkullPickup::tick() {
-  if (GrabButton) GrabButton->setActive(withinReach(placement(), *player, kReach));
+  const bool near = withinReach(placement(), *player, kReach);
+  if (GrabButton) GrabButton->setActive(near && !kidCaught(prefs()));
+  if (near && !beingCarried_ && !kidLingered_) {
+    if (auto* kid = player->object().behaviour<WalkingKid>(); kid && player->object().activeInHierarchy()) {
+      kid->linger(kLinger);
+      kidLingered_ = true;
+    }
+  }
 }
 
 void SkullPickup::TO() {
@@ -36,6 +44,7 @@ void SkullPickup::TO() {
   GrabButton->setActive(false);
   PutButton->setActive(true);
   handskull->setActive(true);
+  if (auto* kid = player->object().behaviour<WalkingKid>()) kid->walkOn();
 }
 
 void SkullPickup::put() {

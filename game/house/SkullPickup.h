@@ -1,8 +1,12 @@
 #pragma once
 // SkullPickup ("ObjectThrowing"), on the skull of the skull quest: its grab control shows while
-// the player is within reach (1.5); TO picks the skull up (it hangs from `playerCam`, shown in the
-// player's hand) and put sets it down where it is. Brought to the delivery place (SkullDelivery),
-// it arms the ghost trap.
+// the player is within reach (1.5) and not caught; TO picks the skull up (it hangs from
+// `playerCam`, shown in the player's hand) and put sets it down where it is. Brought to the
+// delivery place (SkullDelivery), it arms the ghost trap.
+//
+// The first time the player, a walking kid, comes within reach of the skull lying in its place he
+// lingers there kLinger seconds (WalkingKid::linger), or until the skull is taken: at his pace the
+// control would show for about a second as he walks past.
 #include "engine/content/ClassBuilder.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Placement.h"
@@ -16,6 +20,7 @@ class SkullPickup final : public eng::Behaviour {
   static void reflect(eng::ClassBuilder<SkullPickup>& c);
 
   static constexpr float kReach = 1.5f;
+  static constexpr float kLinger = 3.5f;  // seconds the kid stands by the skull
 
   eng::Ref<eng::Placement> player;
   eng::Ref<eng::Placement> playerCam;
@@ -40,6 +45,7 @@ class SkullPickup final : public eng::Behaviour {
   bool hasPlayer_ = false;
   bool beingCarried_ = false;
   bool touched_ = false;
+  bool kidLingered_ = false;
 };
 
 }  // namespace game

@@ -23,9 +23,14 @@ void StageDisplay::begin() {
     if (checknum_ == static_cast<float>(i + 1)) checkers[i]->setActive(false);
 }
 
+// The title follows the record up and never back: the house done puts the record back to the
+// first stage for the next run, while this one ends at the stage it reached.
 void StageDisplay::tick() {
   checknum_ = read(prefs(), key::checknum);
-  if (const house::Stage* stage = house::stageOf(checknum_)) Level->text = std::string(stage->title);
+  const house::Stage* stage = house::stageOf(checknum_);
+  if (!stage || (titled_ && stage < titled_)) return;
+  titled_ = stage;
+  Level->text = std::string(stage->title);
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #pragma once
-// StageDisplay ("checkerappear"): titles the stage ("Level #1" to "Level #6", Stages.h) and hides
-// the marker last passed when the run begins.
+// StageDisplay ("checkerappear"): titles the stage reached in the run ("Level #1" to "Level #6",
+// Stages.h; the title never goes back) and hides the marker last passed when the run begins.
 #include <array>
 
 #include "engine/content/ClassBuilder.h"
@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/UiRect.h"
+#include "game/house/Stages.h"
 
 namespace game {
 
@@ -24,6 +25,7 @@ class StageDisplay final : public eng::Behaviour {
 
  private:
   float checknum_ = 0;
+  const house::Stage* titled_ = nullptr;  // the stage the title shows
 };
 
 }  // namespace game

@@ -36,6 +36,7 @@ void WalkingKid::reflect(eng::ClassBuilder<WalkingKid>& c) {
   ENG_OP(c, Draw);
   ENG_OP(c, Go);
   ENG_OP(c, Patroling);
+  ENG_OP(c, walkOn);
 }
 
 void WalkingKid::begin() { anim->setBool(house::playerAnim::walk, true); }
@@ -48,7 +49,7 @@ void WalkingKid::tick() {
   } else {
     if (run_ == 0) {
       Enemy->setDestination(gain->position());
-      agent->speed = playerspeed;
+      agent->speed = lingering_ ? 0 : playerspeed;
     }
     if (run_ == 1) Patroling();
   }
@@ -86,7 +87,21 @@ void WalkingKid::Draw() {
 
 void WalkingKid::Go() {
   run_ = 0;
-  footsteps->play();
+  if (!lingering_) footsteps->play();
+}
+
+void WalkingKid::linger(float seconds) {
+  lingering_ = true;
+  anim->setBool(house::playerAnim::walk, false);
+  footsteps->pause();
+  callLater("walkOn", seconds);
+}
+
+void WalkingKid::walkOn() {
+  if (!lingering_) return;
+  lingering_ = false;
+  anim->setBool(house::playerAnim::walk, true);
+  if (run_ == 0) footsteps->play();
 }
 
 }  // namespace game

@@ -3,6 +3,10 @@
 // its goal `gain` at `playerspeed`, and its arrow turns towards `target`. Draw (a control) stops
 // it for 2 s while it sprays a graffiti where it stands; meanwhile it only picks a walk point near
 // one of its two anchors without moving. While the chase is halted ("stopset") it stands.
+//
+// He lingers by the skull: the first time he comes within its reach (SkullPickup) he stands a few
+// seconds, so that a person has time to tap GRAB SKULL; taking it sends him on at once. Walking
+// past at his pace, the skull would be in reach for about a second.
 #include "engine/anim/AnimController.h"
 #include "engine/content/ClassBuilder.h"
 #include "engine/core/Behaviour.h"
@@ -52,8 +56,12 @@ class WalkingKid final : public eng::Behaviour {
   void Go();
   // A frame of drawing: stands, keeping a walk point as destination.
   void Patroling();
+  // Stands where he is for `seconds` (or until walkOn), then walks on.
+  void linger(float seconds);
+  void walkOn();
 
   bool drawing() const { return run_ == 1; }
+  bool lingering() const { return lingering_; }
   bool hasWalkPoint() const { return walkPointSet_; }
 
  private:
@@ -64,6 +72,7 @@ class WalkingKid final : public eng::Behaviour {
   bool walkPointSet_ = false;
   float num_ = 0;      // the last draw of searchWalkPoint
   float run_ = 0;      // 0 walking, 1 drawing
+  bool lingering_ = false;
 };
 
 }  // namespace game

@@ -1,9 +1,11 @@
 #include "game/missions/EscapingBandit.h"
 
 #include "engine/core/GameClock.h"
+#include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "game/missions/LevelLabel.h"
 #include "game/missions/MissionAnalytics.h"
+#include "game/missions/MissionEnd.h"
 #include "game/missions/MissionNames.h"
 #include "game/state/Keys.h"
 #include "game/state/TimeScale.h"
@@ -39,15 +41,16 @@ void EscapingBandit::tick() { AreaGreen->setActive(read(prefs(), key::pyramidChe
 
 void EscapingBandit::zoneEnter(eng::Collider& other) {
   // The win acts once: the game freezes with it, and a second meeting must not report the
-  // mission the save has just moved on to.
-  if (other.object().name() != names::CubeToRun || won_) return;
+  // mission the save has just moved on to. A mission lost already (the player caught while the
+  // bandit ran) is not won after.
+  if (other.object().name() != names::CubeToRun || won_ || scene().shared<MissionEnd>().lost) return;
   won_ = true;
   sendGameFinished(runtime(), true, currentLevelLabel(prefs()));
   log("Baaam");
   clock().timeScale = timescale::kMissionWon;
   WinCont->setActive(true);
   write(prefs(), key::LvlName, LvlName);
-  write(prefs(), key::LvlNumber, LvlNumber);
+  write(prefs(), key::LvlNumber, nextLevelNumber(read(prefs(), key::LvlNumber), LvlNumber));
 }
 
 void EscapingBandit::BanditRunning() {

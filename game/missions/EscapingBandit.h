@@ -2,8 +2,8 @@
 // EscapingBandit ("BanditScript"): the bandit of a rescue mission. Once the player has carried a
 // thing into its grab zone (BanditGrabZone) it runs to its targetPoint with the thing, and it wins
 // the mission when its volume meets the object named "CubeToRun": the game freezes, the win panel
-// shows and the save moves on to the mission the bandit names. A guard that catches it leaves
-// banditElasticBody in its place.
+// shows and the save moves on to the mission the bandit names, numbered on from the one just won
+// (LevelLabel.h). A guard that catches it leaves banditElasticBody in its place.
 #include <string>
 
 #include "engine/anim/AnimController.h"

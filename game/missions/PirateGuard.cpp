@@ -2,7 +2,9 @@
 
 #include "engine/core/Required.h"
 #include "engine/physics/Collider.h"
+#include "engine/core/Scene.h"
 #include "game/missions/EscapingBandit.h"
+#include "game/missions/MissionEnd.h"
 #include "game/missions/MissionNames.h"
 #include "game/missions/MissionPlayer.h"
 #include "game/missions/Ship.h"
@@ -25,7 +27,8 @@ void PirateGuard::reflect(eng::ClassBuilder<PirateGuard>& c) {
   ENG_FIELD(c, pyramidCheck).hint("shown exactly while the player carries a thing");
   ENG_FIELD(c, PirateWhite).hint("hidden once the bandit has taken a thing");
   ENG_FIELD(c, PersonBody).hint("template left in its place when it is knocked out");
-  ENG_FIELD(c, LoadScript).hint("holds the scene's fade loader");
+  ENG_FIELD(c, LoadScript).hint("kept for the scene: the end panel's TRY AGAIN reloads through it");
+  ENG_FIELD(c, EndCont).hint("the end panel, shown 2 s after it caught the bandit");
   ENG_FIELD(c, RunningSpeed).hint("its speed on the quiet chase of the bandit");
   ENG_FIELD(c, bandit).hint("it chases the first");
   c.op("Run", [](PirateGuard& p, eng::SceneObject* chased) { p.Run(chased->placement()); });
@@ -104,13 +107,14 @@ void PirateGuard::zoneEnter(eng::Collider& other) {
     eng::required<MissionPlayer>(touching, "MainPlayerScript").EndOfTheGame();
     stay = true;
     run = false;
-    callLater("KillMain", kReloadDelay);
+    scene().shared<MissionEnd>().lost = true;  // the body shows the end panel
   }
   if (auto* caught = touching.behaviour<EscapingBandit>()) {
     caught->BanditEnding();
     stay = true;
     run = false;
-    callLater("KillMain", kReloadDelay);
+    scene().shared<MissionEnd>().lost = true;
+    callLater("KillMain", kEndPanelAfter);
     Pirate->speed = 0;
   } else if (auto* ship = touching.behaviour<Ship>()) {
     ship->burst();
@@ -118,6 +122,6 @@ void PirateGuard::zoneEnter(eng::Collider& other) {
   if (touching.name() == names::PersonFirstPosition) anim->setBool(animParam::run, false);
 }
 
-void PirateGuard::KillMain() { fadeOut(*LoadScript); }
+void PirateGuard::KillMain() { EndCont->setActive(true); }
 
 }  // namespace game

@@ -4,8 +4,9 @@
 // when the bandit takes a thing (Run, from the grab zone), or, for a pirate with CatchBandit, the
 // start of play, from which it walks after the bandit at RunningSpeed. It follows its target as
 // the target moves. Its volume knocks it out when a thrown object that is not a thing falls into
-// it (+10 money, PersonBody in its place); catching the player or the bandit ends the mission: the
-// scene's fade loader reloads it a second later. It also wrecks a ship it runs into.
+// it (+10 money, PersonBody in its place); catching the player or the bandit loses the mission
+// (MissionEnd.h): the player's body brings up the end panel, and 2 s after a catch of the bandit
+// the pirate does (EndCont). Its TRY AGAIN reloads the mission. It also wrecks a ship it runs into.
 #include <vector>
 
 #include "engine/anim/AnimController.h"
@@ -22,7 +23,7 @@ class PirateGuard final : public eng::Behaviour {
   static void reflect(eng::ClassBuilder<PirateGuard>& c);
 
   static constexpr float kKnockOutPay = 10;
-  static constexpr float kReloadDelay = 1;  // seconds from a catch to the fade loader
+  static constexpr float kEndPanelAfter = 2;  // seconds from catching the bandit to the end panel
 
   eng::Ref<eng::AnimController> anim;
   eng::Ref<eng::NavAgent> Pirate;
@@ -38,6 +39,7 @@ class PirateGuard final : public eng::Behaviour {
   eng::Ref<eng::SceneObject> PirateWhite;
   eng::Ref<eng::SceneObject> PersonBody;
   eng::Ref<eng::SceneObject> LoadScript;
+  eng::Ref<eng::SceneObject> EndCont;
   float RunningSpeed = 1;
   std::vector<eng::Ref<eng::SceneObject>> bandit;
 
@@ -49,7 +51,7 @@ class PirateGuard final : public eng::Behaviour {
   void Run(eng::Placement& bandit);
   // Goes to a noise, unless the alarm is on.
   void CheckTheSound(eng::Placement& targetPlaceSound);
-  // Hands over to the fade loader on LoadScript.
+  // The mission is lost: shows the end panel.
   void KillMain();
 
   float normalSpeed() const { return normalSpeed_; }

@@ -1,6 +1,8 @@
 #include "game/missions/Ship.h"
 
 #include "engine/physics/Collider.h"
+#include "engine/core/Scene.h"
+#include "game/missions/MissionEnd.h"
 #include "game/missions/PirateGuard.h"
 
 namespace game {
@@ -21,6 +23,7 @@ void Ship::contactEnter(eng::Collider& other) {
 }
 
 void Ship::burst() {
+  scene().shared<MissionEnd>().lost = true;  // its end panel follows
   bursting->setActive(true);
   ship->setActive(false);
   Chest->setActive(true);

@@ -3,12 +3,15 @@
 #include "engine/core/GameClock.h"
 #include "engine/core/Required.h"
 #include "engine/physics/Collider.h"
+#include "engine/core/Scene.h"
 #include "game/missions/EscapingBandit.h"
+#include "game/missions/MissionEnd.h"
 #include "game/missions/LevelLabel.h"
 #include "game/missions/MissionAnalytics.h"
 #include "game/missions/MissionNames.h"
 #include "game/missions/MissionPlayer.h"
 #include "game/state/CallByName.h"
+#include "game/state/Keys.h"
 #include "game/state/TimeScale.h"
 
 namespace game {
@@ -22,7 +25,8 @@ void TownGuard::reflect(eng::ClassBuilder<TownGuard>& c) {
   ENG_FIELD(c, Pirate).hint("the part that turns to face what it strikes");
   ENG_FIELD(c, MainPlayer);
   ENG_FIELD(c, LvlName).hint("kept for the scene; nothing reads it");
-  ENG_FIELD(c, LoadScript).hint("holds the scene's fade loader");
+  ENG_FIELD(c, LoadScript).hint("kept for the scene: the end panel's TRY AGAIN reloads through it");
+  ENG_FIELD(c, EndCont).hint("the end panel, shown 2 s after it caught the bandit");
   ENG_OP(c, Run);
   ENG_OP(c, Stay);
   ENG_OP(c, killTheMain);
@@ -30,7 +34,14 @@ void TownGuard::reflect(eng::ClassBuilder<TownGuard>& c) {
 
 void TownGuard::begin() { clock().timeScale = timescale::kRunning; }
 
+// Nothing walks behind the start panel: a guard the scene sends walking from the start waits
+// for PLAY ("GrabUpTrue" 1), as the pirates' quiet chase does.
 void TownGuard::tick() {
+  if (read(prefs(), key::GrabUpTrue) != 1) {
+    if (Enemy->hasDestination()) Enemy->resetPath();
+    anim->setBool(animParam::run, false);
+    return;
+  }
   if (stay) {
     anim->setBool(animParam::run, false);
   } else if (run) {
@@ -67,7 +78,7 @@ void TownGuard::zoneEnter(eng::Collider& other) {
     strike(touching.placement());
     eng::required<MissionPlayer>(touching, "MainPlayerScript").EndOfTheGame();
     Stay();
-    callLater("killTheMain", kReloadDelay);
+    scene().shared<MissionEnd>().lost = true;  // the body shows the end panel
     sendGameFinished(runtime(), false, currentLevelLabel(prefs()));
     log("Baaam");
   }
@@ -76,12 +87,13 @@ void TownGuard::zoneEnter(eng::Collider& other) {
     caught->BanditEnding();
     banditWasSeen_ = true;
     Stay();
+    scene().shared<MissionEnd>().lost = true;
+    callLater("killTheMain", kEndPanelAfter);
     sendGameFinished(runtime(), false, currentLevelLabel(prefs()));
     log("Baaam");
-    fadeOut(*LoadScript);
   }
 }
 
-void TownGuard::killTheMain() { fadeOut(*LoadScript); }
+void TownGuard::killTheMain() { EndCont->setActive(true); }
 
 }  // namespace game

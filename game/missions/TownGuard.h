@@ -1,8 +1,9 @@
 #pragma once
-// TownGuard ("PersonScript"): a guard of a rescue mission that stands (or walks to targetPlace,
-// as the scene sets it) until a thing comes into its volume: then it runs at the player. Catching
-// the player or the bandit ends the mission as not completed: the player's catch reloads the
-// scene a second later through the fade loader, the bandit's at once.
+// TownGuard ("PersonScript"): a guard of a rescue mission that stands (or, once play has started,
+// walks to targetPlace, as the scene sets it) until a thing comes into its volume: then it runs
+// at the player. Catching the player or the bandit loses the mission as not completed
+// (MissionEnd.h): the player's body brings up the end panel, and 2 s after a catch of the bandit
+// the guard does (EndCont). Its TRY AGAIN reloads the mission.
 #include <string>
 
 #include "engine/anim/AnimController.h"
@@ -18,7 +19,7 @@ class TownGuard final : public eng::Behaviour {
  public:
   static void reflect(eng::ClassBuilder<TownGuard>& c);
 
-  static constexpr float kReloadDelay = 1;  // seconds from catching the player to the fade loader
+  static constexpr float kEndPanelAfter = 2;  // seconds from catching the bandit to the end panel
 
   eng::Ref<eng::NavAgent> Enemy;
   eng::Ref<eng::AnimController> anim;
@@ -29,6 +30,7 @@ class TownGuard final : public eng::Behaviour {
   eng::Ref<eng::SceneObject> MainPlayer;
   std::string LvlName;
   eng::Ref<eng::SceneObject> LoadScript;
+  eng::Ref<eng::SceneObject> EndCont;
 
   void begin() override;
   void tick() override;
@@ -36,7 +38,7 @@ class TownGuard final : public eng::Behaviour {
 
   void Run();
   void Stay();
-  // Hands over to the fade loader on LoadScript.
+  // The mission is lost: shows the end panel.
   void killTheMain();
 
   bool banditWasSeen() const { return banditWasSeen_; }

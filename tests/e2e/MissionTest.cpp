@@ -1,13 +1,16 @@
 // The rescue missions through the command line: the bot wins the first and the save moves on to
-// the second with the analytics events in order; it wins all three in a row; a mission left
-// alone after PLAY is lost within a minute and reloads through its fade loader (with a
-// not-completed event when a person made the catch); a barrel dropped on a pirate knocks it out
-// and pays 10 while the gold does not, by hand-paced input; and a save naming no scene of the
-// game opens the first mission with a warning.
+// the second with the analytics events in order; it wins all three in a row twice round, the
+// level numbers going on (#1 to #7), and from a save round the loop too; every mission waits behind
+// its start panel, two minutes long if nobody plays; a mission lost (left alone after PLAY, or
+// the gold carried into a guard's sight) shows its end panel and waits there until TRY AGAIN
+// reloads it through its fade loader (with a not-completed event when a person made the catch);
+// a barrel dropped on a pirate knocks it out and pays 10 while the gold does not, by hand-paced
+// input; and a save naming no scene of the game opens the first mission with a warning.
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -26,8 +29,9 @@ struct Played {
   std::string err;
 };
 
-// A save as the game writes it (a run of no frames makes the file), with one string key.
-std::string saveWithMission(const e2e::TempDir& dir, const std::string& lvlName) {
+// A save as the game writes it (a run of no frames makes the file), with one string key and the
+// mission's number.
+std::string saveWithMission(const e2e::TempDir& dir, const std::string& lvlName, float lvlNumber = 0) {
   const std::string save = dir.file("stored.sqlite3");
   auto made = e2e::run(e2e::kGame, {"--headless", "--save", save, "--seconds", "0"});
   EXPECT_EQ(made.exitCode, 0) << made.err;
@@ -39,6 +43,8 @@ std::string saveWithMission(const e2e::TempDir& dir, const std::string& lvlName)
   EXPECT_EQ(sqlite3_step(put), SQLITE_DONE) << sqlite3_errmsg(db);
   sqlite3_finalize(put);
   sqlite3_exec(db, "INSERT OR REPLACE INTO prefs(key, type, value) VALUES('AssignMission', 'float', 1.0)", nullptr, nullptr, nullptr);
+  const std::string number = "INSERT OR REPLACE INTO prefs(key, type, value) VALUES('LvlNumber', 'float', " + std::to_string(lvlNumber) + ")";
+  sqlite3_exec(db, number.c_str(), nullptr, nullptr, nullptr);
   sqlite3_close(db);
   return save;
 }
@@ -83,72 +89,151 @@ TEST(Missions, TheBotWinsTheFirstAndTheSaveMovesOnToTheSecond) {
   EXPECT_EQ(planned, 2) << "the mission planner plays both missions";
 }
 
-TEST(Missions, TheBotWinsAllThreeInARowAndTheFirstComesBackAsLevelFour) {
+TEST(Missions, TwiceRoundTheLoopTheLevelNumbersGoOnFromOneToSeven) {
   e2e::TempDir dir;
-  const Played p = play(dir, {"--scene", "mission", "--autoplay", "--fps", "30", "--seconds", "90"});
+  const Played p = play(dir, {"--scene", "mission", "--autoplay", "--fps", "30", "--seconds", "100"});
   const auto scenes = scenesLoaded(p);
-  ASSERT_GE(scenes.size(), 4u);
-  EXPECT_EQ(std::vector<std::string>(scenes.begin(), scenes.begin() + 4),
-            (std::vector<std::string>{"mission", "mission2", "mission3", "mission"}));
-  ASSERT_GE(p.analytics.size(), 7u);
-  EXPECT_EQ(std::vector<json>(p.analytics.begin(), p.analytics.begin() + 7),
-            (std::vector<json>{started("Level #1"), finished(true, "Level #1"), started("Level #2"),
-                               finished(true, "Level #2"), started("Level #3"), finished(true, "Level #3"),
-                               started("Level #4")}));
+  ASSERT_GE(scenes.size(), 7u);
+  EXPECT_EQ(std::vector<std::string>(scenes.begin(), scenes.begin() + 7),
+            (std::vector<std::string>{"mission", "mission2", "mission3", "mission", "mission2", "mission3", "mission"}));
+  std::vector<json> expected;
+  for (int n = 1; n <= 7; ++n) {
+    const std::string label = "Level #" + std::to_string(n);
+    expected.push_back(started(label.c_str()));
+    if (n < 7) expected.push_back(finished(true, label.c_str()));
+  }
+  ASSERT_GE(p.analytics.size(), expected.size());
+  EXPECT_EQ(std::vector<json>(p.analytics.begin(), p.analytics.begin() + static_cast<long>(expected.size())), expected);
+  EXPECT_GE(p.report["prefs"]["LvlNumber"]["float"].get<float>(), 6);
   EXPECT_EQ(p.report["errors"], 0);
 }
 
-struct LeftAlone {
-  const char* scene;
-  std::vector<json> events;  // what the analytics file holds after the loss
+struct Numbered {
+  const char* scene;  // the mission the save is on
+  float lvlNumber;    // its number in the save
+  const char* next;   // the mission the win opens
+  const char* label;  // and its label
 };
-void PrintTo(const LeftAlone& l, std::ostream* os) { *os << l.scene; }
+void PrintTo(const Numbered& n, std::ostream* os) { *os << n.scene << " as " << n.lvlNumber; }
 
-class Alone : public ::testing::TestWithParam<LeftAlone> {};
+class Numbering : public ::testing::TestWithParam<Numbered> {};
 
-TEST_P(Alone, AMissionLeftAloneAfterPlayIsLostWithinAMinuteAndReloadsThroughItsFadeLoader) {
+// A save round the loop: the won mission's next has the number after it, whatever number its
+// bandit gives the next mission the first time round.
+TEST_P(Numbering, AWinNumbersTheNextMissionOnFromTheOneWon) {
+  const Numbered& n = GetParam();
   e2e::TempDir dir;
-  const std::string scene = GetParam().scene;
-  const Played p = play(dir, {"--scene", scene, "--press", "StartButton@1", "--seconds", "61"});
-  double reloaded = -1;
+  const Played p = play(dir, {"--scene", n.scene, "--autoplay", "--until-scene", n.next, "--seconds", "120"},
+                        saveWithMission(dir, n.scene, n.lvlNumber));
+  ASSERT_EQ(p.exitCode, 0) << p.err;
+  const std::string won = "Level #" + std::to_string(static_cast<int>(n.lvlNumber) + 1);
+  EXPECT_EQ(p.analytics, (std::vector<json>{started(won.c_str()), finished(true, won.c_str()), started(n.label)}));
+  EXPECT_EQ(p.report["prefs"]["LvlNumber"], (json{{"float", n.lvlNumber + 1}}));
+  EXPECT_EQ(p.report["prefs"]["LvlName"], (json{{"string", n.next}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Missions, Numbering,
+                         ::testing::Values(Numbered{"mission3", 2, "mission", "Level #4"},
+                                           Numbered{"mission", 3, "mission2", "Level #5"},
+                                           Numbered{"mission2", 4, "mission3", "Level #6"},
+                                           Numbered{"mission", 9, "mission2", "Level #11"}),
+                         [](const auto& p) { return std::string(p.param.scene) + "_" + std::to_string(static_cast<int>(p.param.lvlNumber)); });
+
+class WaitsForPlay : public ::testing::TestWithParam<const char*> {};
+
+// Two minutes on the start panel: nothing walks, nothing is lost, nothing reloads.
+TEST_P(WaitsForPlay, TwoMinutesWithoutInputLeaveTheMissionAtItsStartPanel) {
+  e2e::TempDir dir;
+  const std::string early = dir.file("early.json"), late = dir.file("late.json");
+  const Played p = play(dir, {"--scene", GetParam(), "--seconds", "120", "--dump", early + "@0.1", "--dump", late + "@119.9"});
+  EXPECT_EQ(scenesLoaded(p), std::vector<std::string>{GetParam()});
+  EXPECT_EQ(p.analytics, std::vector<json>{started("Level #1")});
+  const json before = json::parse(e2e::readFile(early)), after = json::parse(e2e::readFile(late));
+  std::map<std::string, json> then;
+  for (const json& o : before["objects"]) then[o["path"]] = o;
+  int walkers = 0;
+  for (const json& o : after["objects"]) {
+    const std::string path = o["path"];
+    if (path == "HUD/StartPanel/Panel/StartButton") {
+      EXPECT_TRUE(o["button"]["pressable"].get<bool>());
+    }
+    const bool walker = (path.rfind("Guards/", 0) == 0 && path.find('/', 7) == std::string::npos) || path == "Bandit";
+    if (!walker) continue;
+    ++walkers;
+    EXPECT_EQ(o["position"], then[path]["position"]) << path << " walked behind the start panel";
+  }
+  EXPECT_GE(walkers, 3);
+  EXPECT_LT(p.report["timeScale"].get<double>(), 1e-4) << "frozen behind the panel, as a battle is";
+  EXPECT_EQ(p.report["errors"], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Missions, WaitsForPlay, ::testing::Values("mission", "mission2", "mission3"),
+                         [](const auto& p) { return std::string(p.param); });
+
+struct Loss {
+  const char* name;
+  const char* scene;
+  const char* how;            // "" left alone after PLAY, else the input script's lines after PLAY
+  double panelBy;             // the end panel is up by then
+  std::vector<json> events;   // what the analytics file holds until TRY AGAIN
+};
+void PrintTo(const Loss& l, std::ostream* os) { *os << l.name; }
+
+class Lost : public ::testing::TestWithParam<Loss> {};
+
+// The gold carried from beside the player of market day up into the town guard's sight: he runs
+// at the player and catches him.
+const char* const kIntoTheGuardsSight =
+    R"({"t":2.0,"pointer":"down","x":0.85,"y":0.39}
+{"t":2.15,"pointer":"move","x":0.8,"y":0.4}
+{"t":2.3,"pointer":"move","x":0.75,"y":0.41}
+{"t":2.45,"pointer":"move","x":0.7,"y":0.42}
+{"t":2.6,"pointer":"move","x":0.65,"y":0.43}
+{"t":2.75,"pointer":"move","x":0.6,"y":0.44}
+{"t":4.25,"pointer":"up"}
+)";
+
+// The end panel comes up and stays: no reload behind it. TRY AGAIN (half a second after the
+// panel was looked at) shows the fade loader's panel, and the mission opens again a second later.
+TEST_P(Lost, TheEndPanelComesUpAndTheMissionWaitsForTryAgain) {
+  const Loss& l = GetParam();
+  e2e::TempDir dir;
+  const double tryAgain = l.panelBy + 0.5;
+  const std::string script = dir.file("input.jsonl"), panel = dir.file("panel.json"), fading = dir.file("fading.json");
+  e2e::writeFile(script, std::string(R"({"t":1.0,"press":"StartButton"})") + "\n" + l.how +
+                             R"({"t":)" + std::to_string(tryAgain) + R"(,"press":"RestartButton"})" + "\n");
+  const Played p = play(dir, {"--scene", l.scene, "--input", script, "--seconds", std::to_string(tryAgain + 3), "--dump",
+                              panel + "@" + std::to_string(l.panelBy), "--dump", fading + "@" + std::to_string(tryAgain + 0.5)});
+  ASSERT_EQ(p.exitCode, 0) << p.err;
+  const json atPanel = json::parse(e2e::readFile(panel)), atFading = json::parse(e2e::readFile(fading));
+  std::map<std::string, json> shown;
+  for (const json& o : atPanel["objects"]) shown[o["path"]] = o;
+  EXPECT_TRUE(shown["HUD/EndCont"]["activeInHierarchy"].get<bool>()) << "no end panel";
+  EXPECT_EQ(shown["HUD/EndCont/Title/Text"].value("text", ""), "Mission failed");
+  EXPECT_TRUE(shown["HUD/EndCont/RestartButton"]["button"]["pressable"].get<bool>());
+  bool loading = false;
+  for (const json& o : atFading["objects"])
+    if (o["path"] == "LoadingCanvas/LoadingPanel") loading = o["activeInHierarchy"];
+  EXPECT_TRUE(loading) << "TRY AGAIN hands over to the fade loader";
+  std::vector<double> loads;
   for (const json& line : p.log)
-    if (line.value("event", "") == "scene-loaded" && line["scene"] == scene && line["frame"] > 0 && reloaded < 0)
-      reloaded = line["time"];
-  EXPECT_GT(reloaded, 10) << "no reload within a minute, or one long before a person could play";
-  std::vector<json> events = p.analytics;
-  events.resize(std::min(events.size(), GetParam().events.size() + 1));
-  std::vector<json> expected = GetParam().events;
-  expected.push_back(started("Level #1"));  // the reloaded mission begins again
-  EXPECT_EQ(events, expected);
+    if (line.value("event", "") == "scene-loaded") loads.push_back(line["time"]);
+  ASSERT_EQ(loads.size(), 2u) << "the mission reloaded by itself, or not after TRY AGAIN";
+  EXPECT_GT(loads[1], tryAgain + 0.9) << "it reloaded before TRY AGAIN and the loader's second";
+  std::vector<json> expected = l.events;
+  expected.push_back(started("Level #1"));  // the mission begins again
+  EXPECT_EQ(p.analytics, expected);
   EXPECT_EQ(p.report["errors"], 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Missions, Alone,
-    ::testing::Values(LeftAlone{"mission", {started("Level #1")}},  // Blackbeard, a pirate, catches the bandit
-                      LeftAlone{"mission2", {started("Level #1"), finished(false, "Level #1")}}),  // the sheriff
-    [](const auto& p) { return std::string(p.param.scene); });
-
-TEST(Missions, TheFadeLoaderShowsItsPanelASecondBeforeTheReload) {
-  e2e::TempDir dir;
-  // The sheriff of market day catches the bandit, and the fade loader starts at once.
-  const Played p = play(dir, {"--scene", "mission2", "--press", "StartButton@1", "--seconds", "61"});
-  double caught = -1, reloaded = -1;
-  for (const json& line : p.log) {
-    if (line.value("text", "") == "Baaam" && line["time"] > 0.5 && caught < 0) caught = line["time"];
-    if (line.value("event", "") == "scene-loaded" && line["frame"] > 0 && reloaded < 0) reloaded = line["time"];
-  }
-  ASSERT_GT(caught, 0);
-  EXPECT_NEAR(reloaded - caught, 1.0, 0.15) << "the loader's second, then the scene switches";
-  const std::string dump = dir.file("fading.json");
-  const Played again = play(dir, {"--scene", "mission2", "--press", "StartButton@1", "--seconds",
-                                  std::to_string(caught + 0.5), "--dump", dump});
-  bool panel = false;
-  const json fading = json::parse(e2e::readFile(dump));
-  for (const json& o : fading["objects"])
-    if (o.value("path", "") == "LoadingCanvas/LoadingPanel") panel = o["activeSelf"];
-  EXPECT_TRUE(panel);
-}
+    Missions, Lost,
+    ::testing::Values(Loss{"Blackbeard_catches_the_bandit", "mission", "", 60, {started("Level #1")}},
+                      Loss{"the_sheriff_catches_the_bandit", "mission2", "", 60, {started("Level #1"), finished(false, "Level #1")}},
+                      Loss{"the_town_guard_catches_the_player", "mission2", kIntoTheGuardsSight, 10,
+                           {started("Level #1"), finished(false, "Level #1")}},
+                      Loss{"the_lookout_catches_the_bandit", "mission3", "", 60, {started("Level #1")}}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 // Hand-paced: PLAY, then the finger takes a thing at `from` and carries it over a few tenths of a
 // second along `way`, holds it over the pirate by the pier and lets go.

@@ -76,7 +76,7 @@ TEST_F(HouseCourse, EveryStagesStartAndTargetLieOnTheWay) {
     EXPECT_LT(nearestOnWay(path, kStages[stage].target).distance, 1.5f) << kStages[stage].title;
     auto onMesh = nav().nearestPoint(kStages[stage].start - eng::Vec3{0, 1, 0});
     ASSERT_TRUE(onMesh) << kStages[stage].title;
-    EXPECT_LT(eng::distance(*onMesh, kStages[stage].start - eng::Vec3{0, 1, 0}), 0.8f) << kStages[stage].title;
+    EXPECT_LT(eng::distance(*onMesh, kStages[stage].start - eng::Vec3{0, 1, 0}), 0.3f) << kStages[stage].title;
   }
 }
 

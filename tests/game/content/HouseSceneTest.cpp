@@ -1,8 +1,12 @@
 // The skeleton house played in its real scene through the frame loop, with presses by name and
 // things moved where a finger would put them: the stunned skeleton's touch does nothing while the
 // fire still kills; the axe counter's standstill; the red hanger's rush; the water's one stun; the
-// graffiti's payout; a marker touched again; the star near the first target; the skull's reach,
-// its delivery and the ghost trap it arms.
+// graffiti's payout; an earlier marker touched, which keeps the record; the star near the first
+// target; the skull's reach, its delivery and the ghost trap it arms. And the controls of the
+// moment pressed as a finger presses them: the "WAIT" covers of LIGHT and of the secret switch
+// take every press while they show, a tap and a press by name alike, and give the button back
+// when they go; the kid lingers by the skull until it is taken or a few seconds have passed; the
+// skull's control goes when the kid is caught.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,6 +21,7 @@
 #include "game/house/Stages.h"
 #include "support/Census.h"
 #include "support/GameWorld.h"
+#include "support/Pointer.h"
 
 namespace {
 constexpr double kStep = 0.02;  // one physics step a frame
@@ -152,16 +157,16 @@ TEST_F(HouseScene, AGraffitiPaysTenInItsHundredAndFirstFrame) {
   EXPECT_EQ(w.object("HUD/MoneyPill/Money").part<eng::TextLabel>()->text, "Money:" + std::to_string(static_cast<int>(before + 10)));
 }
 
-TEST_F(HouseScene, WithTheSecondMarkerPassedTouchingTheFirstSetsTheRecordBackToOne) {
+TEST_F(HouseScene, WithTheSecondMarkerPassedTouchingTheFirstKeepsTheRecordAndTheTitle) {
   open(2);
   press("StartButton");
   EXPECT_FALSE(shown("checker2"));
   EXPECT_TRUE(shown("checker1"));
   put(player(), w.object("checker1").placement().position() + eng::Vec3{0, 1, 0});
   runFor(0.1);
-  EXPECT_EQ(key("checknum"), 1);
+  EXPECT_EQ(key("checknum"), 2);
   EXPECT_EQ(test::countNamed(w.scene(), "checker1"), 0u);
-  EXPECT_EQ(w.object("HUD/LevelPill/Level").part<eng::TextLabel>()->text, "Level #2");
+  EXPECT_EQ(w.object("HUD/LevelPill/Level").part<eng::TextLabel>()->text, "Level #3");
 }
 
 TEST_F(HouseScene, TheStarShowsWithinAboutOneAndAQuarterOfTheFirstStagesTarget) {
@@ -232,6 +237,122 @@ TEST_F(HouseSkull, TheGhostPassesTheTrapUntilTheSkullIsHomeThenTheTrapEndsIt) {
   EXPECT_FALSE(shown("Hearth/DarkPortrait/Hint"));
   runFor(10.5);
   EXPECT_EQ(test::countNamed(w.scene(), "Ghost_1"), 0u);
+}
+
+// The controls of the moment pressed as a finger presses them, from START on.
+class HouseControls : public HouseScene {
+ protected:
+  void openAndStart(float checknum) {
+    open(checknum);
+    press("StartButton");
+    runFor(1);  // the start panel shrinks away
+  }
+  // A finger's tap on the middle of what the object shows.
+  void tap(const std::string& path) {
+    const eng::Vec2 c = w.object(path).part<eng::UiRect>()->screenCentre();
+    const eng::Vec2 at{c.x / w.runtime->screenSize().x, c.y / w.runtime->screenSize().y};
+    test::queuePointer(w, eng::InputEvent::Kind::PointerDown, at);
+    w.frame(kStep);
+    test::queuePointer(w, eng::InputEvent::Kind::PointerUp, at);
+    w.frame(kStep);
+  }
+  bool takesPresses(const std::string& path) { return w.object(path).part<eng::Button>()->interactable; }
+  float kidSpeed() {
+    const eng::Vec3 v = player().part<eng::NavAgent>()->velocity();
+    return std::hypot(v.x, v.z);
+  }
+};
+
+struct Covered {
+  const char* button;
+  const char* veil;
+  bool hidden;  // the switch shows only once the portrait is off the wall
+};
+void PrintTo(const Covered& c, std::ostream* os) { *os << c.button; }
+
+class Veil : public HouseControls, public ::testing::WithParamInterface<Covered> {};
+
+// In the tomb, where the skeleton is long in coming. The first tap stuns it 7 s; 3 s later the
+// light goes out and the cover shows for 27 s: a tap and a press by name under it do nothing (the
+// stun ends 7 s after the first tap), and once it has gone a tap stuns again.
+TEST_P(Veil, TakesEveryPressWhileItShowsAndGivesTheButtonBackWhenItGoes) {
+  const Covered& c = GetParam();
+  const std::string button = std::string("Play/Controls/") + c.button, veil = button + "/" + c.veil;
+  openAndStart(5);
+  if (c.hidden) {
+    ASSERT_FALSE(shown(button));
+    w.object("Gallery/Painting").placement().setPosition({27.4f, 0.6f, 40});  // taken off the wall
+    w.frame(kStep);
+  }
+  ASSERT_TRUE(shown(button));
+  tap(button);
+  EXPECT_EQ(key("stopset2"), 1);
+  runFor(3.2);
+  ASSERT_TRUE(shown(veil));
+  EXPECT_FALSE(takesPresses(button));
+  runFor(1.5);
+  tap(button);
+  press(c.button);
+  runFor(2.3);  // 7.1 s after the first tap
+  EXPECT_EQ(key("stopset2"), 0) << "a press went through the cover and renewed the stun";
+  runFor(23.5);  // the cover goes 30 s after the first tap
+  EXPECT_FALSE(shown(veil));
+  EXPECT_TRUE(takesPresses(button));
+  tap(button);
+  EXPECT_EQ(key("stopset2"), 1);
+  EXPECT_EQ(key("stopset"), 0) << "the kid stood by the mummy all along";
+}
+
+INSTANTIATE_TEST_SUITE_P(House, Veil,
+                         ::testing::Values(Covered{"LightButton", "LightVeil", false},
+                                           Covered{"SwitchButton", "SwitchVeil", true}));
+
+// From the third stage he comes to the skull about 22 s into the run.
+class BySkull : public HouseControls {
+ protected:
+  // Runs until GRAB SKULL shows; false if it never does within 30 s.
+  bool walkToTheSkull() {
+    for (int i = 0; i < 1500; ++i) {
+      if (shown("Play/Controls/GrabSkull")) return true;
+      w.frame(kStep);
+    }
+    return false;
+  }
+};
+
+TEST_F(BySkull, TheKidLingersWithinReachAFewSecondsThenWalksOn) {
+  openAndStart(2);
+  ASSERT_TRUE(walkToTheSkull());
+  runFor(0.3);
+  EXPECT_LT(kidSpeed(), 0.05f);
+  runFor(game::SkullPickup::kLinger - 0.5);
+  EXPECT_TRUE(shown("Play/Controls/GrabSkull")) << "still up for a person's finger";
+  EXPECT_LT(kidSpeed(), 0.05f);
+  runFor(1.0);
+  EXPECT_GT(kidSpeed(), 1.0f) << "he walks on without the skull";
+  runFor(3.0);
+  EXPECT_FALSE(shown("Play/Controls/GrabSkull"));
+  EXPECT_TRUE(shown("skull/Look")) << "the skull lies where it was";
+}
+
+TEST_F(BySkull, TakingTheSkullSendsTheKidOnAtOnce) {
+  openAndStart(2);
+  ASSERT_TRUE(walkToTheSkull());
+  runFor(0.5);
+  tap("Play/Controls/GrabSkull");
+  runFor(0.4);
+  EXPECT_TRUE(shown(kPlayer + "/Figure/ArmLeft/HeldSkull"));
+  EXPECT_GT(kidSpeed(), 1.0f);
+}
+
+TEST_F(BySkull, ItsControlGoesWhenTheKidIsCaughtBesideIt) {
+  openAndStart(2);
+  ASSERT_TRUE(walkToTheSkull());
+  w.object("Skeleton").placement().setPosition(player().placement().position());
+  runFor(0.3);
+  ASSERT_EQ(key("stopset"), 1);
+  EXPECT_TRUE(shown("HUD/EndCont"));
+  EXPECT_FALSE(shown("Play/Controls/GrabSkull"));
 }
 
 }  // namespace

@@ -126,14 +126,14 @@ TEST_F(PlayerContacts, SwingsEachDoorToItsAngle) {
   EXPECT_EQ(w.prefs->getFloat("stopset"), 0);
 }
 
-TEST_F(PlayerContacts, RecordsTheLastMarkerTouchedAndRemovesIt) {
+TEST_F(PlayerContacts, RaisesTheRecordToTheMarkerTouchedNeverLowersItAndRemovesTheMarker) {
   meets("checker3");
   EXPECT_EQ(w.prefs->getFloat("checknum"), 3);
-  meets("checker1");  // an earlier marker lowers the record
-  EXPECT_EQ(w.prefs->getFloat("checknum"), 1);
+  meets("checker1");  // an earlier marker keeps the stage reached
+  EXPECT_EQ(w.prefs->getFloat("checknum"), 3);
   EXPECT_EQ(test::countNamed(w.scene(), "Stars(Clone)"), 1u);
   meets("checker6");
-  EXPECT_EQ(w.prefs->getFloat("checknum"), 1);
+  EXPECT_EQ(w.prefs->getFloat("checknum"), 3);
   w.frame(kDt);
   EXPECT_EQ(test::countNamed(w.scene(), "checker1") + test::countNamed(w.scene(), "checker3"), 0u);
   EXPECT_EQ(test::countNamed(w.scene(), "checker2"), 1u);

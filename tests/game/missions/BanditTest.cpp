@@ -145,9 +145,18 @@ TEST(HandOver, TheBanditRunsToWhereItsTargetPointWasAtTheHandOver) {
 
 // ---- the win ----
 
-TEST(Win, TheBanditMeetingCubeToRunWinsTheMissionOnceAndMovesTheSaveOn) {
+struct Won {
+  float stored;  // "LvlNumber" while the mission is played (the bandit names 1 for the next)
+  float next;    // what the win stores
+  const char* label;
+};
+void PrintTo(const Won& c, std::ostream* os) { *os << "LvlNumber " << c.stored; }
+class Win : public ::testing::TestWithParam<Won> {};
+
+// The next mission takes the bandit's number or, round the loop, one past the mission just won.
+TEST_P(Win, TheBanditMeetingCubeToRunWinsTheMissionOnceAndMovesTheSaveOnNumberingOn) {
   test::GameWorld w;
-  w.prefs->setFloat("LvlNumber", 4);
+  if (GetParam().stored != 0) w.prefs->setFloat("LvlNumber", GetParam().stored);
   Field f;
   f.extra.push_back(thingIntoTheZone("Gold"));
   missiontest::open(w, f);
@@ -156,13 +165,36 @@ TEST(Win, TheBanditMeetingCubeToRunWinsTheMissionOnceAndMovesTheSaveOn) {
   EXPECT_EQ(w.runtime->clock().timeScale, 0.000000001f);
   EXPECT_TRUE(w.object("Canvas/WinCont").activeSelf());
   EXPECT_EQ(w.prefs->getString("LvlName"), "mission2");
-  EXPECT_EQ(w.prefs->getFloat("LvlNumber"), 1);
+  EXPECT_EQ(w.prefs->getFloat("LvlNumber"), GetParam().next);
   const json last = w.runtime->analytics().last();
   EXPECT_EQ(last["event"], "game_finished");
   EXPECT_EQ(last["completed"], true);
   EXPECT_EQ(last["score"], 0);
-  EXPECT_EQ(last["label"], "Level #5") << "the label of the mission just won";
+  EXPECT_EQ(last["label"], GetParam().label) << "the label of the mission just won";
   EXPECT_EQ(w.runtime->analytics().sent(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bandit, Win,
+                         ::testing::Values(Won{0, 1, "Level #1"},    // the first mission: the bandit's number
+                                           Won{4, 5, "Level #5"},    // round the loop: the numbers go on
+                                           Won{10, 11, "Level #11"}));
+
+TEST(Win, AMissionLostAlreadyIsNotWonWhenTheBanditGetsAwayAfter) {
+  test::GameWorld w;
+  Field f;
+  f.personC = missiontest::person("PersonC", {0, 0, -8});  // where the player stands: it catches him at once
+  f.pirateA = missiontest::pirate("PirateA", {-18, 0, -18});  // too far to catch the bandit
+  f.pirateB = missiontest::pirate("PirateB", {18, 0, -18});
+  f.extra.push_back(thingIntoTheZone("Gold"));
+  missiontest::open(w, f);
+  w.runUntil(6.0);
+  EXPECT_FALSE(exists(w, "Player")) << "caught while the bandit ran";
+  const auto* bandit = w.object("Bandit").behaviour<game::EscapingBandit>();
+  EXPECT_FALSE(bandit->won());
+  EXPECT_FALSE(w.object("Canvas/WinCont").activeSelf());
+  EXPECT_TRUE(w.object("Canvas/EndCont").activeSelf());
+  EXPECT_EQ(w.prefs->getFloat("LvlNumber"), 0) << "the save stays on the mission lost";
+  EXPECT_EQ(w.runtime->clock().timeScale, 1);
 }
 
 TEST(Win, BanditEndingLeavesOneBodyHoweverOftenItIsCalled) {
@@ -179,20 +211,19 @@ TEST(Win, BanditEndingLeavesOneBodyHoweverOftenItIsCalled) {
 
 // ---- the persons ----
 
-TEST(Person, AThingThatComesNearSendsItAtThePlayerWhomItCatches) {
+TEST(Person, AThingThatComesNearSendsItAtThePlayerWhomItCatchesAndTheBodyBringsUpTheEndPanel) {
   test::GameWorld w;
   w.prefs->setFloat("LvlNumber", 2);
   Field f;
   f.personC = missiontest::person("PersonC", {4, 0, -4});
   f.extra.push_back(missiontest::throwable("Gold", {4, 3, -4}, true));
   missiontest::open(w, f);
+  w.prefs->setFloat("GrabUpTrue", 1);
   auto& person = *w.object("PersonC").behaviour<game::TownGuard>();
   w.run(0.5);
   EXPECT_TRUE(person.run);
   EXPECT_EQ(person.targetPlace.get(), &w.object("Player").placement());
-  // Until the fade loader shows its panel, a second after the catch.
-  for (int i = 0; i < 600 && !w.object("Canvas/Loading").activeSelf(); ++i) w.frame();
-  ASSERT_EQ(w.scene().name(), "Test");
+  for (int i = 0; i < 600 && exists(w, "Player"); ++i) w.frame();
   EXPECT_FALSE(exists(w, "Player"));
   EXPECT_EQ(copiesOf(w, "PlayerBody"), 1);
   EXPECT_TRUE(person.stay);
@@ -201,22 +232,46 @@ TEST(Person, AThingThatComesNearSendsItAtThePlayerWhomItCatches) {
   EXPECT_EQ(last["event"], "game_finished");
   EXPECT_EQ(last["completed"], false);
   EXPECT_EQ(last["label"], "Level #3");
-  EXPECT_TRUE(w.object("Canvas/Loading").activeSelf()) << "a second after the catch the fade loader took over";
-  w.run(1.2);
-  EXPECT_EQ(w.scene().name(), "mission");
+  w.run(3.9);
+  EXPECT_FALSE(w.object("Canvas/EndCont").activeSelf());
+  w.run(0.2);
+  EXPECT_TRUE(w.object("Canvas/EndCont").activeSelf()) << "the body's end panel, 4 s after the catch";
+  w.run(5);
+  EXPECT_EQ(w.scene().name(), "Test") << "the mission waits on its end panel: TRY AGAIN reloads it";
+  EXPECT_FALSE(w.object("Canvas/Loading").activeSelf());
 }
 
-TEST(Person, ACatchOfTheBanditIsReportedAsNotCompletedAndTheFadeLoaderStartsAtOnce) {
+TEST(Person, ACatchOfTheBanditIsReportedAsNotCompletedAndTheEndPanelFollowsTwoSecondsLater) {
   test::GameWorld w;
   Field f;
   f.personC = missiontest::person("PersonC", {3, 0, 8}, {{"stay", false}, {"run", true}, {"targetPlace", "Bandit"}});
   missiontest::open(w, f);
+  w.prefs->setFloat("GrabUpTrue", 1);
   w.run(0.3);
   EXPECT_FALSE(exists(w, "Bandit"));
   EXPECT_TRUE(w.object("PersonC").behaviour<game::TownGuard>()->banditWasSeen());
   EXPECT_EQ(w.runtime->analytics().last()["completed"], false);
-  EXPECT_TRUE(w.object("Canvas/Loading").activeSelf());
+  EXPECT_FALSE(w.object("Canvas/EndCont").activeSelf());
+  w.run(2.0);
+  EXPECT_TRUE(w.object("Canvas/EndCont").activeSelf());
+  EXPECT_FALSE(w.object("Canvas/Loading").activeSelf()) << "no reload behind the panel";
   EXPECT_EQ(w.log().errorCount(), 0u) << "it does not run after a bandit that is gone";
+}
+
+TEST(Person, SentWalkingFromTheStartItWaitsForPlay) {
+  test::GameWorld w;
+  Field f;
+  f.personC = missiontest::person("PersonC", {3, 0, 2}, {{"stay", false}, {"run", true}, {"targetPlace", "Bandit"}});
+  missiontest::open(w, f);
+  w.run(3);
+  auto& agent = *w.object("PersonC").part<eng::NavAgent>();
+  EXPECT_FALSE(agent.hasDestination());
+  EXPECT_LT(eng::distance(w.object("PersonC").placement().position(), {3, 0, 2}), 0.05f);
+  EXPECT_FALSE(w.object("PersonC").part<eng::AnimController>()->getBool("run"));
+  w.prefs->setFloat("GrabUpTrue", 1);  // PLAY
+  w.run(0.5);
+  EXPECT_TRUE(agent.hasDestination());
+  EXPECT_TRUE(w.object("PersonC").part<eng::AnimController>()->getBool("run"));
 }
 
 TEST(Person, BeginsTheGameRunning) {

@@ -30,14 +30,15 @@ json pirate(const std::string& name, eng::Vec3 at, const json& fields) {
             {"Arrr", name + "/Arrr"},       {"PirateTransform", name + "/Figure"},
             {"MainPlayer", "Player"},       {"pyramidCheck", name + "/Pyramid"},
             {"PirateWhite", name + "/White"}, {"PersonBody", "Templates/PirateBody"},
-            {"LoadScript", "LoadScript"},   {"bandit", {"Bandit"}}};
+            {"LoadScript", "LoadScript"},   {"EndCont", "Canvas/EndCont"}, {"bandit", {"Bandit"}}};
   b.update(fields);
   return guard(name, at, b, true);
 }
 
 json person(const std::string& name, eng::Vec3 at, const json& fields) {
   json b = {{"class", "PersonScript"}, {"Enemy", name},      {"anim", name},          {"stay", true},
-            {"Pirate", name + "/Figure"}, {"MainPlayer", "Player"}, {"LoadScript", "LoadScript"}};
+            {"Pirate", name + "/Figure"}, {"MainPlayer", "Player"}, {"LoadScript", "LoadScript"},
+            {"EndCont", "Canvas/EndCont"}};
   b.update(fields);
   json g = guard(name, at, b, false);
   g["parts"][2]["radius"] = 2.5;  // a person sees a thing coming from further away

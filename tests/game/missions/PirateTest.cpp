@@ -184,7 +184,7 @@ TEST(QuietChase, OnceTheCaughtBanditIsGoneThePirateStandsWhereItIs) {
   EXPECT_EQ(w.log().errorCount(), 0u);
 }
 
-TEST(Catch, APirateThatReachesTheBanditCatchesItAndTheMissionReloadsASecondLater) {
+TEST(Catch, APirateThatReachesTheBanditCatchesItAndTheEndPanelComesTwoSecondsLater) {
   test::GameWorld w;
   Field f;
   f.pirateA = missiontest::pirate("PirateA", {0, 0, 5}, {{"CatchBandit", true}, {"RunningSpeed", 3}});
@@ -195,10 +195,11 @@ TEST(Catch, APirateThatReachesTheBanditCatchesItAndTheMissionReloadsASecondLater
   EXPECT_EQ(copiesOf(w, "BanditBody"), 1);
   EXPECT_FALSE(w.object("PirateA").part<eng::NavAgent>()->hasDestination()) << "it stands by the bandit's body";
   EXPECT_EQ(w.runtime->analytics().sent(), 0u) << "a pirate's catch sends no event";
-  w.run(1.0);
-  EXPECT_TRUE(w.object("Canvas/Loading").activeSelf()) << "the fade loader took over";
-  w.run(1.5);
-  EXPECT_EQ(w.scene().name(), "mission");
+  w.run(2.1);
+  EXPECT_TRUE(w.object("Canvas/EndCont").activeSelf());
+  w.run(3);
+  EXPECT_FALSE(w.object("Canvas/Loading").activeSelf()) << "the mission waits on its end panel";
+  EXPECT_EQ(w.scene().name(), "Test");
 }
 
 TEST(Catch, APirateThatReachesThePlayerStrikesItAndLeavesItsBody) {
