@@ -103,8 +103,11 @@ bool WindowLoop::pass(int& code) {
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_QUIT) quit = true;
     input_.translate(e, rt.input());
-    // Browsers start sound only after a gesture: the first touch or click resumes it.
-    if (e.type == SDL_FINGERDOWN || e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_KEYDOWN) audio_.resume();
+    // Browsers start sound only after a gesture: a touch or click resumes it. A phone's browser
+    // counts a touch as a gesture only as the finger lifts, so the lift asks again.
+    if (e.type == SDL_FINGERDOWN || e.type == SDL_FINGERUP || e.type == SDL_MOUSEBUTTONDOWN ||
+        e.type == SDL_MOUSEBUTTONUP || e.type == SDL_KEYDOWN)
+      audio_.resume();
   }
   input_.flushTouches(rt.input());
   if (quit) {
