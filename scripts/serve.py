@@ -125,7 +125,7 @@ def main():
         print(f'serving {root} on http://{a}:{port}/ (Ctrl-C stops)', flush=True)
     if args.host != '127.0.0.1':
         print('a phone on the same network opens that address; its service worker (offline starts) needs a '
-              'secure context there: see README.md, "On a phone"', flush=True)
+              "secure context there: see README.md, \"In a phone's browser\"", flush=True)
     try:
         server.serve_forever()
     except KeyboardInterrupt:
