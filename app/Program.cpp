@@ -36,6 +36,16 @@ std::string savePath(const Options& o) {
 
 fs::path contentRoot() {
   if (const char* env = std::getenv("CASTLEDROP_CONTENT"); env && *env) return env;
+#if !defined(__EMSCRIPTEN__) && defined(__linux__)
+  // An installed game keeps its content where its package put it beside the program, so a
+  // package unpacked into any folder runs where it lies.
+  std::error_code ec;
+  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    const fs::path installed = (self.parent_path() / CD_CONTENT_FROM_PROGRAM).lexically_normal();
+    if (fs::is_directory(installed / "scenes", ec)) return installed;
+  }
+#endif
   return CD_CONTENT_DIR;
 }
 

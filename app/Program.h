@@ -42,7 +42,9 @@ struct Program {
 // Where the save lives: --save, else $CASTLEDROP_SAVE, else $XDG_DATA_HOME/castledrop/prefs.sqlite3
 // (~/.local/share by default).
 std::string savePath(const Options& o);
-// The game's content folder: $CASTLEDROP_CONTENT or the build's content/.
+// The game's content folder: $CASTLEDROP_CONTENT; else, for an installed game, the folder its
+// package puts it in, found from the program's own place (share/games/castledrop/content beside
+// games/castledrop); else the build's content/.
 std::filesystem::path contentRoot();
 
 // The report printed by --report.

@@ -53,7 +53,7 @@ void WindowAudio::resume() {
 #endif
 }
 
-void WindowAudio::update(eng::Scene& scene, double seconds) {
+void WindowAudio::update(eng::Scene& scene, double seconds, float volume) {
   std::size_t n;
   if (device_) {
     auto queued = SDL_GetQueuedAudioSize(device_) / sizeof(float);
@@ -66,7 +66,7 @@ void WindowAudio::update(eng::Scene& scene, double seconds) {
   }
   if (n == 0) return;
   buffer_.resize(n);
-  mixer_.mix(scene, buffer_, 1.0f, log_);
+  mixer_.mix(scene, buffer_, volume, log_);
   if (device_) SDL_QueueAudio(device_, buffer_.data(), static_cast<Uint32>(n * sizeof(float)));
 }
 

@@ -22,8 +22,9 @@ class WindowAudio {
   WindowAudio(const WindowAudio&) = delete;
   WindowAudio& operator=(const WindowAudio&) = delete;
 
-  // Mixes the scene's sounds for a frame that lasted `seconds`.
-  void update(eng::Scene& scene, double seconds);
+  // Mixes the scene's sounds for a frame that lasted `seconds`, at `volume` (0 while the player
+  // has the sound off: the sounds run their course unheard).
+  void update(eng::Scene& scene, double seconds, float volume);
   bool audible() const { return device_ != 0; }
   // A browser holds sound back until the player touches the page: called on each touch, click
   // and key, it lets the sound out (nothing on the desktop, where it plays from the start).

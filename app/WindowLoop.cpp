@@ -16,6 +16,7 @@
 #include "app/Program.h"
 #include "app/Screenshot.h"
 #include "engine/core/Scene.h"
+#include "game/state/Settings.h"
 #include "platform/gl/GlRenderer.h"
 #include "platform/gl/GlWindow.h"
 
@@ -102,8 +103,11 @@ bool WindowLoop::pass(int& code) {
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_QUIT) quit = true;
     input_.translate(e, rt.input());
-    // Browsers start sound only after a gesture: the first touch or click resumes it.
-    if (e.type == SDL_FINGERDOWN || e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_KEYDOWN) audio_.resume();
+    // Browsers start sound only after a gesture: a touch or click resumes it. A phone's browser
+    // counts a touch as a gesture only as the finger lifts, so the lift asks again.
+    if (e.type == SDL_FINGERDOWN || e.type == SDL_FINGERUP || e.type == SDL_MOUSEBUTTONDOWN ||
+        e.type == SDL_MOUSEBUTTONUP || e.type == SDL_KEYDOWN)
+      audio_.resume();
   }
   input_.flushTouches(rt.input());
   if (quit) {
@@ -123,7 +127,7 @@ bool WindowLoop::pass(int& code) {
     if (!writePng(shot.name, static_cast<int>(box.w), static_cast<int>(box.h), renderer_->readPixels(box)))
       rt.log().warning("cannot write the screenshot " + shot.name);
   }
-  if (scene) audio_.update(*scene, dt);
+  if (scene) audio_.update(*scene, dt, game::soundOn(rt.prefs()) ? 1.0f : 0.0f);
   if (rt.input().cursorVisible != cursorShown_) {
     cursorShown_ = rt.input().cursorVisible;
     SDL_ShowCursor(cursorShown_ ? SDL_ENABLE : SDL_DISABLE);
@@ -141,6 +145,8 @@ bool WindowLoop::pass(int& code) {
 #endif
   return false;
 }
+
+void WindowLoop::restartClock() { last_ = SDL_GetPerformanceCounter(); }
 
 int WindowLoop::finish(int code) {
   eng::Runtime& rt = *program_.runtime;

@@ -32,6 +32,9 @@ class WindowLoop {
   // One pass: window events, a frame, drawing, screenshots, sound. True once the run ends
   // (the window closed, or the front end stops), with `code` set.
   bool pass(int& code);
+  // The next pass's frame time counts from now (after the browser held the frames back while
+  // the page was hidden: that time is not played).
+  void restartClock();
   // After the last pass: the dumps at exit, and a warning for each screenshot never taken.
   int finish(int code);
 

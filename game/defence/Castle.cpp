@@ -3,10 +3,12 @@
 #include "engine/core/GameClock.h"
 #include "engine/core/Required.h"
 #include "engine/physics/PhysicsBody.h"
+#include "game/state/Settings.h"
 #include "game/state/TimeScale.h"
 
 namespace game {
 namespace {
+constexpr int kStruckVibrationMs = 60;  // a blow on the castle: longer than a hit
 eng::PhysicsBody& bodyOf(eng::SceneObject& castle) { return eng::required<eng::PhysicsBody>(castle, "PhysicsBody"); }
 }  // namespace
 
@@ -39,6 +41,7 @@ void Castle::tick() {
 }
 
 void Castle::HealthMinus(float minus) {
+  vibrate(*this, kStruckVibrationMs);
   bodyOf(object()).setMass(kStruckMass);
   ypos_ -= minus;
   placement().setPosition({xpos_, ypos_, zpos_});

@@ -10,10 +10,13 @@
 #include "game/defence/BattleNames.h"
 #include "game/state/CallByName.h"
 #include "game/state/Keys.h"
+#include "game/state/Settings.h"
 #include "game/state/ThrowableNames.h"
 
 namespace game {
 namespace {
+
+constexpr int kHitVibrationMs = 25;  // a zombie hit, by a thrown thing or the hero's blow
 
 bool among(std::span<const std::string_view> list, std::string_view name) {
   return std::find(list.begin(), list.end(), name) != list.end();
@@ -72,6 +75,7 @@ bool Zombie::takeBlow() {
 
 void Zombie::takeHit(eng::SceneObject* thrown) {
   if (health > 0) {
+    vibrate(*this, kHitVibrationMs);
     if (thrown) call(*thrown, cls::objectscript, "Burst");
     health -= 1;
     placement().setLocalScale(placement().localScale() * SizeMultiplicate);

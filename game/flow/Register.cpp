@@ -9,6 +9,7 @@
 #include "game/flow/MissionLoadingScreen.h"
 #include "game/flow/PauseControl.h"
 #include "game/flow/SceneSwitcher.h"
+#include "game/flow/SettingsPanel.h"
 #include "game/flow/StartUpLoader.h"
 
 namespace game {
@@ -23,6 +24,7 @@ void registerFlow(eng::Registry& r) {
   r.add<DeveloperMenu>("MenuForDevelop");
   r.add<CurrentMissionLoader>("CurrentSceneLoader");
   r.add<MissionLoadingScreen>("MissionLoadingScreen");
+  r.add<SettingsPanel>("settings");
 }
 
 }  // namespace game

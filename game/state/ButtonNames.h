@@ -1,5 +1,5 @@
 #pragma once
-// The names of the battle's and the missions' buttons that scripts (--press NAME@T) and the autoplay bot press.
+// The names of the battle's, the missions' and the settings' buttons that scripts (--press NAME@T) and the autoplay bot press.
 // They are part of the command line's contract: content keeps them, and the content tests hold
 // every battle location to them.
 #include <string_view>
@@ -16,5 +16,12 @@ inline constexpr std::string_view PlayOnButton = "PlayOnButton";      // the cam
 inline constexpr std::string_view Cross = "Cross";                    // an introduction panel's close button
 inline constexpr std::string_view BurstButton = "BurstButton";        // a carried bomb's BOOM
 inline constexpr std::string_view NextMission = "NextMission";        // a won mission's way on
+
+// The settings (the menu's and the battle's pause panel's SETTINGS open them).
+inline constexpr std::string_view SettingsButton = "SettingsButton";
+inline constexpr std::string_view SoundToggle = "SoundToggle";
+inline constexpr std::string_view VibrationToggle = "VibrationToggle";
+inline constexpr std::string_view LanguageButton = "LanguageButton";
+inline constexpr std::string_view SettingsClose = "SettingsClose";    // the settings' BACK
 
 }  // namespace game::button

@@ -76,5 +76,10 @@ inline constexpr FloatKey rl{"rl"};                        // room reached in th
 inline constexpr FloatKey hlevel{"hlevel"};                // farthest room ever reached, 0..8
 inline constexpr IntKey brnum{"brnum"};                    // room variant 0 or 1 drawn at the run's begin; never read
 
+// The player's settings (the settings panel; game/state/Settings.h reads them).
+inline constexpr FloatKey soundOff{"soundOff"};            // 1 once the player turned the sound off
+inline constexpr FloatKey vibrationOff{"vibrationOff"};    // 1 once the player turned vibration off
+inline constexpr StringKey language{"language"};           // the language chosen: "" the device's, "en", "ru"
+
 }  // namespace key
 }  // namespace game

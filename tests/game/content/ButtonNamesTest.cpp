@@ -1,7 +1,8 @@
 // The buttons scripts and the autoplay bot press by name, in every battle location: the battle
 // panels' buttons carry the names of game/state/ButtonNames.h, an introduction panel's close button
 // is named Cross, every bomb of the supply shows a BurstButton, and the grave night's
-// campaign-complete panel goes on by its PlayOnButton.
+// campaign-complete panel goes on by its PlayOnButton; the settings (from the pause panel and the
+// menu) carry theirs.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -35,7 +36,9 @@ TEST_P(BattleButtons, CarryTheNamesTheyArePressedBy) {
   const eng::Scene& scene = w.scene();
   namespace button = game::button;
   for (std::string_view name : {button::StartButton, button::PauseButton, button::ContinueButton,
-                                button::RestartButton, button::ShopButton, button::MenuButton})
+                                button::RestartButton, button::ShopButton, button::MenuButton, button::SettingsButton,
+                                button::SoundToggle, button::VibrationToggle, button::LanguageButton,
+                                button::SettingsClose})
     EXPECT_TRUE(isButton(scene.findByName(name))) << name;
 
   int bombs = 0;
@@ -67,6 +70,16 @@ TEST_P(BattleButtons, CarryTheNamesTheyArePressedBy) {
       EXPECT_TRUE(isButton(descendantNamed(*director->CampaignComplete, button::PlayOnButton)));
     }
   });
+}
+
+// The menu opens the same settings.
+TEST(MenuButtons, TheSettingsCarryTheNamesTheyArePressedBy) {
+  test::GameWorld w;
+  w.open("menu");
+  namespace button = game::button;
+  for (std::string_view name : {button::SettingsButton, button::SoundToggle, button::VibrationToggle,
+                                button::LanguageButton, button::SettingsClose})
+    EXPECT_TRUE(isButton(w.scene().findByName(name))) << name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Locations, BattleButtons,
