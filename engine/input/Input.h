@@ -77,6 +77,9 @@ class Input {
   // Where a pointer that is down now is: a finger by its touch id, or the mouse (kMousePointer)
   // while its primary button is held and no finger drives it. False when it is not down.
   bool pointerHeld(int id, Vec2& at) const;
+  // The pointer that drives the primary button: the first touch while fingers drive it, else the
+  // mouse (kMousePointer).
+  int primaryPointer() const { return touchDriven_ && !touches_.empty() ? touches_.front().id : kMousePointer; }
 
   // Whether the system cursor shows over the window; the game sets it, the window applies it.
   bool cursorVisible = true;
