@@ -63,6 +63,8 @@ class Input {
   bool mouseButtonDown(int b) const { return valid(b) && pressed_[b]; }
   bool mouseButtonUp(int b) const { return valid(b) && released_[b]; }
   Vec2 mousePosition() const { return mouse_; }
+  // How far the pointer moved this frame, in pixels.
+  Vec2 mouseDelta() const { return mouseDelta_; }
   float axis(std::string_view name) const;
   bool key(std::string_view name) const { return keysHeld_.count(std::string(name)) > 0; }
   bool keyDown(std::string_view name) const { return keysDown_.count(std::string(name)) > 0; }

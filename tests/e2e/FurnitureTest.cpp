@@ -12,6 +12,7 @@
 
 #include "e2e/DumpQuery.h"
 #include "e2e/Run.h"
+#include "support/CaseName.h"
 
 namespace {
 using nlohmann::json;
@@ -137,6 +138,74 @@ TEST(FurnitureRoom, TheWheelTurnsThePreviewFortyFiveDegreesInEachFrameItMoves) {
     EXPECT_NEAR(preview[0]["euler"][1].get<double>(), expected[i], 1e-3) << "dump " << i;
   }
 }
+
+// A finger's swipe from (x, y) by (dx, dy) pixels of the 1080 x 1920 screen, in ten moves a
+// twentieth of a second apart, starting at t; and the same drag with the mouse.
+std::vector<std::string> swipe(double t, double x, double y, double dx, double dy) {
+  auto touch = [](double at, const char* phase, double px, double py, double ddx, double ddy) {
+    return json{{"t", at}, {"touches", {{{"id", 0}, {"phase", phase}, {"x", px}, {"y", py}, {"dx", ddx}, {"dy", ddy}}}}}.dump();
+  };
+  std::vector<std::string> out{touch(t, "began", x, y, 0, 0)};
+  const double sx = dx / 1080 / 10, sy = dy / 1920 / 10;
+  for (int i = 1; i <= 10; ++i) out.push_back(touch(t + 0.05 * i, "moved", x + sx * i, y + sy * i, sx, sy));
+  out.push_back(touch(t + 0.55, "ended", x + sx * 10, y + sy * 10, 0, 0));
+  return out;
+}
+std::vector<std::string> mouseDrag(double t, double x, double y, double dx, double dy) {
+  auto pointer = [](double at, const char* what, double px, double py) {
+    return json{{"t", at}, {"pointer", what}, {"x", px}, {"y", py}}.dump();
+  };
+  std::vector<std::string> out{pointer(t, "down", x, y)};
+  for (int i = 1; i <= 10; ++i) out.push_back(pointer(t + 0.05 * i, "move", x + dx / 1080 * i / 10, y + dy / 1920 * i / 10));
+  out.push_back(json{{"t", t + 0.55}, {"pointer", "up"}}.dump());
+  return out;
+}
+std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// The difference of two angles in degrees, -180..180.
+double turn(double from, double to) { return std::remainder(to - from, 360.0); }
+
+struct ViewSwipe {
+  const char* name;
+  std::vector<std::string> lines;
+  double tilt;  // the view's x angle after it (the room's opens at 0, turned -38 about y)
+  double yaw;   // its y angle after it
+};
+void PrintTo(const ViewSwipe& s, std::ostream* os) { *os << s.name; }
+
+// The view tilts at most 25 degrees either way (0.12 degrees a pixel: 208 pixels of swipe); a swipe
+// past the end goes no further, and one back turns back at once.
+const ViewSwipe kViewSwipes[] = {
+    {"40 % of the screen down and back", swipe(0.5, 0.5, 0.7, 0, -768) + swipe(1.3, 0.5, 0.3, 0, 768), -25, -38},
+    {"40 % down and back, then a little down", swipe(0.5, 0.5, 0.7, 0, -768) + swipe(1.3, 0.5, 0.3, 0, 768) + swipe(1.9, 0.5, 0.6, 0, -208), 0, -38},
+    {"70 % down tips it only as far as the room shows", swipe(0.5, 0.5, 0.85, 0, -1344), 25, -38},
+    {"70 % up", swipe(0.5, 0.5, 0.3, 0, 1344), -25, -38},
+    {"down past the end, then a little up", swipe(0.5, 0.5, 0.85, 0, -1344) + swipe(1.3, 0.5, 0.3, 0, 100), 13, -38},
+    {"round three times the screen's width", swipe(0.5, 0.1, 0.6, 3240, 0), 0, -38 + 388.8},
+    {"a mouse drag turns it as a finger does", mouseDrag(0.5, 0.3, 0.6, 300, 0), 0, -38 + 36},
+    {"a mouse drag down tilts it", mouseDrag(0.5, 0.5, 0.7, 0, -100), 12, -38},
+    {"a drag that starts on the furniture menu is the menu's", mouseDrag(0.5, 0.139, 0.219, 300, 200), 0, -38},
+    {"a finger on the furniture menu too", swipe(0.5, 0.139, 0.219, 300, 200), 0, -38},
+};
+
+class TheView : public ::testing::TestWithParam<ViewSwipe> {};
+
+TEST_P(TheView, ASwipeTurnsItRoundFreelyAndTiltsItWithinTheRoom) {
+  const ViewSwipe& s = GetParam();
+  Room room;
+  room.play(s.lines, {2.6}, 2.7);
+  const json view = e2e::objectAt(room.dump(0), "View");
+  ASSERT_FALSE(view.is_null());
+  EXPECT_NEAR(turn(0, view["euler"][0].get<double>()), s.tilt, 0.05);
+  EXPECT_NEAR(turn(s.yaw, view["euler"][1].get<double>()), 0, 0.05);
+  EXPECT_NEAR(turn(0, view["euler"][2].get<double>()), 0, 0.05) << "never tipped over";
+  EXPECT_FALSE(room.prefs().contains("furniture")) << "nothing placed on the way";
+}
+
+INSTANTIATE_TEST_SUITE_P(Swipes, TheView, ::testing::ValuesIn(kViewSwipes), test::caseName<ViewSwipe>);
 
 TEST(FurnitureRoom, ANumberThatMatchesNoPieceMakesNoCopyAndLeavesTheSwipeFree) {
   struct Case {
