@@ -4,6 +4,7 @@
 // turns it 45 degrees in each frame it moves; a number that matches no piece makes nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "e2e/DumpQuery.h"
+#include "e2e/Saves.h"
 #include "e2e/Run.h"
 #include "support/CaseName.h"
 
@@ -138,6 +140,76 @@ TEST(FurnitureRoom, TheWheelTurnsThePreviewFortyFiveDegreesInEachFrameItMoves) {
     EXPECT_NEAR(preview[0]["euler"][1].get<double>(), expected[i], 1e-3) << "dump " << i;
   }
 }
+
+// A saved room a person or another build left: every piece this build reads stands in the room,
+// what it cannot read or does not know is a warning naming it and stays in the save, through
+// the next piece placed (a chair) and the next opening.
+struct SavedRoom {
+  const char* name;
+  const char* sql;                 // what the save holds under "furniture"
+  std::vector<std::string> stand;  // the pieces that stand when the room opens
+  std::vector<std::string> warns;  // texts of a warning
+  std::vector<std::string> kept;   // entries (JSON) still in the save after the chair was placed
+};
+void PrintTo(const SavedRoom& r, std::ostream* os) { *os << r.name; }
+
+const char* kSofa = R"({"piece":3,"at":[-1.5,0.01,2],"euler":[0,45,0]})";
+const char* kTable = R"({"piece":1,"at":[-2.5,0.01,-2],"euler":[0,0,0]})";
+
+const SavedRoom kSavedRooms[] = {
+    {"one bad entry among good ones",
+     R"(INSERT OR REPLACE INTO prefs VALUES('furniture', 'string', '[{"piece":3,"at":[-1.5,0.01,2],"euler":[0,45,0]},{"piece":"sofa"},{"piece":1,"at":[-2.5,0.01,-2],"euler":[0,0,0]}]'))",
+     {"3_sofa(Clone)", "1_table(Clone)"},
+     {R"(entry 2 of the saved room under "furniture" ({"piece":"sofa"}))"},
+     {kSofa, R"({"piece":"sofa"})", kTable}},
+    {"a piece this build does not know",
+     R"(INSERT OR REPLACE INTO prefs VALUES('furniture', 'string', '[{"piece":42,"at":[0,0.01,0],"euler":[0,0,0]},{"piece":3,"at":[-1.5,0.01,2],"euler":[0,45,0]}]'))",
+     {"3_sofa(Clone)"},
+     {"piece 42", "this room has no piece of that number"},
+     {R"({"piece":42,"at":[0,0.01,0],"euler":[0,0,0]})", kSofa}},
+    {"what a piece says beyond its place",
+     R"(INSERT OR REPLACE INTO prefs VALUES('furniture', 'string', '[{"piece":3,"at":[-1.5,0.01,2],"euler":[0,45,0],"colour":"blue"}]'))",
+     {"3_sofa(Clone)"},
+     {},
+     {R"({"piece":3,"at":[-1.5,0.01,2],"euler":[0,45,0],"colour":"blue"})"}},
+    {"a row of the type float", R"(INSERT OR REPLACE INTO prefs VALUES('furniture', 'float', 3.5))", {},
+     {R"(the saved room under "furniture" is a float (3.5))"}, {"3.5"}},
+    {"a text that is no list", R"(INSERT OR REPLACE INTO prefs VALUES('furniture', 'string', 'my room'))", {},
+     {R"(the saved room under "furniture" is not a list of pieces)"}, {R"("my room")"}},
+};
+
+class ASavedRoom : public ::testing::TestWithParam<SavedRoom> {};
+
+TEST_P(ASavedRoom, KeepsEveryGoodPieceAndWhatThisBuildCannotRead) {
+  const SavedRoom& c = GetParam();
+  Room room;
+  ASSERT_EQ(e2e::run(e2e::kGame, {"--headless", "--save", room.save, "--seconds", "0"}).exitCode, 0);
+  ASSERT_EQ(e2e::editSave(room.save, c.sql), "");
+  room.play({press(1.0, "Furniture2"), down(1.5, kFloor), move(1.7, kFloorBeside), up(2.3)}, {0.5, 2.6}, 2.8);
+  for (const std::string& piece : {std::string("3_sofa(Clone)"), std::string("1_table(Clone)")}) {
+    const bool stands = std::find(c.stand.begin(), c.stand.end(), piece) != c.stand.end();
+    EXPECT_EQ(active(room.dump(0), piece).size(), stands ? 1u : 0u) << piece;
+  }
+  for (const std::string& w : c.warns) EXPECT_NE(room.result.err.find(w), std::string::npos) << w << " in:\n" << room.result.err;
+  if (c.warns.empty()) {
+    EXPECT_EQ(room.result.err.find("furniture"), std::string::npos) << room.result.err;
+  }
+  EXPECT_EQ(active(room.dump(1), "2_chair(Clone)").size(), 1u) << "the chair was placed";
+
+  // The save after the chair: what was kept, in its place, then the chair.
+  const json saved = json::parse(room.prefs()["furniture"]["string"].get<std::string>());
+  ASSERT_TRUE(saved.is_array());
+  ASSERT_EQ(saved.size(), c.kept.size() + 1);
+  for (std::size_t i = 0; i < c.kept.size(); ++i) EXPECT_EQ(saved[i], json::parse(c.kept[i])) << i;
+  EXPECT_EQ(saved.back()["piece"], 2);
+
+  // And the room opens again with every good piece and the chair.
+  room.play({}, {0.5}, 0.6);
+  EXPECT_EQ(active(room.dump(0), "2_chair(Clone)").size(), 1u);
+  for (const std::string& piece : c.stand) EXPECT_EQ(active(room.dump(0), piece).size(), 1u) << piece;
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, ASavedRoom, ::testing::ValuesIn(kSavedRooms), test::caseName<SavedRoom>);
 
 // A finger's swipe from (x, y) by (dx, dy) pixels of the 1080 x 1920 screen, in ten moves a
 // twentieth of a second apart, starting at t; and the same drag with the mouse.
