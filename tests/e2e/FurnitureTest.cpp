@@ -1,7 +1,9 @@
 // The dining room through the command line: scripted taps and drags as a player's, and --dump to
 // see what stands in the room. A piece let go on green stands there and is there again the next
 // time the room opens; let go on red it keeps following; cancelled it leaves nothing; the wheel
-// turns it 45 degrees in each frame it moves; a number that matches no piece makes nothing.
+// turns it 45 degrees in each frame it moves; a number that matches no piece makes nothing; UNDO
+// tapped takes the last piece away; a saved room keeps what this build cannot read; swipes and
+// mouse drags turn the view round freely and tilt it only as far as the room shows.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -140,6 +142,56 @@ TEST(FurnitureRoom, TheWheelTurnsThePreviewFortyFiveDegreesInEachFrameItMoves) {
     EXPECT_NEAR(preview[0]["euler"][1].get<double>(), expected[i], 1e-3) << "dump " << i;
   }
 }
+
+// UNDO pressed as a player presses it: a sofa and then a chair put down, then UNDO tapped on the
+// screen (or pressed by name, as scripts do): the chair goes, from the room and from the save, and
+// the room opens again with the sofa alone; tapped again, the sofa goes too; tapped while a lamp
+// is being placed it takes the chair and leaves the lamp's preview following the finger.
+constexpr const char* kUndo = R"("x":0.139,"y":0.828)";  // the UNDO button at the top left
+constexpr const char* kFloorFar = R"("x":0.35,"y":0.6)";
+
+struct Undoing {
+  const char* name;
+  std::vector<std::string> after;  // lines after the two pieces stand (from 4.0 s)
+  bool sofaStays;
+  bool lampPreview;
+};
+void PrintTo(const Undoing& u, std::ostream* os) { *os << u.name; }
+
+const Undoing kUndoings[] = {
+    {"tapped", {down(4.2, kUndo), up(4.3)}, true, false},
+    {"pressed by name", {press(4.2, "UndoPiece")}, true, false},
+    {"tapped twice", {down(4.2, kUndo), up(4.3), down(4.6, kUndo), up(4.7)}, false, false},
+    {"tapped while a lamp is placed", {press(4.1, "Furniture4"), move(4.15, kFloorFar), down(4.2, kUndo), up(4.3)}, true, true},
+};
+
+class UndoButton : public ::testing::TestWithParam<Undoing> {};
+
+TEST_P(UndoButton, TakesAwayThePiecePutDownLast) {
+  const Undoing& u = GetParam();
+  Room room;
+  std::vector<std::string> lines{press(1.0, "Furniture3"), down(1.5, kFloor), move(1.7, kFloorBeside), up(2.2),
+                                 press(2.6, "Furniture2"), down(3.0, kFloorFar), move(3.2, R"("x":0.36,"y":0.6)"), up(3.7)};
+  lines.insert(lines.end(), u.after.begin(), u.after.end());
+  room.play(lines, {4.0, 5.0}, 5.1);
+  const json both = room.dump(0), after = room.dump(1);
+  ASSERT_EQ(active(both, "3_sofa(Clone)").size(), 1u);
+  ASSERT_EQ(active(both, "2_chair(Clone)").size(), 1u) << "two pieces stand before UNDO";
+  EXPECT_TRUE(active(after, "2_chair(Clone)").empty());
+  EXPECT_EQ(active(after, "3_sofa(Clone)").size(), u.sofaStays ? 1u : 0u);
+  EXPECT_EQ(e2e::objectsNamed(after, "4_lampMask(Clone)").size(), u.lampPreview ? 1u : 0u);
+  const json saved = json::parse(room.prefs()["furniture"]["string"].get<std::string>());
+  ASSERT_EQ(saved.size(), u.sofaStays ? 1u : 0u);
+  if (u.sofaStays) {
+    EXPECT_EQ(saved[0]["piece"], 3);
+  }
+
+  room.play({}, {0.5}, 0.6);
+  EXPECT_TRUE(active(room.dump(0), "2_chair(Clone)").empty()) << "the room opens without it";
+  EXPECT_EQ(active(room.dump(0), "3_sofa(Clone)").size(), u.sofaStays ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Undo, UndoButton, ::testing::ValuesIn(kUndoings), test::caseName<Undoing>);
 
 // A saved room a person or another build left: every piece this build reads stands in the room,
 // what it cannot read or does not know is a warning naming it and stays in the save, through
