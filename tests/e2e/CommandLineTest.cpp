@@ -235,4 +235,37 @@ TEST(CommandLine, DescribePrintsFieldsWithTypesDefaultsAndHints) {
   EXPECT_EQ(dir_.exitCode, 2) << "the class is named by its six location names only";
   EXPECT_FALSE(std::filesystem::exists(save));
 }
+
+// --describe writes a default as the scene files write it: the shortest text that reads back as
+// the same float, whole numbers without a fraction, in vectors and colours as well.
+TEST(CommandLine, DescribeWritesFloatsAsSceneFilesDo) {
+  struct Row {
+    const char* what;
+    const char* field;
+    const char* shown;  // the field's default as written
+  } rows[] = {
+      {"JoyWalker", "strikeEvery", "0.45"},  {"JoyWalker", "viewOffset", "[0,11,-8]"},
+      {"JoyWalker", "speed", "5"},           {"DragAndDrop", "shift", "0.01"},
+      {"MaskControl", "green", "[0.35,0.9,0.45,0.55]"}, {"NavAgent", "speed", "3.5"},
+      {"SphereCollider", "radius", "0.5"},   {"CameraFollow", "Xrot", "0"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::string(r.what) + "." + r.field);
+    auto d = e2e::run(e2e::kGame, {"--describe", r.what});
+    ASSERT_EQ(d.exitCode, 0) << d.err;
+    std::istringstream lines(d.out);
+    std::string line, found;
+    while (std::getline(lines, line)) {
+      std::istringstream words(line);
+      std::string name;
+      words >> name;
+      if (name == r.field) found = line;
+    }
+    ASSERT_FALSE(found.empty()) << d.out;
+    std::istringstream words(found);
+    std::string name, type, shown;
+    words >> name >> type >> shown;
+    EXPECT_EQ(shown, r.shown) << found;
+  }
+}
 }  // namespace

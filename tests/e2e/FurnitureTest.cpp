@@ -16,7 +16,6 @@
 #include "e2e/DumpQuery.h"
 #include "e2e/Saves.h"
 #include "e2e/Run.h"
-#include "support/CaseName.h"
 
 namespace {
 using nlohmann::json;
@@ -191,7 +190,7 @@ TEST_P(UndoButton, TakesAwayThePiecePutDownLast) {
   EXPECT_EQ(active(room.dump(0), "3_sofa(Clone)").size(), u.sofaStays ? 1u : 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Undo, UndoButton, ::testing::ValuesIn(kUndoings), test::caseName<Undoing>);
+INSTANTIATE_TEST_SUITE_P(Undo, UndoButton, ::testing::ValuesIn(kUndoings));
 
 // A saved room a person or another build left: every piece this build reads stands in the room,
 // what it cannot read or does not know is a warning naming it and stays in the save, through
@@ -261,7 +260,7 @@ TEST_P(ASavedRoom, KeepsEveryGoodPieceAndWhatThisBuildCannotRead) {
   for (const std::string& piece : c.stand) EXPECT_EQ(active(room.dump(0), piece).size(), 1u) << piece;
 }
 
-INSTANTIATE_TEST_SUITE_P(Saves, ASavedRoom, ::testing::ValuesIn(kSavedRooms), test::caseName<SavedRoom>);
+INSTANTIATE_TEST_SUITE_P(Saves, ASavedRoom, ::testing::ValuesIn(kSavedRooms));
 
 // A finger's swipe from (x, y) by (dx, dy) pixels of the 1080 x 1920 screen, in ten moves a
 // twentieth of a second apart, starting at t; and the same drag with the mouse.
@@ -329,7 +328,7 @@ TEST_P(TheView, ASwipeTurnsItRoundFreelyAndTiltsItWithinTheRoom) {
   EXPECT_FALSE(room.prefs().contains("furniture")) << "nothing placed on the way";
 }
 
-INSTANTIATE_TEST_SUITE_P(Swipes, TheView, ::testing::ValuesIn(kViewSwipes), test::caseName<ViewSwipe>);
+INSTANTIATE_TEST_SUITE_P(Swipes, TheView, ::testing::ValuesIn(kViewSwipes));
 
 TEST(FurnitureRoom, ANumberThatMatchesNoPieceMakesNoCopyAndLeavesTheSwipeFree) {
   struct Case {
