@@ -182,16 +182,31 @@ TEST(CommandLine, ExitStatuses) {
   }
 }
 
-// Without a display the window cannot open: the run says so, with the ways to play without one,
-// and ends with status 2 instead of drawing off-screen for nobody.
-TEST(CommandLine, WithoutADisplayTheWindowSaysHowToRunWithoutOne) {
+// Without a display the window cannot open: the run says so, the game's own message first (no
+// library's complaint before it, such as Wayland's about XDG_RUNTIME_DIR), with the ways to play
+// without one, and ends with status 2 instead of drawing off-screen for nobody.
+TEST(CommandLine, WithoutADisplayTheWindowSaysHowToRunWithoutOneFirst) {
   e2e::TempDir dir;
-  auto r = e2e::run(kTestHost, {"--scene", "EngineSmoke", "--save", dir.file("s.sqlite3"), "--seconds", "1", "--mute"},
-                    {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER="});
-  EXPECT_EQ(r.exitCode, 2) << r.err;
-  EXPECT_NE(r.err.find("no display"), std::string::npos) << r.err;
-  EXPECT_NE(r.err.find("--headless"), std::string::npos) << r.err;
-  EXPECT_NE(r.err.find("xvfb-run -a"), std::string::npos) << r.err;
+  struct Case {
+    const char* name;
+    std::vector<std::string> env;
+    const char* says;
+  } cases[] = {
+      {"no display at all", {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=", "XDG_RUNTIME_DIR="}, "are not set"},
+      {"no display, a runtime folder", {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=", "XDG_RUNTIME_DIR=" + dir.path},
+       "are not set"},
+      {"a display that is not there", {"DISPLAY=" + dir.file("no-server") + ":0", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=", "XDG_RUNTIME_DIR="},
+       "refused the connection"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto r = e2e::run(kTestHost, {"--scene", "EngineSmoke", "--save", dir.file("s.sqlite3"), "--seconds", "1", "--mute"}, c.env);
+    EXPECT_EQ(r.exitCode, 2) << r.err;
+    EXPECT_EQ(r.err.rfind("castledrop: no display", 0), 0u) << "the game speaks first:\n" << r.err;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("--headless"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("xvfb-run -a"), std::string::npos) << r.err;
+  }
 }
 
 TEST(CommandLine, ABrokenStartSceneExitsWithStatus3) {
