@@ -22,6 +22,7 @@ std::runtime_error noDisplay(const std::string& x11, const std::string& wayland)
   return std::runtime_error("no display to open a window on: the display " + which + " refused the connection");
 }
 
+#ifndef __EMSCRIPTEN__
 // Wayland's library reaches its display through XDG_RUNTIME_DIR (an absolute folder); without one
 // it can only print a complaint of its own on the way to failing.
 bool waylandReachable(const std::string& wayland) {
@@ -30,6 +31,7 @@ bool waylandReachable(const std::string& wayland) {
   return (!wayland.empty() && wayland.front() == '/') ||
          (!runtime.empty() && runtime.front() == '/' && std::filesystem::is_directory(runtime, e));
 }
+#endif
 }  // namespace
 
 GlWindow::GlWindow(const Options& o) {
