@@ -1,7 +1,9 @@
 #pragma once
 // FieldCodec<T>: how a field type of a behaviour is read from scene data, written to a state dump
 // and copied (with references remapped) when an object is copied. Specialise it next to a new
-// field type to make that type usable in scene files.
+// field type to make that type usable in scene files. Floats are written as scene files write
+// them: the shortest text that reads back as the same float (0.45, not 0.44999998807907104),
+// whole numbers without a fraction (jsonFloat).
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/content/JsonFloat.h"
 #include "engine/content/LoadContext.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Part.h"
@@ -43,7 +46,7 @@ template <>
 struct FieldCodec<float> : ValueCodec<float> {
   static std::string typeName() { return "float"; }
   static void load(float& v, const json& j, const LoadContext& c) { v = loadFloat(j, c); }
-  static json dump(const float& v) { return v; }
+  static json dump(const float& v) { return jsonFloat(v); }
 };
 
 template <>
@@ -82,14 +85,14 @@ template <>
 struct FieldCodec<Vec3> : ValueCodec<Vec3> {
   static std::string typeName() { return "Vec3"; }
   static void load(Vec3& v, const json& j, const LoadContext& c) { loadFloats(j, c, &v.x, 3, "[x, y, z]"); }
-  static json dump(const Vec3& v) { return json::array({v.x, v.y, v.z}); }
+  static json dump(const Vec3& v) { return json::array({jsonFloat(v.x), jsonFloat(v.y), jsonFloat(v.z)}); }
 };
 
 template <>
 struct FieldCodec<Vec2> : ValueCodec<Vec2> {
   static std::string typeName() { return "Vec2"; }
   static void load(Vec2& v, const json& j, const LoadContext& c) { loadFloats(j, c, &v.x, 2, "[x, y]"); }
-  static json dump(const Vec2& v) { return json::array({v.x, v.y}); }
+  static json dump(const Vec2& v) { return json::array({jsonFloat(v.x), jsonFloat(v.y)}); }
 };
 
 // Colours: [r, g, b], [r, g, b, a] (0..1) or "#rrggbb" / "#rrggbbaa".
@@ -98,7 +101,9 @@ template <>
 struct FieldCodec<ColorRGBA> : ValueCodec<ColorRGBA> {
   static std::string typeName() { return "ColorRGBA"; }
   static void load(ColorRGBA& v, const json& j, const LoadContext& c) { loadColor(v, j, c); }
-  static json dump(const ColorRGBA& v) { return json::array({v.r, v.g, v.b, v.a}); }
+  static json dump(const ColorRGBA& v) {
+    return json::array({jsonFloat(v.r), jsonFloat(v.g), jsonFloat(v.b), jsonFloat(v.a)});
+  }
 };
 
 // Rotations are written as Euler angles in degrees.
@@ -112,7 +117,7 @@ struct FieldCodec<Quat> : ValueCodec<Quat> {
   }
   static json dump(const Quat& v) {
     Vec3 e = v.eulerAngles();
-    return json::array({e.x, e.y, e.z});
+    return json::array({jsonFloat(e.x), jsonFloat(e.y), jsonFloat(e.z)});
   }
 };
 

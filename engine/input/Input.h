@@ -63,6 +63,8 @@ class Input {
   bool mouseButtonDown(int b) const { return valid(b) && pressed_[b]; }
   bool mouseButtonUp(int b) const { return valid(b) && released_[b]; }
   Vec2 mousePosition() const { return mouse_; }
+  // How far the pointer moved this frame, in pixels.
+  Vec2 mouseDelta() const { return mouseDelta_; }
   float axis(std::string_view name) const;
   bool key(std::string_view name) const { return keysHeld_.count(std::string(name)) > 0; }
   bool keyDown(std::string_view name) const { return keysDown_.count(std::string(name)) > 0; }
@@ -77,6 +79,9 @@ class Input {
   // Where a pointer that is down now is: a finger by its touch id, or the mouse (kMousePointer)
   // while its primary button is held and no finger drives it. False when it is not down.
   bool pointerHeld(int id, Vec2& at) const;
+  // The pointer that drives the primary button: the first touch while fingers drive it, else the
+  // mouse (kMousePointer).
+  int primaryPointer() const { return touchDriven_ && !touches_.empty() ? touches_.front().id : kMousePointer; }
 
   // Whether the system cursor shows over the window; the game sets it, the window applies it.
   bool cursorVisible = true;

@@ -146,6 +146,12 @@ std::string PrefStore::getString(std::string_view key) const {
 
 bool PrefStore::has(std::string_view key) const { return entries_.find(key) != entries_.end(); }
 
+std::optional<PrefStore::Type> PrefStore::typeOf(std::string_view key) const {
+  auto it = entries_.find(key);
+  if (it == entries_.end()) return std::nullopt;
+  return it->second.value.type;
+}
+
 void PrefStore::setFloat(std::string_view key, float v) {
   store(key, {Type::Float, std::isnan(v) ? 0.0f : v});
 }

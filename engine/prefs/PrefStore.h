@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -57,6 +58,8 @@ class PrefStore {
     Type type;
     std::variant<float, int, std::string> value;
   };
+  // The type a key holds, nothing for an absent key.
+  std::optional<Type> typeOf(std::string_view key) const;
   // Every key with its type and value, ordered by key.
   std::vector<std::pair<std::string, Value>> all() const;
 

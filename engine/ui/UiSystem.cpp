@@ -139,8 +139,23 @@ bool UiSystem::takesPress(Vec2 p) const {
   return upFrom<Button>(hit) || upFrom<Joystick>(hit);
 }
 
+bool UiSystem::onInterface(int pointer) const {
+  for (const Owner& o : owners_)
+    if (o.pointer == pointer) return o.interface;
+  return false;
+}
+
+bool UiSystem::primaryOnInterface() const { return onInterface(input_->primaryPointer()); }
+
+bool primaryOnInterface(const Scene& scene) {
+  const UiSystem* ui = scene.system<UiSystem>();
+  return ui && ui->primaryOnInterface();
+}
+
 void UiSystem::pointerDown(int pointer, Vec2 at) {
   std::erase_if(presses_, [&](const Press& p) { return p.pointer == pointer; });
+  std::erase_if(owners_, [&](const Owner& o) { return o.pointer == pointer; });
+  owners_.push_back({pointer, hitTest(at) != nullptr});
   if (Joystick* stick = joystickAt(at); stick && !stick->held()) {
     stick->take(pointer, at);
     held_.emplace_back(*stick);
@@ -151,6 +166,8 @@ void UiSystem::pointerDown(int pointer, Vec2 at) {
 }
 
 void UiSystem::pointerUp(int pointer, Vec2 at) {
+  for (Owner& o : owners_)
+    if (o.pointer == pointer) o.up = true;
   Button* began = nullptr;
   bool known = false;
   for (auto it = presses_.begin(); it != presses_.end(); ++it)
@@ -184,6 +201,7 @@ bool UiSystem::pressByName(const std::string& name) {
 void UiSystem::beginFrame() {
   layout();
   const Input& in = *input_;
+  std::erase_if(owners_, [](const Owner& o) { return o.up; });  // came up last frame
   for (const PointerEvent& e : in.pointerEvents()) {
     if (e.down) pointerDown(e.id, e.position);
     else pointerUp(e.id, e.position);

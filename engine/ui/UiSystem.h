@@ -4,6 +4,11 @@
 // one that comes up on the button it went down on presses it (a button that accepts drops takes
 // any pointer that comes up on it). Named presses (--press, scripted input) press the active
 // button on the named object.
+//
+// A pointer that goes down over the interface (on an element that takes hits) belongs to the
+// interface until it comes up: the world's behaviours ask `primaryOnInterface()` before they act
+// on the primary button, so a tap on a tab or a menu button never also fires, draws or grabs
+// behind it.
 #include <string>
 #include <vector>
 
@@ -42,6 +47,11 @@ class UiSystem : public SceneSystem {
   Joystick* joystickAt(Vec2 screenPoint) const;
   // Whether a pointer going down here is the interface's: it lands on a button or a joystick.
   bool takesPress(Vec2 screenPoint) const;
+  // Whether this pointer (a touch id, Input::kMousePointer) went down over the interface; it stays
+  // so while the pointer is down and in the frame it comes up. False for a pointer not followed.
+  bool onInterface(int pointer) const;
+  // The same for the pointer that drives the primary button.
+  bool primaryOnInterface() const;
   // Presses the active button on the object with this name; false (and a warning) if none.
   bool pressByName(const std::string& name);
 
@@ -61,6 +71,16 @@ class UiSystem : public SceneSystem {
   };
   std::vector<Press> presses_;
   std::vector<Ref<Joystick>> held_;  // joysticks a pointer holds
+  // Pointers down (or come up this frame) and whether they went down over the interface.
+  struct Owner {
+    int pointer;
+    bool interface;
+    bool up = false;
+  };
+  std::vector<Owner> owners_;
 };
+
+// UiSystem::primaryOnInterface of the scene's interface; false in a scene without one.
+bool primaryOnInterface(const Scene& scene);
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 #include "game/decor/Furnisher.h"
 
+#include "engine/content/JsonFloat.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
@@ -130,7 +131,8 @@ void Furnisher::place() {
     real->object().setActive(true);
     real->setPosition(preview_->position());
     real->setLocalEulerAngles(preview_->localEulerAngles());
-    placed_.push_back({eng::Ref<eng::SceneObject>(real->object()), pieceId_});
+    room_.push_back({eng::Ref<eng::SceneObject>(real->object()),
+                     pieceEntry({pieceId_, real->position(), real->localEulerAngles()})});
     save();
   }
   // A preview with no real piece behind it has nothing to put down: it just goes.
@@ -149,42 +151,77 @@ void Furnisher::dropPreview() {
 
 void Furnisher::CancelPiece() { dropPreview(); }
 
+bool Furnisher::standing(const Entry& e) const {
+  const eng::SceneObject* piece = e.piece.get();
+  return piece && !piece->pendingDestroy();
+}
+
+std::size_t Furnisher::placedCount() const {
+  std::size_t n = 0;
+  for (const Entry& e : room_) n += standing(e) ? 1 : 0;
+  return n;
+}
+
+// The piece put down last goes; what the save kept unread stays.
 void Furnisher::UndoPiece() {
-  while (!placed_.empty()) {
-    Placed last = placed_.back();
-    placed_.pop_back();
-    if (eng::SceneObject* piece = last.piece.get()) {
-      destroy(*piece);
+  for (auto it = room_.rbegin(); it != room_.rend(); ++it)
+    if (standing(*it)) {
+      destroy(*it->piece);
+      room_.erase(std::next(it).base());
       break;
     }
-  }
   save();
 }
 
 void Furnisher::restore() {
   if (saveKey.empty()) return;
-  const auto pieces = decodeFurniture(prefs().getString(saveKey));
-  if (!pieces) {
-    runtime().log().warning("furniture: the saved room under \"" + saveKey + "\" is not readable; the room starts empty");
+  const std::optional<eng::PrefStore::Type> type = prefs().typeOf(saveKey);
+  if (!type) return;
+  eng::Log& log = runtime().log();
+  const std::string where = "the saved room under \"" + saveKey + "\"";
+  if (*type != eng::PrefStore::Type::String) {
+    // A number under the key: kept as the room's one entry, as it reads.
+    const bool isFloat = *type == eng::PrefStore::Type::Float;
+    const std::string number =
+        isFloat ? eng::jsonFloat(prefs().getFloat(saveKey)).dump() : std::to_string(prefs().getInt(saveKey));
+    log.warning("furniture: " + where + " is " + (isFloat ? "a float (" : "an int (") + number +
+                "), not a list of pieces; the room opens empty, and the value stays in the save");
+    room_.push_back({{}, number, true});
     return;
   }
-  for (const PlacedPiece& p : *pieces) {
-    eng::Placement* real = lastMatch(original, p.piece);
-    if (!real) continue;  // a piece this room no longer has
+  const SavedRoom saved = readSavedRoom(prefs().getString(saveKey));
+  if (!saved.problem.empty())
+    log.warning("furniture: " + where + " " + saved.problem + "; the room opens empty, and the text stays in the save");
+  for (std::size_t i = 0; i < saved.entries.size(); ++i) {
+    const SavedEntry& e = saved.entries[i];
+    const std::string entry = "entry " + std::to_string(i + 1) + " of " + where;
+    if (!e.piece) {
+      if (saved.problem.empty())
+        log.warning("furniture: " + entry + " (" + e.text + ") is no piece: " + e.problem +
+                    "; the room opens without it, and it stays in the save");
+      room_.push_back({{}, e.text, true});
+      continue;
+    }
+    eng::Placement* real = lastMatch(original, e.piece->piece);
+    if (!real) {
+      log.warning("furniture: piece " + std::to_string(e.piece->piece) + " (" + entry +
+                  "): this room has no piece of that number; it stays in the save");
+      room_.push_back({{}, e.text, true});
+      continue;
+    }
     eng::SceneObject& copy = instantiate(real->object());
-    copy.placement().setPosition(p.at);
-    copy.placement().setLocalEulerAngles(p.euler);
-    placed_.push_back({eng::Ref<eng::SceneObject>(copy), p.piece});
+    copy.placement().setPosition(e.piece->at);
+    copy.placement().setLocalEulerAngles(e.piece->euler);
+    room_.push_back({eng::Ref<eng::SceneObject>(copy), e.text});
   }
 }
 
 void Furnisher::save() {
   if (saveKey.empty()) return;
-  std::vector<PlacedPiece> pieces;
-  for (const Placed& p : placed_)
-    if (const eng::SceneObject* piece = p.piece.get(); piece && !piece->pendingDestroy())
-      pieces.push_back({p.id, piece->placement().position(), piece->placement().localEulerAngles()});
-  prefs().setString(saveKey, encodeFurniture(pieces));
+  std::vector<std::string> entries;
+  for (const Entry& e : room_)
+    if (e.kept || standing(e)) entries.push_back(e.saved);
+  prefs().setString(saveKey, roomText(entries));
 }
 
 }  // namespace game

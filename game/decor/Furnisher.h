@@ -7,7 +7,10 @@
 // CancelPiece cancels it, UndoPiece takes away the piece placed last.
 //
 // The room remembers its furniture: every piece put down is kept under the string key `saveKey`
-// (FurnitureSave.h) and stands in its place again when the room opens.
+// (FurnitureSave.h) and stands in its place again when the room opens. What the save holds that
+// this room cannot put back (an entry that is no piece, a number it has no template for, a value
+// of another type under the key) is a warning naming it when the room opens, and stays in the
+// save, in its place, through every later writing.
 #include <string>
 #include <vector>
 
@@ -48,12 +51,14 @@ class Furnisher final : public eng::Behaviour {
   // What it is doing, for tests and the scene's hints.
   bool previewing() const;
   eng::Placement* preview() const { return preview_.get(); }
-  std::size_t placedCount() const { return placed_.size(); }
+  std::size_t placedCount() const;
 
  private:
-  struct Placed {
-    eng::Ref<eng::SceneObject> piece;
-    int id;
+  // An entry of the room as the save holds it.
+  struct Entry {
+    eng::Ref<eng::SceneObject> piece;  // the piece standing for it
+    std::string saved;                 // its JSON in the save
+    bool kept = false;                 // read from the save and not put in the room: kept as it is
   };
 
   void followPointer();
@@ -63,13 +68,14 @@ class Furnisher final : public eng::Behaviour {
   void dropPreview();
   void restore();
   void save();
+  bool standing(const Entry& e) const;
   eng::Placement* lastMatch(const std::vector<eng::Ref<eng::Placement>>& templates, int id) const;
 
   eng::Ref<eng::Placement> hiddenPiece_;  // the hidden copy of the real piece being placed
   eng::Ref<eng::Placement> preview_;      // the preview copy
   eng::Vec3 pointerAt_{};                 // where the pointer last met the room
   int pieceId_ = 0;                       // the number of the piece being placed
-  std::vector<Placed> placed_;            // the pieces standing in the room, oldest first
+  std::vector<Entry> room_;               // the room's entries in the save's order, oldest first
 };
 
 }  // namespace game

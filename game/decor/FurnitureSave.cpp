@@ -1,8 +1,11 @@
 #include "game/decor/FurnitureSave.h"
 
 #include <cmath>
+#include <limits>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/core/JsonText.h"
 
 namespace game {
 namespace {
@@ -17,28 +20,56 @@ bool readTriple(const json& j, eng::Vec3& out) {
   out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
   return true;
 }
-}  // namespace
 
-std::string encodeFurniture(const std::vector<PlacedPiece>& pieces) {
-  json out = json::array();
-  for (const PlacedPiece& p : pieces) out.push_back({{"piece", p.piece}, {"at", triple(p.at)}, {"euler", triple(p.euler)}});
-  return out.dump();
+// A whole number an int holds, written as one (3) or with a fraction of nothing (3.0).
+bool readWhole(const json& j, int& out) {
+  if (!j.is_number()) return false;
+  const double d = j.get<double>();
+  if (!(d == std::floor(d)) || d < std::numeric_limits<int>::min() || d > std::numeric_limits<int>::max()) return false;
+  out = static_cast<int>(d);
+  return true;
 }
 
-std::optional<std::vector<PlacedPiece>> decodeFurniture(std::string_view text) {
-  if (text.empty()) return std::vector<PlacedPiece>{};
+SavedEntry readEntry(const json& entry) {
+  SavedEntry e;
+  e.text = eng::jsonText(entry);
+  PlacedPiece p;
+  if (!entry.is_object()) e.problem = "it is not a piece";
+  else if (!readWhole(entry.value("piece", json()), p.piece)) e.problem = "its \"piece\" is not a whole number";
+  else if (!readTriple(entry.value("at", json()), p.at)) e.problem = "its \"at\" is not three numbers";
+  else if (!readTriple(entry.value("euler", json()), p.euler)) e.problem = "its \"euler\" is not three numbers";
+  else e.piece = p;
+  return e;
+}
+}  // namespace
+
+SavedRoom readSavedRoom(std::string_view text) {
+  SavedRoom room;
+  if (text.empty()) return room;
   const json doc = json::parse(text, nullptr, false);
-  if (!doc.is_array()) return std::nullopt;
-  std::vector<PlacedPiece> pieces;
-  for (const json& entry : doc) {
-    PlacedPiece p;
-    if (!entry.is_object() || !entry.contains("piece") || !entry["piece"].is_number_integer()) return std::nullopt;
-    p.piece = entry["piece"].get<int>();
-    if (!readTriple(entry.value("at", json()), p.at) || !readTriple(entry.value("euler", json()), p.euler))
-      return std::nullopt;
-    pieces.push_back(p);
+  if (!doc.is_array()) {
+    room.problem = "is not a list of pieces";
+    room.entries.push_back({std::nullopt, eng::jsonText(json(std::string(text))), room.problem});
+    return room;
   }
-  return pieces;
+  for (const json& entry : doc) room.entries.push_back(readEntry(entry));
+  return room;
+}
+
+std::string pieceEntry(const PlacedPiece& p) {
+  return eng::jsonText(json{{"piece", p.piece}, {"at", triple(p.at)}, {"euler", triple(p.euler)}});
+}
+
+std::string roomText(const std::vector<std::string>& entries) {
+  std::string out = "[";
+  for (const std::string& e : entries) out += (out.size() > 1 ? "," : "") + e;
+  return out + "]";
+}
+
+std::string encodeFurniture(const std::vector<PlacedPiece>& pieces) {
+  std::vector<std::string> entries;
+  for (const PlacedPiece& p : pieces) entries.push_back(pieceEntry(p));
+  return roomText(entries);
 }
 
 }  // namespace game

@@ -14,7 +14,11 @@ void Decoy::reflect(eng::ClassBuilder<Decoy>& c) {
 
 void Decoy::tick() { navMan->setDestination(point); }
 
-void Decoy::contactEnter(eng::Collider& other) {
+void Decoy::contactEnter(eng::Collider& other) { meet(other); }
+
+void Decoy::zoneEnter(eng::Collider& other) { meet(other); }
+
+void Decoy::meet(eng::Collider& other) {
   if (other.object().name() != names::zombie) return;
   call(other.object(), cls::objectscript, "Burst");
   anim->setTrigger("draw");

@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/ui/UiSystem.h"
 #include "game/proto/ProtoNames.h"
 
 namespace game {
@@ -53,7 +54,8 @@ void FirstPersonGun::tick() {
 
 void FirstPersonGun::MyInput() {
   const eng::Input& in = input();
-  shooting_ = allowButtonHold ? in.mouseButton(0) : in.mouseButtonDown(0);
+  // A press that went down on the interface (a tab, MENU) is the interface's, not a pull.
+  shooting_ = !eng::primaryOnInterface(scene()) && (allowButtonHold ? in.mouseButton(0) : in.mouseButtonDown(0));
   if (in.keyDown(proto::kReloadKey) && bulletsLeft_ < magazineSize && !reloading_) Reload();
   if (readyToShoot_ && shooting_ && !reloading_ && bulletsLeft_ <= 0) Reload();
   if (readyToShoot_ && shooting_ && !reloading_ && bulletsLeft_ > 0) {

@@ -8,7 +8,8 @@
 // magazine ("7/10").
 //
 // The mouse plays it: while `useMouse` is on (the default) every tick reads the trigger (the left
-// button) and R through MyInput before the text is refreshed. A gun fired only by something else
+// button, unless it went down on the interface: a tab or MENU is no pull) and R through MyInput
+// before the text is refreshed. A gun fired only by something else
 // (a GunTrigger) turns it off.
 #include <string>
 

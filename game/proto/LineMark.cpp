@@ -3,6 +3,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/render/ViewCamera.h"
+#include "engine/ui/UiSystem.h"
 
 namespace game {
 
@@ -36,7 +37,9 @@ void LineMark::tick() {
   if ((runIs - runWas_).lengthSquared() >= kStill) addPoint(runIs);
   runWas_ = runIs;
 
+  // A stroke is the mouse's on the board; a press that went down on the interface draws nothing.
   const eng::Input& in = input();
+  if (eng::primaryOnInterface(scene())) return;
   if (in.mouseButtonDown(0)) {
     startLine(obs->placement().position(), placement().rotation());
     line_->startColor = kStrokeStartColor;

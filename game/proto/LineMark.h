@@ -3,7 +3,8 @@
 // template `obs` starts at `run`; every tick in which `run` moved adds its position to the current
 // line. A press of the left button starts a new current line (blue to red, 0.2 to 0.1 wide) and
 // leaves the old one in the scene; while the button is held, the point under the mouse 15 units
-// in front of the main camera is added to it as well.
+// in front of the main camera is added to it as well. A press that went down on the interface (a
+// tab) is the interface's: it starts no line and adds no point.
 #include "engine/content/ClassBuilder.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"

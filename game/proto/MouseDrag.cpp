@@ -9,6 +9,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/Gui.h"
 #include "engine/ui/PictureField.h"
+#include "engine/ui/UiSystem.h"
 #include "game/proto/ProtoNames.h"
 
 namespace game {
@@ -41,7 +42,7 @@ void MouseDrag::tick() {
     letGo();
   }
 
-  if (in.mouseButtonDown(kLeftButton)) inViewPlane_ = !inViewPlane_;
+  if (in.mouseButtonDown(kLeftButton) && !eng::primaryOnInterface(scene())) inViewPlane_ = !inViewPlane_;
   const float x = in.axis(proto::kMouseX), y = in.axis(proto::kMouseY);
   const eng::Placement& view = camera->object().placement();
   if (inViewPlane_) {

@@ -3,7 +3,8 @@
 // right button over one (lighter than `maxObjectMass`, nearer than `maxDistance` along the main
 // camera's ray) takes it: it is lifted a little, loses its gravity and drags at `velocity` / 3.
 // Mouse movement pushes it with a force (in the camera's view plane, or in the horizontal plane:
-// the left button switches between them, and every pickup starts in the view plane), the wheel
+// the left button switches between them, unless it went down on the interface, and every pickup
+// starts in the view plane), the wheel
 // spins it about the camera's forward or right axis, and a hand icon is drawn over it while the
 // system cursor hides. Letting go of the right button gives back its gravity and drags; so does
 // leaving (the behaviour's object switched off). Left Alt shows or hides the cursor.

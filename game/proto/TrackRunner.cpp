@@ -3,6 +3,7 @@
 #include "engine/core/GameClock.h"
 #include "engine/core/Placement.h"
 #include "engine/input/Input.h"
+#include "engine/ui/UiSystem.h"
 
 namespace game {
 
@@ -14,7 +15,7 @@ void TrackRunner::reflect(eng::ClassBuilder<TrackRunner>& c) {
 }
 
 void TrackRunner::tick() {
-  const bool moving = !points.empty() && speed > 0 && !(stopWhileDrawing && input().mouseButton(0));
+  const bool moving = !points.empty() && speed > 0 && !(stopWhileDrawing && input().mouseButton(0) && !eng::primaryOnInterface(scene()));
   if (anim) anim->setBool(kRunBool, moving);
   if (!moving) return;
   eng::Placement& p = placement();

@@ -14,6 +14,8 @@ void SkinBrowser::reflect(eng::ClassBuilder<SkinBrowser>& c) {
   ENG_FIELD(c, viola).hint("viola's display (with her take button)");
   ENG_FIELD(c, margoChar).hint("margo's figure");
   ENG_FIELD(c, violaChar).hint("viola's figure");
+  ENG_FIELD(c, violaTake).hint("her take button, shown until she is taken (may be absent)");
+  ENG_FIELD(c, violaTaken).hint("shown in its place once she is taken (may be absent)");
   ENG_OP(c, Next);
   ENG_OP(c, Prev);
   ENG_OP(c, NextHat);
@@ -53,6 +55,9 @@ void SkinBrowser::tick() {
     margoChar->setActive(false);
     violaChar->setActive(true);
   }
+  const bool taken = read(prefs(), key::violaBuy) == 1;
+  if (violaTake) violaTake->setActive(!taken);
+  if (violaTaken) violaTaken->setActive(taken);
 }
 
 void SkinBrowser::flipGirl() {

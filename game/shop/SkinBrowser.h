@@ -3,7 +3,9 @@
 // hat they wear. It browses the two girls, margo and viola, and the seven hats. A press flips the
 // girl or steps the hat 0.1 s later (by a delayed call), and the hat shown is written to
 // "clotheNum" every frame, so the battles put it on. Taking viola shows her at once and in every
-// later visit. Its `back` returns to the battle of the saved wave.
+// later visit; once she is taken ("violaBuy" 1, by TAKE VIOLA or the girl's card) her display shows
+// `violaTaken` in the place of her take button `violaTake` (both may be absent). Its `back`
+// returns to the battle of the saved wave.
 //
 // Hat presses that come faster than the delay: each press steps on from the hat the earlier
 // presses are already bound for, so two quick presses make two steps round the ring
@@ -27,6 +29,8 @@ class SkinBrowser final : public eng::Behaviour {
   eng::Ref<eng::SceneObject> viola;
   eng::Ref<eng::SceneObject> margoChar;
   eng::Ref<eng::SceneObject> violaChar;
+  eng::Ref<eng::SceneObject> violaTake;
+  eng::Ref<eng::SceneObject> violaTaken;
 
   void begin() override;
   void tick() override;

@@ -16,7 +16,16 @@ void ToolButtons::begin() {
   if (chosen == 1) fireBut->setActive(true);
   if (chosen == 2) barrierBut->setActive(true);
   if (chosen == 3) whitemanBut->setActive(true);
-  if (read(prefs(), key::wave) >= kToolsFromWave) toolsPanel->setActive(true);
+  showPanelFromWaveEleven();
+}
+
+// A wave reached while the battle runs (11 comes inside the field by night) shows the panel then.
+void ToolButtons::tick() { showPanelFromWaveEleven(); }
+
+void ToolButtons::showPanelFromWaveEleven() {
+  if (panelShown_ || read(prefs(), key::wave) < kToolsFromWave) return;
+  toolsPanel->setActive(true);
+  panelShown_ = true;
 }
 
 }  // namespace game

@@ -2,27 +2,63 @@
 
 #include <SDL.h>
 
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 
 namespace eng::gl {
 
+namespace {
+std::string envText(const char* name) {
+  const char* v = SDL_getenv(name);
+  return v ? v : "";
+}
+
+// Why no window can open on the display the environment names.
+std::runtime_error noDisplay(const std::string& x11, const std::string& wayland) {
+  if (x11.empty() && wayland.empty())
+    return std::runtime_error("no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set)");
+  const std::string which = !x11.empty() ? "DISPLAY=" + x11 : "WAYLAND_DISPLAY=" + wayland;
+  return std::runtime_error("no display to open a window on: the display " + which + " refused the connection");
+}
+
+#ifndef __EMSCRIPTEN__
+// Wayland's library reaches its display through XDG_RUNTIME_DIR (an absolute folder); without one
+// it can only print a complaint of its own on the way to failing.
+bool waylandReachable(const std::string& wayland) {
+  const std::string runtime = envText("XDG_RUNTIME_DIR");
+  std::error_code e;
+  return (!wayland.empty() && wayland.front() == '/') ||
+         (!runtime.empty() && runtime.front() == '/' && std::filesystem::is_directory(runtime, e));
+}
+#endif
+}  // namespace
+
 GlWindow::GlWindow(const Options& o) {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("no display: ") + SDL_GetError());
+  const std::string asked = envText("SDL_VIDEODRIVER");
+#ifndef __EMSCRIPTEN__
+  // Said before SDL is asked, so the game's message is the first thing said: SDL's tries of the
+  // video drivers let their libraries print first.
+  const std::string x11 = envText("DISPLAY"), wayland = envText("WAYLAND_DISPLAY");
+  if (asked.empty()) {
+    if (x11.empty() && wayland.empty()) throw noDisplay(x11, wayland);
+    // Over an empty SDL_VIDEODRIVER too, which a plain hint would give way to.
+    if (!waylandReachable(wayland)) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
+  }
+#else
+  const std::string x11, wayland;
+#endif
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (asked.empty() && (!x11.empty() || !wayland.empty())) throw noDisplay(x11, wayland);
+    throw std::runtime_error(std::string("no display: ") + SDL_GetError());
+  }
   // With no display SDL falls back to drawing off-screen, as fast as it can and seen by nobody:
   // that is no window, unless someone asked for it by name.
   const char* driver = SDL_GetCurrentVideoDriver();
-  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
   if (driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0) &&
-      !(asked && SDL_strcasecmp(asked, driver) == 0)) {
+      SDL_strcasecmp(asked.c_str(), driver) != 0) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    const char* x11 = SDL_getenv("DISPLAY");
-    const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
-    if ((x11 && *x11) || (wayland && *wayland)) {
-      const std::string which = x11 && *x11 ? std::string("DISPLAY=") + x11 : std::string("WAYLAND_DISPLAY=") + wayland;
-      throw std::runtime_error("no display to open a window on: the display " + which + " refused the connection");
-    }
-    throw std::runtime_error("no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set)");
+    throw noDisplay(x11, wayland);
   }
   // OpenGL 3.3 core on the desktop, OpenGL ES 3.0 (WebGL 2) in the browser.
 #ifdef __EMSCRIPTEN__

@@ -182,16 +182,31 @@ TEST(CommandLine, ExitStatuses) {
   }
 }
 
-// Without a display the window cannot open: the run says so, with the ways to play without one,
-// and ends with status 2 instead of drawing off-screen for nobody.
-TEST(CommandLine, WithoutADisplayTheWindowSaysHowToRunWithoutOne) {
+// Without a display the window cannot open: the run says so, the game's own message first (no
+// library's complaint before it, such as Wayland's about XDG_RUNTIME_DIR), with the ways to play
+// without one, and ends with status 2 instead of drawing off-screen for nobody.
+TEST(CommandLine, WithoutADisplayTheWindowSaysHowToRunWithoutOneFirst) {
   e2e::TempDir dir;
-  auto r = e2e::run(kTestHost, {"--scene", "EngineSmoke", "--save", dir.file("s.sqlite3"), "--seconds", "1", "--mute"},
-                    {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER="});
-  EXPECT_EQ(r.exitCode, 2) << r.err;
-  EXPECT_NE(r.err.find("no display"), std::string::npos) << r.err;
-  EXPECT_NE(r.err.find("--headless"), std::string::npos) << r.err;
-  EXPECT_NE(r.err.find("xvfb-run -a"), std::string::npos) << r.err;
+  struct Case {
+    const char* name;
+    std::vector<std::string> env;
+    const char* says;
+  } cases[] = {
+      {"no display at all", {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=", "XDG_RUNTIME_DIR="}, "are not set"},
+      {"no display, a runtime folder", {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=", "XDG_RUNTIME_DIR=" + dir.path},
+       "are not set"},
+      {"a display that is not there", {"DISPLAY=" + dir.file("no-server") + ":0", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=", "XDG_RUNTIME_DIR="},
+       "refused the connection"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto r = e2e::run(kTestHost, {"--scene", "EngineSmoke", "--save", dir.file("s.sqlite3"), "--seconds", "1", "--mute"}, c.env);
+    EXPECT_EQ(r.exitCode, 2) << r.err;
+    EXPECT_EQ(r.err.rfind("castledrop: no display", 0), 0u) << "the game speaks first:\n" << r.err;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("--headless"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("xvfb-run -a"), std::string::npos) << r.err;
+  }
 }
 
 TEST(CommandLine, ABrokenStartSceneExitsWithStatus3) {
@@ -234,5 +249,38 @@ TEST(CommandLine, DescribePrintsFieldsWithTypesDefaultsAndHints) {
   auto dir_ = e2e::run(e2e::kGame, {"--headless", "--save", save, "--describe", "WaveDirector"});
   EXPECT_EQ(dir_.exitCode, 2) << "the class is named by its six location names only";
   EXPECT_FALSE(std::filesystem::exists(save));
+}
+
+// --describe writes a default as the scene files write it: the shortest text that reads back as
+// the same float, whole numbers without a fraction, in vectors and colours as well.
+TEST(CommandLine, DescribeWritesFloatsAsSceneFilesDo) {
+  struct Row {
+    const char* what;
+    const char* field;
+    const char* shown;  // the field's default as written
+  } rows[] = {
+      {"JoyWalker", "strikeEvery", "0.45"},  {"JoyWalker", "viewOffset", "[0,11,-8]"},
+      {"JoyWalker", "speed", "5"},           {"DragAndDrop", "shift", "0.01"},
+      {"MaskControl", "green", "[0.35,0.9,0.45,0.55]"}, {"NavAgent", "speed", "3.5"},
+      {"SphereCollider", "radius", "0.5"},   {"CameraFollow", "Xrot", "0"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::string(r.what) + "." + r.field);
+    auto d = e2e::run(e2e::kGame, {"--describe", r.what});
+    ASSERT_EQ(d.exitCode, 0) << d.err;
+    std::istringstream lines(d.out);
+    std::string line, found;
+    while (std::getline(lines, line)) {
+      std::istringstream words(line);
+      std::string name;
+      words >> name;
+      if (name == r.field) found = line;
+    }
+    ASSERT_FALSE(found.empty()) << d.out;
+    std::istringstream words(found);
+    std::string name, type, shown;
+    words >> name >> type >> shown;
+    EXPECT_EQ(shown, r.shown) << found;
+  }
 }
 }  // namespace

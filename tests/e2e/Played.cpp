@@ -18,8 +18,15 @@ const json& at(const Dump& d, const std::string& path) {
   EXPECT_NE(it, d.end()) << path << " is not in the dump";
   return it == d.end() ? none : it->second;
 }
-bool shown(const Dump& d, const std::string& path) { return at(d, path).value("activeInHierarchy", false); }
-bool on(const Dump& d, const std::string& path) { return at(d, path).value("activeSelf", false); }
+// An object the dump does not have is a failure (at) and neither shown nor on.
+bool shown(const Dump& d, const std::string& path) {
+  const json& o = at(d, path);
+  return o.is_object() && o.value("activeInHierarchy", false);
+}
+bool on(const Dump& d, const std::string& path) {
+  const json& o = at(d, path);
+  return o.is_object() && o.value("activeSelf", false);
+}
 
 Played play(const TempDir& dir, const std::string& save, const std::string& scene, const std::vector<std::string>& presses,
             const std::vector<double>& dumpsAt, double seconds, std::vector<std::string> extra) {

@@ -140,6 +140,59 @@ TEST(Playground, EachStrokeOnTheChalkboardIsANewLine) {
   EXPECT_EQ(countNamed(p.dumps[2], "ChalkLine(Clone)"), 3);
 }
 
+// A click that goes down on the interface is the interface's: the tabs and MENU fire no burst in
+// the gun corner and start no line in the draw corner, and what the click presses still happens.
+// The tabs along the bottom and MENU at the top left, 0..1 from the bottom-left.
+struct InterfaceClick {
+  const char* corner;    // the tab of the corner the click is made in
+  const char* what;
+  double x, y;           // where it goes down and up
+  const char* shownAfter;  // the corner shown after it (empty: the menu opens)
+};
+void PrintTo(const InterfaceClick& c, std::ostream* os) { *os << c.corner << ", " << c.what; }
+
+class OnTheInterface : public ::testing::TestWithParam<InterfaceClick> {};
+
+TEST_P(OnTheInterface, AClickOnTheInterfaceDoesNothingInTheWorld) {
+  const InterfaceClick& c = GetParam();
+  const std::string script = json{{"t", 0.3}, {"press", c.corner}}.dump() + "\n" + pointer(0.6, "move", 0.5, 0.5) +
+                             click(1.0, c.x, c.y);
+  // Dumps before the click, while it is down and after it.
+  Played p = play(script, {"0.9", "1.05", "1.5"}, 1.6);
+  ASSERT_EQ(p.result.exitCode, 0) << p.result.err;
+  const json &before = p.dumps[0], &down = p.dumps[1], &after = p.dumps[2];
+  EXPECT_EQ(countNamed(down, "Bullet(Clone)") - countNamed(before, "Bullet(Clone)"), 0) << "no burst";
+  EXPECT_EQ((*objectAt(down, "Range/Card/Ammo/Count"))["text"], "10/10");
+  EXPECT_EQ(countNamed(down, "ChalkLine(Clone)"), countNamed(before, "ChalkLine(Clone)")) << "no line";
+  if (*c.shownAfter) {
+    EXPECT_EQ((*objectAt(after, c.shownAfter))["activeSelf"], true) << "the tab was pressed";
+  } else {
+    EXPECT_EQ(after["scene"], "menu") << "MENU was pressed";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Playground, OnTheInterface,
+    ::testing::Values(InterfaceClick{"GunTab", "the GUN tab", 0.104, 0.049, "Range"},
+                      InterfaceClick{"GunTab", "the FOLLOW tab", 0.302, 0.049, "Followers"},
+                      InterfaceClick{"GunTab", "MENU", 0.106, 0.976, ""},
+                      InterfaceClick{"DrawTab", "the DRAW tab", 0.698, 0.049, "Studio"},
+                      InterfaceClick{"DrawTab", "the GUN tab", 0.104, 0.049, "Range"}));
+
+// Pressed on the world, the same click fires (the gun) and draws (the chalkboard).
+TEST(Playground, AClickOnTheWorldStillFiresAndDraws) {
+  for (const char* corner : {"GunTab", "DrawTab"}) {
+    SCOPED_TRACE(corner);
+    const std::string script = json{{"t", 0.3}, {"press", corner}}.dump() + "\n" + pointer(0.6, "move", 0.5, 0.5) +
+                               click(1.0, 0.5, 0.5);
+    Played p = play(script, {"0.9", "1.5"}, 1.6);
+    ASSERT_EQ(p.result.exitCode, 0) << p.result.err;
+    const bool gun = std::string(corner) == "GunTab";
+    EXPECT_EQ((*objectAt(p.dumps[1], "Range/Card/Ammo/Count"))["text"], gun ? "9/10" : "10/10");
+    EXPECT_EQ(countNamed(p.dumps[1], "ChalkLine(Clone)") - countNamed(p.dumps[0], "ChalkLine(Clone)"), gun ? 0 : 1);
+  }
+}
+
 TEST(Playground, TheMenuButtonLeadsBackToTheMenu) {
   e2e::TempDir dir;
   auto r = e2e::run(e2e::kGame, {"--headless", "--scene", "third", "--save", dir.file("s.sqlite3"), "--press",

@@ -144,6 +144,42 @@ TEST(Shop, ViolaTakenShowsAtOnceAndInLaterVisits) {
   EXPECT_FALSE(on(later.dumps[0], "SkinsPage/Display/GirlPreview/Margo"));
 }
 
+// Viola taken, by TAKE VIOLA or by the girl's card, has no TAKE VIOLA to press any more: her
+// display says she is taken, in this visit and the next.
+TEST(Shop, ViolaTakenHasNoTakeButtonLeft) {
+  struct Way {
+    const char* name;
+    std::vector<std::string> presses;  // viola is shown after them
+  } ways[] = {{"TAKE VIOLA", {"NextGirl@0.2", "BuyViola@0.6"}}, {"the girl's card", {"BuyGirl@0.2", "NextGirl@0.4"}}};
+  const std::string shownViola = "SkinsPage/SkinsCanvas/SelectGirl/ViolaShown/";
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    e2e::TempDir dir;
+    const std::string save = e2e::saveWith(dir, "save", {});
+    const Played before = play(dir, save, "shop", {"NextGirl@0.2"}, {0.5}, 0.6);
+    EXPECT_TRUE(shown(before.dumps[0], shownViola + "BuyViola")) << "not taken yet";
+    EXPECT_TRUE(at(before.dumps[0], shownViola + "BuyViola")["button"]["pressable"]);
+    EXPECT_FALSE(shown(before.dumps[0], shownViola + "ViolaTaken"));
+
+    const Played taking = play(dir, save, "shop", way.presses, {0.9}, 1.0);
+    EXPECT_EQ(pref(taking, "violaBuy"), 1);
+    const Dump& taken = taking.dumps[0];
+    EXPECT_TRUE(shown(taken, "SkinsPage/SkinsCanvas/SelectGirl/ViolaShown"));
+    EXPECT_FALSE(shown(taken, shownViola + "BuyViola")) << "nothing left to take";
+    EXPECT_TRUE(shown(taken, shownViola + "ViolaTaken"));
+    // The next visit opens with one girl and flips to the other: viola's display shows in one.
+    const Played later = play(dir, save, "shop", {"NextGirl@0.2"}, {0.1, 0.45}, 0.6);
+    int violaShown = 0;
+    for (const Dump& d : later.dumps) {
+      if (!shown(d, "SkinsPage/SkinsCanvas/SelectGirl/ViolaShown")) continue;
+      ++violaShown;
+      EXPECT_FALSE(shown(d, shownViola + "BuyViola"));
+      EXPECT_TRUE(shown(d, shownViola + "ViolaTaken"));
+    }
+    EXPECT_EQ(violaShown, 1);
+  }
+}
+
 TEST(Shop, TheGirlInTheFourthHatPlaysTheFirstLocation) {
   e2e::TempDir dir;
   const Played r = play(dir, e2e::saveWith(dir, "save", {}), "shop",

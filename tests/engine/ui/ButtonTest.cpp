@@ -306,3 +306,60 @@ TEST(CanvasReference, ScalesTheLayoutToFitTheScreen) {
     EXPECT_EQ(ui->buttonAt({centre.x, centre.y - 80 * r.scale}), nullptr);
   }
 }
+
+// A pointer that goes down over the interface (a button or any element that takes hits) is the
+// interface's while it is down and in the frame it comes up; one that goes down on the world is
+// not, wherever it moves; the first finger is the primary pointer while fingers drive it.
+struct Owned {
+  const char* name;
+  std::vector<InputEvent> frames;  // one a frame
+  std::vector<bool> primaryOnInterface;  // after each frame
+};
+
+InputEvent pointerAt(InputEvent::Kind kind, float px, float py) { return {kind, {px / 1080.0f, py / 1920.0f}, {}, {}, false, 0, 0}; }
+InputEvent finger(eng::TouchPhase phase, float px, float py) {
+  InputEvent e{InputEvent::Kind::Touches, {}, {}, {}, false, 0, 0};
+  e.touches.push_back({7, phase, {px / 1080.0f, py / 1920.0f}, {}});
+  return e;
+}
+
+using K = InputEvent::Kind;
+using P = eng::TouchPhase;
+const Owned kOwned[] = {
+    {"down on a button, held, up", {pointerAt(K::PointerDown, 250, 200), pointerAt(K::PointerMove, 700, 700),
+                                    pointerAt(K::PointerUp, 700, 700), pointerAt(K::PointerMove, 700, 700)},
+     {true, true, true, false}},
+    {"down on the world, moved over a button", {pointerAt(K::PointerDown, 700, 700), pointerAt(K::PointerMove, 250, 200),
+                                                pointerAt(K::PointerUp, 250, 200)},
+     {false, false, false}},
+    {"down on an image that is no button", {pointerAt(K::PointerDown, 275, 225)}, {true}},
+    {"a finger down on a button", {finger(P::Began, 250, 200), finger(P::Moved, 700, 700), finger(P::Ended, 700, 700)},
+     {true, true, true}},
+    {"a finger down on the world", {finger(P::Began, 700, 700), finger(P::Moved, 250, 200)}, {false, false}},
+    {"a button switched off under a held pointer", {pointerAt(K::PointerDown, 900, 900)}, {true}},
+};
+
+class OwnedPointers : public ::testing::TestWithParam<Owned> {};
+
+TEST_P(OwnedPointers, APointerDownOverTheInterfaceIsTheInterfaces) {
+  test::TestWorld world{test::registerTestBehaviours};
+  world.loadText(R"({"objects":[
+    {"name":"Counter","behaviours":[{"class":"PressCounter"}]},
+    {"name":"Canvas","parts":[{"type":"Canvas"}],"children":[
+      {"name":"Plus","parts":[{"type":"UiRect","anchor":"bottomLeft","pos":[200,200],"size":[200,100]},
+        {"type":"Button","onClick":[{"target":"Counter","class":"PressCounter","op":"add","arg":5}]},{"type":"Image"}]},
+      {"name":"Cover","parts":[{"type":"UiRect","anchor":"bottomLeft","pos":[275,225],"size":[20,20]},{"type":"Image"}]},
+      {"name":"Corner","parts":[{"type":"UiRect","anchor":"bottomLeft","pos":[900,900],"size":[100,100]},{"type":"Image"}]}
+    ]}]})");
+  const Owned& c = GetParam();
+  auto* ui = world.scene().system<eng::UiSystem>();
+  for (std::size_t i = 0; i < c.frames.size(); ++i) {
+    world.runtime->input().queue(c.frames[i]);
+    world.frame();
+    if (i == 0) world.object("Canvas/Corner").setActive(false);  // gone once the pointer is down
+    EXPECT_EQ(ui->primaryOnInterface(), c.primaryOnInterface[i]) << "after frame " << i;
+    EXPECT_EQ(eng::primaryOnInterface(world.scene()), c.primaryOnInterface[i]);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pointers, OwnedPointers, ::testing::ValuesIn(kOwned), test::caseName<Owned>);

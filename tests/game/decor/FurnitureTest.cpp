@@ -102,10 +102,10 @@ TEST_F(Furnishing, APieceMovedOntoTheFloorAndLetGoStandsThereAndIsSaved) {
   EXPECT_TRUE(chairs[0]->activeInHierarchy());
   expectAt(*chairs[0], floorUnder(kUpLeft) + Vec3{0, 0.01f, 0});
   EXPECT_FALSE(valid());
-  const auto saved = game::decodeFurniture(w.prefs->getString("furniture"));
-  ASSERT_TRUE(saved && saved->size() == 1u);
-  EXPECT_EQ((*saved)[0].piece, 2);
-  EXPECT_NEAR((*saved)[0].at.x, floorUnder(kUpLeft).x, 0.02f);
+  const auto saved = game::readSavedRoom(w.prefs->getString("furniture")).entries;
+  ASSERT_TRUE(saved.size() == 1u && saved[0].piece);
+  EXPECT_EQ(saved[0].piece->piece, 2);
+  EXPECT_NEAR(saved[0].piece->at.x, floorUnder(kUpLeft).x, 0.02f);
 }
 
 TEST_F(Furnishing, ALetGoOnARedPlaceDoesNothingAndThePreviewFollowsOn) {
@@ -255,19 +255,24 @@ TEST_F(Furnishing, TheRoomStandsFurnishedWhenItOpensAgainAndUndoTakesTheLastPiec
   decor().UndoPiece();
   w.frame();
   EXPECT_TRUE(named("1_table(Clone)").empty());
-  const auto saved = game::decodeFurniture(w.prefs->getString("furniture"));
-  ASSERT_TRUE(saved && saved->size() == 1u);
-  EXPECT_EQ((*saved)[0].piece, 2);
+  // The piece this room has no template for stays in the save, in its place.
+  const auto saved = game::readSavedRoom(w.prefs->getString("furniture")).entries;
+  ASSERT_EQ(saved.size(), 2u);
+  ASSERT_TRUE(saved[0].piece && saved[1].piece);
+  EXPECT_EQ(saved[0].piece->piece, 2);
+  EXPECT_EQ(saved[1].piece->piece, 7);
   decor().UndoPiece();
   decor().UndoPiece();
-  EXPECT_EQ(w.prefs->getString("furniture"), "[]");
+  const auto left = game::readSavedRoom(w.prefs->getString("furniture")).entries;
+  ASSERT_EQ(left.size(), 1u) << "undo takes away what stands, never what the save kept";
+  EXPECT_EQ(left[0].piece->piece, 7);
 }
 
 TEST_F(Furnishing, AnUnreadableSaveIsAWarningAndAnEmptyRoom) {
   w.prefs->setString("furniture", "[{\"piece\": ");
   open();
   EXPECT_EQ(decor().placedCount(), 0u);
-  EXPECT_TRUE(w.log().hasMessage("warning", "not readable"));
+  EXPECT_TRUE(w.log().hasMessage("warning", "not a list of pieces"));
   EXPECT_EQ(w.prefs->getString("furniture"), "[{\"piece\": ") << "left as it was until a piece is placed";
 }
 
