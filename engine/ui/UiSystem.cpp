@@ -8,17 +8,17 @@
 #include "engine/render/ViewCamera.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/ViewportFrame.h"
 
 namespace eng {
 namespace {
-void layoutTree(SceneObject& o, Vec2 parentSize, Vec2 parentPivot) {
-  Vec2 size = parentSize, pivot = parentPivot;
+void layoutTree(SceneObject& o, const UiParentBox& parent, Vec2 screen) {
+  UiParentBox box = parent;
   if (auto* r = o.part<UiRect>()) {
-    r->layout(parentSize, parentPivot);
-    size = r->size();
-    pivot = r->pivot;
+    box = r->layout(parent);
+    if (const auto* frame = o.part<ViewportFrame>(); frame && o.activeInHierarchy()) frame->frame(screen);
   }
-  for (Placement* c : o.placement().children()) layoutTree(c->object(), size, pivot);
+  for (Placement* c : o.placement().children()) layoutTree(c->object(), box, screen);
 }
 
 void collect(SceneObject& o, std::vector<UiRect*>& out) {
@@ -70,7 +70,8 @@ void UiSystem::canvasActive(Canvas& canvas, bool active) {
 }
 
 void UiSystem::layout() {
-  Vec2 screen = scene().world().screenSize();
+  const Vec2 screen = scene().world().screenSize();
+  const Insets& safe = scene().world().safeArea();
   for (auto& ref : canvases_) {
     Canvas* c = ref.get();
     if (!c || !c->object().activeInHierarchy()) continue;
@@ -79,9 +80,18 @@ void UiSystem::layout() {
     Placement& pl = c->object().placement();
     const Vec3 origin = originOf(*c, scene(), screen);
     if (!(pl.localPosition() == origin)) pl.setLocalPosition(origin);
-    const float k = c->scaleFor(screen);
+    // Its children are laid out in the safe area, in canvas units, the reference scaled to fit
+    // it; each side of it knows how far the screen's edge lies beyond.
+    const Insets in = c->safeArea && !c->followParent ? safe : Insets{};
+    const Rect area = in.inside({0, 0, screen.x, screen.y});
+    const float k = c->scaleFor({area.w, area.h});
     if (!(pl.localScale() == Vec3{k, k, 1})) pl.setLocalScale({k, k, 1});
-    for (Placement* ch : pl.children()) layoutTree(ch->object(), {screen.x / k, screen.y / k}, {0, 0});
+    const UiParentBox box{{area.w / k, area.h / k},
+                          {0, 0},
+                          {area.x / k, area.y / k},
+                          {in.left / k, in.right / k, in.bottom / k, in.top / k},
+                          c->landscapeFor({area.w, area.h})};
+    for (Placement* ch : pl.children()) layoutTree(ch->object(), box, screen);
   }
 }
 
@@ -133,6 +143,16 @@ UiRect* UiSystem::hitTest(Vec2 p) const {
 Button* UiSystem::buttonAt(Vec2 p) const { return upFrom<Button>(hitTest(p)); }
 
 Joystick* UiSystem::joystickAt(Vec2 p) const { return upFrom<Joystick>(hitTest(p)); }
+
+bool UiSystem::wouldPress(const Button& button) const {
+  const SceneObject& o = button.object();
+  const auto* rect = o.part<UiRect>();
+  if (!button.interactable || !rect || !o.activeInHierarchy()) return false;
+  const Vec2 screen = scene().world().screenSize();
+  const Vec2 c = rect->screenCentre();
+  if (c.x < 0 || c.y < 0 || c.x > screen.x || c.y > screen.y) return false;
+  return buttonAt(c) == &button;
+}
 
 bool UiSystem::takesPress(Vec2 p) const {
   UiRect* hit = hitTest(p);

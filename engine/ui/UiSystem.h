@@ -1,5 +1,7 @@
 #pragma once
-// The UI system of a scene: lays out every canvas at the start of each frame, then follows every
+// The UI system of a scene: lays out every canvas at the start of each frame (for the screen as it
+// is then: each canvas scaled to fit its reference screen into the screen's safe area, its
+// landscape places on a landscape screen, framed cameras set to their frames), then follows every
 // pointer (each finger, the mouse): one that goes down on a joystick holds it until it comes up;
 // one that comes up on the button it went down on presses it (a button that accepts drops takes
 // any pointer that comes up on it). Named presses (--press, scripted input) press the active
@@ -30,7 +32,7 @@ class UiSystem : public SceneSystem {
   UiSystem(Scene& scene, const Input& input) : SceneSystem(scene), input_(&input) {}
 
   void beginFrame() override;
-  // Lays out all canvases for the screen's size.
+  // Lays out all canvases for the screen's size and safe area.
   void layout();
   // Active canvases in drawing order, each with its elements in drawing order (parents first).
   struct Layer {
@@ -45,6 +47,9 @@ class UiSystem : public SceneSystem {
   Button* buttonAt(Vec2 screenPoint) const;
   // The joystick whose rect (or a part of it) is the topmost element at this point, or null.
   Joystick* joystickAt(Vec2 screenPoint) const;
+  // Whether a tap on the button's middle now would press it: it is interactable, active, its
+  // middle is on the screen and nothing above it takes the tap.
+  bool wouldPress(const Button& button) const;
   // Whether a pointer going down here is the interface's: it lands on a button or a joystick.
   bool takesPress(Vec2 screenPoint) const;
   // Whether this pointer (a touch id, Input::kMousePointer) went down over the interface; it stays

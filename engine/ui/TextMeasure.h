@@ -1,0 +1,33 @@
+#pragma once
+// Where a text's letters go on the screen, without a window: the fonts the painter draws with,
+// baked on the first measure into an atlas of its own (a few tens of milliseconds, only in runs
+// that ask, such as a scene dump). One per world (World::shared).
+#include <memory>
+
+#include "engine/math/Rect.h"
+
+struct ImFontAtlas;
+
+namespace eng {
+
+class Log;
+class TextLabel;
+class UiFonts;
+
+class TextMeasure {
+ public:
+  TextMeasure();
+  ~TextMeasure();
+  TextMeasure(const TextMeasure&) = delete;
+  TextMeasure& operator=(const TextMeasure&) = delete;
+
+  // The rect the label's letters take on the screen (pixels from the bottom-left), drawn at `px`
+  // in its element's rect `box` (screen pixels, upright); empty for an empty text.
+  Rect inkRect(const TextLabel& label, const Rect& box, float px, Log& log);
+
+ private:
+  std::unique_ptr<ImFontAtlas> atlas_;
+  std::unique_ptr<UiFonts> fonts_;
+};
+
+}  // namespace eng
