@@ -26,6 +26,9 @@ struct Options {
   std::optional<std::uint64_t> seed;  // headless runs default to 1
   int fps = 60;
   int width = 1080, height = 1920;
+  // --safe-area TOP,RIGHT,BOTTOM,LEFT: the screen's safe area in pixels in from each edge (a
+  // phone's notch and home bar); the browser takes the page's own.
+  float safeTop = 0, safeRight = 0, safeBottom = 0, safeLeft = 0;
   bool mute = false;
   std::optional<double> seconds;
   std::string untilScene;

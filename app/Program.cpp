@@ -176,6 +176,7 @@ int runMain(int argc, char** argv, const HostAdditions& host) {
   cfg.screenSize = {static_cast<float>(o.width), static_cast<float>(o.height)};
   p.runtime = std::make_unique<eng::Runtime>(p.registry, *p.prefs, p.catalogue, cfg);
   eng::Runtime& rt = *p.runtime;
+  rt.setSafeArea({o.safeLeft, o.safeRight, o.safeBottom, o.safeTop});
   eng::installSceneSystems(rt);
   if (!o.logFile.empty() && !eng::openLogFile(rt.log(), o.logFile)) {
     std::cerr << "castledrop: cannot write the log file " << o.logFile << '\n';

@@ -39,6 +39,24 @@ EM_JS(void, setPageLanguage, (const char* code), {
   if (!lang) lang = (navigator.language || 'en').slice(0, 2) == 'ru' ? 'ru' : 'en';
   document.documentElement.lang = lang;
 });
+// The safe area's insets, CSS pixels, into four floats: a fixed element padded by them, which
+// the page keeps (or which is made here) out of sight.
+EM_JS(void, readSafeArea, (float* out), {
+  let probe = document.getElementById('castledrop-safe-area');
+  if (!probe) {
+    probe = document.createElement('div');
+    probe.id = 'castledrop-safe-area';
+    probe.style.cssText = 'position:fixed;left:0;top:0;width:0;height:0;visibility:hidden;pointer-events:none;' +
+        'padding:env(safe-area-inset-top) env(safe-area-inset-right) env(safe-area-inset-bottom) env(safe-area-inset-left)';
+    document.body.appendChild(probe);
+  }
+  const s = getComputedStyle(probe);
+  const px = (v) => parseFloat(v) || 0;
+  HEAPF32[(out >> 2) + 0] = px(s.paddingLeft);
+  HEAPF32[(out >> 2) + 1] = px(s.paddingRight);
+  HEAPF32[(out >> 2) + 2] = px(s.paddingBottom);
+  HEAPF32[(out >> 2) + 3] = px(s.paddingTop);
+});
 
 // Everything the page keeps alive: made once, never freed (the page's end is the program's).
 struct BrowserSession {
@@ -75,6 +93,12 @@ void pass(void* arg) {
 }
 
 }  // namespace
+
+eng::Insets pageSafeArea() {
+  float v[4] = {0, 0, 0, 0};
+  readSafeArea(v);
+  return {v[0], v[1], v[2], v[3]};
+}
 
 int runInBrowser(std::unique_ptr<Program> program, std::unique_ptr<FrontEnd> front) {
   auto loop = WindowLoop::open(*front, *program);
