@@ -163,7 +163,9 @@ void registerUiParts(Registry& r) {
       .field("color", &FillImage::color)
       .field("background", &FillImage::background)
       .field("vertical", &FillImage::vertical)
-      .field("shape", &FillImage::shape);
+      .field("shape", &FillImage::shape)
+      .field("raycastTarget", &FillImage::raycastTarget)
+      .hint("whether it takes a finger; a bar that only shows lets it through to what lies behind");
   r.addPart<SliderBar>()
       .field("value", &SliderBar::value)
       .field("minValue", &SliderBar::minValue)

@@ -26,6 +26,7 @@ void UiRect::addToDump(nlohmann::ordered_json& entry) const {
   if (!object().activeInHierarchy()) return;
   const Rect r = screenBounds();
   entry["screenRect"] = {jsonFloat(r.x), jsonFloat(r.y), jsonFloat(r.w), jsonFloat(r.h)};
+  if (const UiSystem* ui = scene().system<UiSystem>()) entry["drawOrder"] = ui->drawIndex(*this);
 }
 
 // A text: what it says, and where it is active, the height it is drawn at and where its letters
@@ -41,6 +42,9 @@ void TextLabel::addToDump(nlohmann::ordered_json& entry) const {
   const float up = std::sqrt(side.x * side.x + side.y * side.y);
   const float px = local.h > 0 ? fontSize * up / local.h : 0;
   entry["fontPx"] = jsonFloat(px);
+  entry["textColor"] = colorText(color);
+  if (bold) entry["bold"] = true;
+  if (outline.a > 0 && outlineWidth > 0) entry["outline"] = colorText(outline);
   World& world = scene().world();
   const Rect ink = world.shared<TextMeasure>().inkRect(*this, rect->screenBounds(), px, world.log());
   if (ink.w > 0) entry["textRect"] = {jsonFloat(ink.x), jsonFloat(ink.y), jsonFloat(ink.w), jsonFloat(ink.h)};
@@ -49,6 +53,8 @@ void TextLabel::addToDump(nlohmann::ordered_json& entry) const {
 void Canvas::addToDump(nlohmann::ordered_json& entry) const {
   entry["canvas"] = {{"sortOrder", sortOrder}, {"followsParent", followParent}};
 }
+
+void Image::addToDump(nlohmann::ordered_json& entry) const { entry["color"] = colorText(color); }
 
 void FillImage::addToDump(nlohmann::ordered_json& entry) const { entry["fill"] = jsonFloat(fillAmount); }
 void SliderBar::addToDump(nlohmann::ordered_json& entry) const { entry["slider"] = jsonFloat(value); }

@@ -160,6 +160,7 @@ class Image : public Part {
   using Part::Part;
   const char* typeName() const override { return kTypeName; }
   std::unique_ptr<Part> clone(SceneObject& to) const override;
+  void addToDump(nlohmann::ordered_json& entry) const override;
   ColorRGBA color{1, 1, 1, 1};
   std::string shape = "rect";
   bool raycastTarget = true;
@@ -178,6 +179,7 @@ class FillImage : public Part {
   ColorRGBA background{0, 0, 0, 0};
   bool vertical = false;
   std::string shape = "rounded";
+  bool raycastTarget = true;  // whether it takes a finger (a bar that only shows lets it through)
 };
 
 class SliderBar : public Part {

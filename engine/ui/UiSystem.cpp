@@ -41,6 +41,7 @@ Vec3 originOf(const Canvas& c, const Scene& scene, Vec2 screen) {
 bool takesHits(const UiRect& r) {
   const SceneObject& o = r.object();
   if (auto* img = o.part<Image>()) return img->raycastTarget;
+  if (auto* fill = o.part<FillImage>(); fill && !o.part<Button>()) return fill->raycastTarget;
   return o.part<Button>() || o.part<FillImage>() || o.part<SliderBar>() || o.part<Joystick>();
 }
 
@@ -107,6 +108,19 @@ std::vector<UiSystem::Layer> UiSystem::drawOrder() const {
   std::stable_sort(layers.begin(), layers.end(),
                    [](const Layer& a, const Layer& b) { return a.canvas->sortOrder < b.canvas->sortOrder; });
   return layers;
+}
+
+int UiSystem::drawIndex(const UiRect& element) const {
+  const std::uint64_t frame = scene().world().clock().frameCount();
+  if (frame != drawIndexFrame_) {
+    drawIndexFrame_ = frame;
+    drawIndex_.clear();
+    int n = 0;
+    for (const Layer& l : drawOrder())
+      for (const UiRect* r : l.elements) drawIndex_[r] = n++;
+  }
+  const auto it = drawIndex_.find(&element);
+  return it == drawIndex_.end() ? -1 : it->second;
 }
 
 UiRect* UiSystem::hitTest(Vec2 p) const {

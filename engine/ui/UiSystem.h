@@ -11,7 +11,9 @@
 // interface until it comes up: the world's behaviours ask `primaryOnInterface()` before they act
 // on the primary button, so a tap on a tab or a menu button never also fires, draws or grabs
 // behind it.
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -40,6 +42,9 @@ class UiSystem : public SceneSystem {
     std::vector<UiRect*> elements;
   };
   std::vector<Layer> drawOrder() const;
+  // Where an active element comes in the drawing order this frame (0 first; later ones are drawn
+  // over it), or -1: worked out once a frame when asked (the scene dump asks for every element).
+  int drawIndex(const UiRect& element) const;
   // The topmost element that takes pointer hits at a screen point, or null.
   UiRect* hitTest(Vec2 screenPoint) const;
   // The button a release at this point presses (a button, or the nearest button up from the
@@ -83,6 +88,8 @@ class UiSystem : public SceneSystem {
     bool up = false;
   };
   std::vector<Owner> owners_;
+  mutable std::unordered_map<const UiRect*, int> drawIndex_;
+  mutable std::uint64_t drawIndexFrame_ = ~std::uint64_t{0};
 };
 
 // UiSystem::primaryOnInterface of the scene's interface; false in a scene without one.
