@@ -18,7 +18,8 @@
 // pressable is whether a tap on its middle now would press it), and where they are: an active
 // element's "screenRect" [x, y, w, h] (pixels from the bottom-left, the upright rect round it)
 // and "drawOrder" (later ones are drawn over it), a picture's "color", a text's "fontPx" (the
-// height it is drawn at), "textRect" (where its letters go), "textColor", "outline" and "bold",
+// height it is drawn at), "textRect" (where its letters go), "brokenWord" (true when a word too
+// wide for its rect is broken between letters), "textColor", "outline" and "bold",
 // a canvas's "canvas" ({"sortOrder", "followsParent"}). The head gives the screen's size and its safe area
 // ("safeRect", the rect clear of a notch and a home bar).
 #include <ostream>

@@ -1,6 +1,7 @@
 #include "engine/ui/TextLayout.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace eng {
 namespace {
@@ -11,7 +12,9 @@ struct Broken {
   float width;
 };
 
-std::vector<Broken> wrapText(ImFont* font, float px, std::string_view text, float width) {
+bool letter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || (c & 0x80); }
+
+std::vector<Broken> wrapText(ImFont* font, float px, std::string_view text, float width, bool& brokeWord) {
   std::vector<Broken> lines;
   const char* s = text.data();
   const char* e = s + text.size();
@@ -21,6 +24,7 @@ std::vector<Broken> wrapText(ImFont* font, float px, std::string_view text, floa
     do {
       const char* cut = width > 0 ? font->CalcWordWrapPositionA(px / font->FontSize, p, nl, width) : nl;
       if (cut == p && p < nl) ++cut;  // one glyph wider than the box: take it anyway
+      if (cut > p && cut < nl && letter(cut[-1]) && letter(*cut)) brokeWord = true;
       const char* lineEnd = cut;
       while (lineEnd > p && (lineEnd[-1] == ' ')) --lineEnd;
       lines.push_back({p, lineEnd, font->CalcTextSizeA(px, 1e9f, 0, p, lineEnd).x});
@@ -38,7 +42,7 @@ std::vector<Broken> wrapText(ImFont* font, float px, std::string_view text, floa
 TextBlock layoutText(ImFont* font, float px, std::string_view text, ImVec2 box, TextAlign align, bool wrap) {
   TextBlock block;
   if (!font || text.empty() || px <= 0) return block;
-  const auto lines = wrapText(font, px, text, wrap ? box.x : 0);
+  const auto lines = wrapText(font, px, text, wrap ? box.x : 0, block.brokeWord);
   const float lineHeight = px * kLineHeight;
   const float total = lineHeight * static_cast<float>(lines.size());
   const int a = static_cast<int>(align);

@@ -25,6 +25,8 @@ struct TextBlock {
   // The rect the lines take in the box (pixels, y down: x, y the top-left), from the first
   // line's letters' top to the last line's bottom; empty for an empty text.
   Rect ink;
+  // Whether a word wider than the box had to be broken between two of its letters.
+  bool brokeWord = false;
 };
 
 inline constexpr float kLineHeight = 1.15f;

@@ -11,7 +11,7 @@ namespace eng {
 TextMeasure::TextMeasure() = default;
 TextMeasure::~TextMeasure() = default;
 
-Rect TextMeasure::inkRect(const TextLabel& label, const Rect& box, float px, Log& log) {
+TextMeasure::Ink TextMeasure::ink(const TextLabel& label, const Rect& box, float px, Log& log) {
   if (!fonts_) {
     atlas_ = std::make_unique<ImFontAtlas>();
     fonts_ = std::make_unique<UiFonts>(*atlas_, log);
@@ -20,7 +20,7 @@ Rect TextMeasure::inkRect(const TextLabel& label, const Rect& box, float px, Log
   const TextBlock block =
       layoutText(fonts_->pick(px, label.bold), px, label.text, {box.w, box.h}, label.alignment, true);
   if (block.ink.w <= 0) return {};
-  return {box.x + block.ink.x, box.y + box.h - (block.ink.y + block.ink.h), block.ink.w, block.ink.h};
+  return {{box.x + block.ink.x, box.y + box.h - (block.ink.y + block.ink.h), block.ink.w, block.ink.h}, block.brokeWord};
 }
 
 }  // namespace eng

@@ -21,9 +21,13 @@ class TextMeasure {
   TextMeasure(const TextMeasure&) = delete;
   TextMeasure& operator=(const TextMeasure&) = delete;
 
-  // The rect the label's letters take on the screen (pixels from the bottom-left), drawn at `px`
-  // in its element's rect `box` (screen pixels, upright); empty for an empty text.
-  Rect inkRect(const TextLabel& label, const Rect& box, float px, Log& log);
+  struct Ink {
+    Rect rect;               // pixels from the bottom-left; empty for an empty text
+    bool brokeWord = false;  // a word wider than the box was broken between its letters
+  };
+  // Where the label's letters go on the screen, drawn at `px` in its element's rect `box`
+  // (screen pixels, upright).
+  Ink ink(const TextLabel& label, const Rect& box, float px, Log& log);
 
  private:
   std::unique_ptr<ImFontAtlas> atlas_;

@@ -46,8 +46,9 @@ void TextLabel::addToDump(nlohmann::ordered_json& entry) const {
   if (bold) entry["bold"] = true;
   if (outline.a > 0 && outlineWidth > 0) entry["outline"] = colorText(outline);
   World& world = scene().world();
-  const Rect ink = world.shared<TextMeasure>().inkRect(*this, rect->screenBounds(), px, world.log());
-  if (ink.w > 0) entry["textRect"] = {jsonFloat(ink.x), jsonFloat(ink.y), jsonFloat(ink.w), jsonFloat(ink.h)};
+  const TextMeasure::Ink ink = world.shared<TextMeasure>().ink(*this, rect->screenBounds(), px, world.log());
+  if (ink.rect.w > 0) entry["textRect"] = {jsonFloat(ink.rect.x), jsonFloat(ink.rect.y), jsonFloat(ink.rect.w), jsonFloat(ink.rect.h)};
+  if (ink.brokeWord) entry["brokenWord"] = true;
 }
 
 void Canvas::addToDump(nlohmann::ordered_json& entry) const {
