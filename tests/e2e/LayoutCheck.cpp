@@ -139,7 +139,7 @@ std::vector<std::string> layoutFaults(const json& dump, float pixelRatio) {
   for (const Element& t : all) {
     if (t.text.empty()) continue;
     const bool shaded = std::any_of(all.begin(), all.end(), [&](const Element& s) {
-      return !s.image.empty() && s.order > t.order && Rgba::of(s.image).a >= 0.5 && t.letters.inside(s.rect, 1);
+      return !s.image.empty() && s.order > t.order && Rgba::of(s.image).a >= 0.85 && t.letters.inside(s.rect, 1);
     });
     if (!shaded) shown.push_back(t);
   }

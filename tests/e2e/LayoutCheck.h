@@ -17,7 +17,8 @@
 //     over the world itself (a busy or light scene) needs its outline.
 // Elements on a canvas that follows a thing in the world (a bar over it) are the world's and left
 // out; so are elements drawn at no size (a panel shrunk away) and texts under a shade (a picture
-// of half opacity or more drawn over all of their letters: a panel that dims what lies behind).
+// of 85 % opacity or more drawn over all of their letters: a panel that all but hides what lies
+// behind; a lighter dim still shows what it dims, which then must not clash with what it holds).
 #include <string>
 #include <vector>
 

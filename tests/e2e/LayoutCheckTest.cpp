@@ -109,15 +109,18 @@ std::string plantedName(const ::testing::TestParamInfo<Planted>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Layouts, PlantedFaults, ::testing::ValuesIn(kPlanted), plantedName);
 
-// What a shade covers is not read: a panel drawn over a text, at half opacity or more, hides it.
+// What a shade covers is not read: a panel drawn over a text at 85 % opacity or more hides it; a
+// lighter dim does not.
 TEST(LayoutCheck, ATextUnderAShadeIsLeftOut) {
   json dump = screen();
   json shade{{"path", "Hud/Shade"}, {"activeInHierarchy", true}, {"screenRect", {0, 900, 1000, 200}},
-             {"drawOrder", 2}, {"color", "#000000c0"}};
+             {"drawOrder", 2}, {"color", "#000000e0"}};
   dump["objects"].push_back(shade);
   at(dump, "Hud/Panel/Caption")["fontPx"] = 10;  // too small, were it seen: the shade, drawn after it, covers it
   at(dump, "Hud/Shade")["drawOrder"] = 3;
   EXPECT_EQ(e2e::layoutFaults(dump, 2), std::vector<std::string>{});
+  at(dump, "Hud/Shade")["color"] = "#000000a8";
+  EXPECT_EQ(e2e::layoutFaults(dump, 2).size(), 1u) << "the small text shows through a light dim";
 }
 
 TEST(LayoutCheck, ContrastIsWcags) {
