@@ -115,15 +115,21 @@ int runInBrowser(std::unique_ptr<Program> program, std::unique_ptr<FrontEnd> fro
 
 }  // namespace app
 
-// The game's report (as --report prints it) and, when `advise` is not 0, the coach's advice with
-// the advised place in the page's CSS pixels:
-// {"report": {...}, "advice": {"kind": "tap", "x": .., "y": .., "what": ..}}. Each advice is
+// The game's report (as --report prints it), its screen and safe area (pixels) and, when `advise`
+// is not 0, the coach's advice with the advised place in the page's CSS pixels:
+// {"report": {...}, "screen": [w, h], "safeArea": [left, right, bottom, top],
+//  "advice": {"kind": "tap", "x": .., "y": .., "what": ..}}. Each advice is
 // meant to be followed: the coach counts on it (a lift advised is a finger that lifts).
 extern "C" EMSCRIPTEN_KEEPALIVE const char* castledrop_state(void* session, int advise) {
   auto& s = *static_cast<app::BrowserSession*>(session);
   eng::Runtime& rt = *s.program->runtime;
   nlohmann::ordered_json j;
   j["report"] = app::makeReport(rt, s.front->frames());
+  // The game's screen (the canvas's pixels) and its safe area there: left, right, bottom, top.
+  const eng::Vec2 screen = rt.screenSize();
+  const eng::Insets& safe = rt.safeArea();
+  j["screen"] = {screen.x, screen.y};
+  j["safeArea"] = {safe.left, safe.right, safe.bottom, safe.top};
   if (advise) {
     const app::bot::Advice advice = s.coach.advise(rt);
     const eng::Vec2 page = s.loop->windowPoint(advice.at);
