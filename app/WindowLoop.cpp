@@ -157,7 +157,12 @@ void WindowLoop::fitScreen(eng::Vec2 fb, eng::Vec2 win) {
   if (fb.x < 1 || fb.y < 1) return;
 #ifdef __EMSCRIPTEN__
   // The page: the screen is the canvas's pixels, and the page's safe area (CSS pixels) in them.
+  // (The page's style is read twice a second and whenever the canvas changes shape: reading it
+  // makes the browser work out its styles again.)
   const eng::Vec2 screen = fb;
+  if (screen == rt.screenSize() && safeAreaRead_ && ++safeAreaAge_ < 30) return;
+  safeAreaRead_ = true;
+  safeAreaAge_ = 0;
   const float k = win.x > 0 ? fb.x / win.x : 1;
   const eng::Insets css = pageSafeArea();
   const eng::Insets safe{css.left * k, css.right * k, css.bottom * k, css.top * k};

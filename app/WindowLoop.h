@@ -61,8 +61,13 @@ class WindowLoop {
   std::vector<TimedName> shots_;
   std::size_t nextShot_ = 0;
   bool cursorShown_ = true;
+#ifdef __EMSCRIPTEN__
+  bool safeAreaRead_ = false;  // the page's safe area read once
+  int safeAreaAge_ = 0;        // passes since it was read
+#else
   std::optional<eng::Vec2> openedAt_;  // the framebuffer's size in the first pass
   float pixelScale_ = 1;               // screen pixels per framebuffer pixel then
+#endif
   double frequency_ = 1;
   std::uint64_t last_ = 0;
   std::chrono::steady_clock::time_point due_;  // when the next frame starts, without vsync
