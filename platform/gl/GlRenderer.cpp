@@ -115,7 +115,7 @@ void Renderer::drawFrame(Scene& scene, const FrameTarget& t) {
   map.topLeft = {t.screen.x, static_cast<float>(t.height) - (t.screen.y + t.screen.h)};
   auto* uiSystem = scene.system<UiSystem>();
   if (uiSystem) uiSystem->layout();
-  I.ui->draw(uiSystem, scene.runtime().input(), gui, t.width, t.height, map);
+  I.ui->draw(uiSystem, scene.runtime().input(), gui, scene.runtime().strings(), t.width, t.height, map);
   I.stats.uiDrawCalls = I.ui->drawCalls();
 
   // Temporary images not asked for in this frame go (the screen's size may have changed).
