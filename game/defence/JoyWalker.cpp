@@ -19,7 +19,7 @@ namespace {
 // and the walkers clear of the edges, and of the lower part, where the thumb is.
 constexpr float kSideShare = 0.8f;
 constexpr float kTopShare = 0.8f;
-constexpr float kBottomShare = -0.35f;
+constexpr float kBottomShare = -0.2f;
 constexpr float kFigureHeight = 2;  // a figure is framed from its feet to its head
 constexpr int kMostFramed = 4;
 
