@@ -1,5 +1,9 @@
 #include "app/Language.h"
 
+#include "engine/content/StringTable.h"
+#include "engine/runtime/Runtime.h"
+#include "game/state/Settings.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -40,6 +44,22 @@ std::optional<std::string> chooseLanguage(const std::string& option, const std::
   if (has(asked)) return asked;
   if (available.empty() || has(std::string(kDefaultLanguage))) return std::string(kDefaultLanguage);
   return available.front();
+}
+
+std::string LanguageKeeper::wanted(const eng::Runtime& rt, const std::vector<std::string>& available) const {
+  if (!option_.empty()) return option_;
+  const std::string chosen = game::chosenLanguage(rt.prefs());
+  return chooseLanguage({}, chosen.empty() ? asked_ : chosen, available).value_or(std::string(kDefaultLanguage));
+}
+
+void LanguageKeeper::keep(eng::Runtime& rt, const eng::Catalogue& catalogue) {
+  if (!looked_) {
+    available_ = eng::tableLanguages(catalogue);
+    looked_ = true;
+  }
+  if (available_.empty()) return;  // a content without tables shows every text as it is
+  const std::string language = wanted(rt, available_);
+  if (language != rt.strings().language()) rt.strings() = eng::readStringTable(catalogue, language);
 }
 
 }  // namespace app

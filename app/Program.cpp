@@ -188,8 +188,9 @@ int runMain(int argc, char** argv, const HostAdditions& host) {
   eng::Runtime& rt = *p.runtime;
   eng::installSceneSystems(rt);
   try {
-    // A content without the default language's table shows every text as it is.
-    if (!languages.empty()) rt.strings() = eng::readStringTable(p.catalogue, *language);
+    // A content without tables shows every text as it is.
+    p.language.emplace(o.lang, askedLanguage());
+    p.language->keep(rt, p.catalogue);
   } catch (const eng::ContentError& e) {
     std::cerr << "castledrop: content error: " << e.what() << '\n';
     return kExitContentError;
