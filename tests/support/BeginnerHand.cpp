@@ -17,6 +17,7 @@
 #include "game/defence/BattleNames.h"
 #include "game/defence/JoyWalker.h"
 #include "game/state/ButtonNames.h"
+#include "support/ScreenFinger.h"
 
 namespace test {
 namespace {
@@ -52,13 +53,7 @@ bool onScreen(eng::Vec3 s, eng::Vec2 screen) { return s.z > 0 && s.x >= 0 && s.y
 
 }  // namespace
 
-void BeginnerHand::pointer(eng::Runtime& rt, Kind kind, eng::Vec2 pixels) {
-  const eng::Vec2 screen = rt.screenSize();
-  eng::InputEvent e;
-  e.kind = kind;
-  e.pos = {std::clamp(pixels.x / screen.x, 0.0f, 1.0f), std::clamp(pixels.y / screen.y, 0.0f, 1.0f)};
-  rt.input().queue(e);
-}
+void BeginnerHand::pointer(eng::Runtime& rt, Kind kind, eng::Vec2 pixels) { queueFinger(rt, kind, pixels); }
 
 eng::Vec2 BeginnerHand::fingerAt(double time) const {
   for (auto it = fingerPath_.rbegin(); it != fingerPath_.rend(); ++it)
