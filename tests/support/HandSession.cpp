@@ -3,9 +3,9 @@
 // `--beginner SEED`: a beginner's hand (BeginnerHand) with that seed instead of the steady hand
 // (HandPlayer). With --record the script it writes replays through --input to the same game. The
 // first location's sessions, played from a fresh save until the second location opens:
-//   castledrop_handsession --headless --save /tmp/hand.sqlite3 --until-scene SecondLocation
+//   castledrop_handsession --headless --save hand.sqlite3 --until-scene SecondLocation
 //     --seconds 600 --record tests/e2e/scripts/FirstLocationByHand.jsonl
-//   castledrop_handsession --beginner 3 --headless --seed 3 --save /tmp/b3.sqlite3
+//   castledrop_handsession --beginner 3 --headless --seed 3 --save b3.sqlite3
 //     --until-scene SecondLocation --seconds 900 --record tests/e2e/scripts/BeginnerSeed3.jsonl
 #include <cstdlib>
 #include <string>
