@@ -43,6 +43,13 @@ bool FrontEnd::step(double dt, int& code) {
   std::string sceneBefore = rt.scene() ? rt.scene()->name() : std::string();
   rt.frame(dt);
   ++frames_;
+  // The settings may have changed the language: its texts from the next drawing on.
+  try {
+    if (program_.language) program_.language->keep(rt, program_.catalogue);
+  } catch (const std::exception& e) {
+    rt.log().warning(std::string("the texts stay in their language: ") + e.what());
+    program_.language.reset();
+  }
   if (record_.is_open())
     for (const eng::InputEvent& e : rt.input().applied())
       record_ << eng::jsonText(scriptLine(rt.clock().realTime(), e)) << '\n';

@@ -47,6 +47,8 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
   cli.add_option("--fps", o.fps, "headless frame rate")->check(CLI::Range(1, 1000));
   cli.add_option("--size", size, "screen size WxH in pixels (default 1080x1920)");
   cli.add_flag("--mute", o.mute, "no sound");
+  cli.add_option("--lang", o.lang, "the language of what a player reads: en, ru (default: the system's or the browser's)")
+      ->each([&](const std::string&) { o.langGiven = true; });
   cli.add_option("--seconds", secondsText, "stop after S seconds of real frame time (0 to 1e6)");
   cli.add_option("--until-scene", o.untilScene, "stop once this scene has run its first frame; exit 1 if --seconds ran out first")
       ->each([&](const std::string&) { untilGiven = true; });
@@ -88,6 +90,10 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
       return kExitBadArguments;
     }
     o.seconds = *s;
+  }
+  if (o.langGiven && o.lang.empty()) {
+    std::cerr << "castledrop: --lang wants a language code, such as en or ru\n";
+    return kExitBadArguments;
   }
   if (untilGiven && o.untilScene.empty()) {
     std::cerr << "castledrop: --until-scene wants the name of a scene\n";

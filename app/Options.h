@@ -27,6 +27,8 @@ struct Options {
   int fps = 60;
   int width = 1080, height = 1920;
   bool mute = false;
+  std::string lang;  // --lang: a language code; empty: the browser's or the system's
+  bool langGiven = false;
   std::optional<double> seconds;
   std::string untilScene;
   std::string inputFile;

@@ -6,12 +6,14 @@
 #include <iostream>
 
 #include "app/FrontEnd.h"
+#include "app/Language.h"
 #include "app/OutputPaths.h"
 #include "app/ScriptedInput.h"
 #include "app/web/Browser.h"
 #include "engine/EngineSetup.h"
 #include "engine/content/JsonFloat.h"
 #include "engine/content/SceneLoader.h"
+#include "engine/content/StringTable.h"
 #include "engine/core/JsonText.h"
 #include "engine/runtime/Describe.h"
 #include "engine/runtime/LogFile.h"
@@ -131,6 +133,14 @@ int runMain(int argc, char** argv, const HostAdditions& host) {
     return kExitOk;
   }
   if (!o.describe.empty()) return describe(p, o.describe);
+  const std::vector<std::string> languages = eng::tableLanguages(p.catalogue);
+  const auto language = chooseLanguage(o.lang, askedLanguage(), languages);
+  if (!language) {
+    std::string list;
+    for (const auto& l : languages) list += (list.empty() ? "" : ", ") + l;
+    std::cerr << "castledrop: --lang: there are no texts in \"" << o.lang << "\" (there are: " << list << ")\n";
+    return kExitBadArguments;
+  }
   auto unknownScene = [&](const char* option, const std::string& name) {
     if (p.catalogue.scene(name)) return false;
     std::cerr << "castledrop: " << option << ": there is no scene named \"" << name << "\" (--list-scenes lists them)\n";
@@ -177,6 +187,14 @@ int runMain(int argc, char** argv, const HostAdditions& host) {
   p.runtime = std::make_unique<eng::Runtime>(p.registry, *p.prefs, p.catalogue, cfg);
   eng::Runtime& rt = *p.runtime;
   eng::installSceneSystems(rt);
+  try {
+    // A content without tables shows every text as it is.
+    p.language.emplace(o.lang, askedLanguage());
+    p.language->keep(rt, p.catalogue);
+  } catch (const eng::ContentError& e) {
+    std::cerr << "castledrop: content error: " << e.what() << '\n';
+    return kExitContentError;
+  }
   if (!o.logFile.empty() && !eng::openLogFile(rt.log(), o.logFile)) {
     std::cerr << "castledrop: cannot write the log file " << o.logFile << '\n';
     return kExitBadArguments;

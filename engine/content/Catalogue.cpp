@@ -129,6 +129,14 @@ std::vector<std::string> Catalogue::prefabNames() const {
   return out;
 }
 
+std::vector<std::string> Catalogue::resourceNames(std::string_view folder) const {
+  const std::string prefix = lower(std::string(folder)) + "/";
+  std::vector<std::string> out;
+  for (auto it = resources_.lower_bound(prefix); it != resources_.end() && it->first.starts_with(prefix); ++it)
+    out.push_back(it->first.substr(prefix.size()));
+  return out;
+}
+
 std::optional<int> Catalogue::layer(std::string_view name) const {
   for (auto& [i, n] : layers_)
     if (n == name) return i;

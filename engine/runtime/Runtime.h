@@ -15,6 +15,7 @@
 
 #include "engine/analytics/Analytics.h"
 #include "engine/content/SceneHost.h"
+#include "engine/content/StringTable.h"
 #include "engine/core/Notices.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
@@ -57,6 +58,10 @@ class Runtime : public World, public SceneHost {
   const Notices& notices() const { return notices_; }
   static constexpr const char* kNotSavingNotice = "Progress is not being saved";
   Input& input() { return input_; }
+  // The texts a player reads, in the language chosen for the run (empty until one is: every text
+  // then shows as it is). The interface shows its labels through it.
+  StringTable& strings() { return strings_; }
+  const StringTable& strings() const { return strings_; }
   SceneLoader& loader() { return *loader_; }
   Analytics& analytics() { return analytics_; }
   const RuntimeConfig& config() const { return config_; }
@@ -86,6 +91,7 @@ class Runtime : public World, public SceneHost {
   RuntimeConfig config_;
   Notices notices_;
   Input input_;
+  StringTable strings_;
   Analytics analytics_;
   std::vector<SystemFactory> systemFactories_;
   std::unique_ptr<SceneLoader> loader_;

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/content/StringTable.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UiFonts.h"
@@ -78,7 +79,8 @@ void drawText(ImDrawList& dl, ImFont* font, float px, ImVec2 box, TextAlign alig
 }
 }  // namespace
 
-void UiPainter::paintElement(const UiRect& r, const Input* input, ImDrawList& dl, const ScreenMapping& map) const {
+void UiPainter::paintElement(const UiRect& r, const Input* input, const StringTable& strings, ImDrawList& dl,
+                             const ScreenMapping& map) const {
   const SceneObject& o = r.object();
   const Placement& pl = o.placement();
   Rect lr = r.localRect();
@@ -115,29 +117,30 @@ void UiPainter::paintElement(const UiRect& r, const Input* input, ImDrawList& dl
     drawFilledShape(dl, "rounded", box, toU32(slider->fill), slider->normalized(), false);
   }
   if (const auto* text = o.part<TextLabel>()) {
+    const std::string shown = strings.shown(text->text);
     float px = text->fontSize * hPx / lr.h;
     ImFont* font = fonts_->pick(px, text->bold);
     if (text->shadow.a > 0) {
       // The dark copy: drawn first, shifted on the screen (screen y runs up, the draw list's down).
       const int copyStart = dl.VtxBuffer.Size;
-      drawText(dl, font, px, box, text->alignment, toU32(text->shadow), text->text, true);
+      drawText(dl, font, px, box, text->alignment, toU32(text->shadow), shown, true);
       const float k = hPx / lr.h;
       for (int i = copyStart; i < dl.VtxBuffer.Size; ++i) {
         dl.VtxBuffer[i].pos.x += text->shadowOffset.x * k;
         dl.VtxBuffer[i].pos.y -= text->shadowOffset.y * k;
       }
     }
-    drawText(dl, font, px, box, text->alignment, toU32(text->color), text->text, true);
+    drawText(dl, font, px, box, text->alignment, toU32(text->color), shown, true);
   }
   carry(dl, start, m);
 }
 
 void UiPainter::paintCanvases(const UiSystem& ui, const Input& input, ImDrawList& dl, const ScreenMapping& map) const {
   for (const auto& layer : ui.drawOrder())
-    for (const UiRect* r : layer.elements) paintElement(*r, &input, dl, map);
+    for (const UiRect* r : layer.elements) paintElement(*r, &input, ui.strings(), dl, map);
 }
 
-void UiPainter::paintGui(const Gui& gui, ImDrawList& dl, const ScreenMapping& map) const {
+void UiPainter::paintGui(const Gui& gui, const StringTable& strings, ImDrawList& dl, const ScreenMapping& map) const {
   std::vector<const Gui::Label*> order;
   for (const auto& l : gui.labels()) order.push_back(&l);
   // Higher depths first, so that lower depths end on top; equal depths in call order.
@@ -150,7 +153,7 @@ void UiPainter::paintGui(const Gui& gui, ImDrawList& dl, const ScreenMapping& ma
     if (l->picture) {
       if (box.x >= 0.5f && box.y >= 0.5f) drawShape(dl, l->picture.shape, box, toU32(l->picture.color));
     } else {
-      drawText(dl, fonts_->pick(px, false), px, box, TextAlign::UpperLeft, toU32(l->color), l->text, box.x > 0);
+      drawText(dl, fonts_->pick(px, false), px, box, TextAlign::UpperLeft, toU32(l->color), strings.shown(l->text), box.x > 0);
     }
     carry(dl, start, {1, 0, 0, 1, tl.x, tl.y});
   }

@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/content/StringTable.h"
 #include "engine/ui/UiSystem.h"
 
 namespace eng {
@@ -19,7 +20,12 @@ std::unique_ptr<Part> FillImage::clone(SceneObject& to) const { return clonePart
 std::unique_ptr<Part> SliderBar::clone(SceneObject& to) const { return clonePart(*this, to); }
 std::unique_ptr<Part> Button::clone(SceneObject& to) const { return clonePart(*this, to); }
 
-void TextLabel::addToDump(nlohmann::ordered_json& entry) const { entry["text"] = text; }
+// The text is the key; what it shows in the run's language follows when that differs.
+void TextLabel::addToDump(nlohmann::ordered_json& entry) const {
+  entry["text"] = text;
+  if (const auto* ui = object().scene().system<UiSystem>())
+    if (std::string s = ui->strings().shown(text); s != text) entry["shown"] = std::move(s);
+}
 void FillImage::addToDump(nlohmann::ordered_json& entry) const { entry["fill"] = jsonFloat(fillAmount); }
 void SliderBar::addToDump(nlohmann::ordered_json& entry) const { entry["slider"] = jsonFloat(value); }
 // Pressable now: interactable and active in the hierarchy.

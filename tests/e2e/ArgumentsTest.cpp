@@ -32,6 +32,7 @@ TEST(Arguments, ValuesThatNeverEndOrDoNotFitAreRefused) {
       {{"--seconds", "1e308"}, "--seconds"},
       {{"--seconds", "-1"}, "--seconds"},
       {{"--until-scene", ""}, "--until-scene"},
+      {{"--lang", ""}, "--lang"},
       {{"--until-scene", "NoSuchScene"}, "NoSuchScene"},
       {{"--seconds", "1", "--press", "CountButton@nan"}, "--press"},
       {{"--seconds", "1", "--press", "CountButton@inf"}, "--press"},
