@@ -31,6 +31,14 @@ bool parseDump(const std::string& s, DumpAt& out) {
   out = {s, std::nullopt};
   return !s.empty();
 }
+
+// An empty value (an unset variable in a script: `--save "$SAVE"`) would quietly mean the
+// default, the player's real save among them: every option that takes a value refuses one.
+CLI::Validator notEmpty() {
+  return CLI::Validator(
+      [](std::string& value) { return value.empty() ? std::string("wants a value, and an empty one was given") : std::string(); },
+      "NOT EMPTY", "");
+}
 }  // namespace
 
 std::optional<int> parseOptions(int argc, char** argv, Options& o) {
@@ -44,7 +52,8 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
   cli.add_option("--save", o.save, "the save file");
   cli.add_option("--analytics", o.analytics, "the analytics file (JSON lines)");
   cli.add_option("--seed", seedText, "random seed (0 to 18446744073709551615)");
-  cli.add_option("--fps", o.fps, "headless frame rate")->check(CLI::Range(1, 1000));
+  // A frame is at most 1/3 s long (GameClock), so a slower rate would run slower than it says.
+  cli.add_option("--fps", o.fps, "headless frame rate, 3 to 1000 (a frame lasts at most 1/3 s)")->check(CLI::Range(3, 1000));
   cli.add_option("--size", size, "screen size WxH in pixels (default 1080x1920)");
   cli.add_flag("--mute", o.mute, "no sound");
   cli.add_option("--lang", o.lang, "the language of what a player reads: en, ru (default: the system's or the browser's)")
@@ -62,6 +71,9 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
   cli.add_option("--dump", dumps, "write the scene as JSON at exit, or at real time T (FILE[@T])");
   cli.add_flag("--list-scenes", o.listScenes, "list the scenes of the catalogue");
   cli.add_option("--describe", o.describe, "print the fields a scene may set on a behaviour or part: name, type, default, hint");
+  // (--until-scene says so in words of its own, below.)
+  for (CLI::Option* option : cli.get_options())
+    if (option->get_type_size() != 0 && option->get_name() != "--until-scene") option->check(notEmpty());
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
