@@ -5,6 +5,7 @@
 
 #include "app/ScriptedInput.h"
 #include "engine/core/NumberText.h"
+#include "engine/core/ShownText.h"
 
 namespace app {
 namespace {
@@ -89,8 +90,7 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
   if (!seedText.empty()) {
     const auto seed = eng::readInt<std::uint64_t>(seedText);
     if (!seed) {
-      std::cerr << "castledrop: --seed wants a whole number from 0 to 18446744073709551615 (got \"" << seedText
-                << "\")\n";
+      std::cerr << "castledrop: --seed wants a whole number from 0 to 18446744073709551615 (got " << eng::quotedName(seedText) << ")\n";
       return kExitBadArguments;
     }
     o.seed = *seed;
@@ -98,7 +98,7 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
   if (!secondsText.empty()) {
     const auto s = eng::readDouble(secondsText);
     if (!s || !(*s >= 0 && *s <= kMaxScriptTime)) {
-      std::cerr << "castledrop: --seconds wants a number of seconds from 0 to 1e6 (got \"" << secondsText << "\")\n";
+      std::cerr << "castledrop: --seconds wants a number of seconds from 0 to 1e6 (got " << eng::quotedName(secondsText) << ")\n";
       return kExitBadArguments;
     }
     o.seconds = *s;
@@ -125,7 +125,7 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
   for (auto& p : presses) {
     TimedName t;
     if (!parseTimed(p, t)) {
-      std::cerr << "castledrop: --press wants NAME@T, such as StartButton@1.5 (got \"" << p << "\")\n";
+      std::cerr << "castledrop: --press wants NAME@T, such as StartButton@1.5 (got " << eng::quotedName(p) << ")\n";
       return kExitBadArguments;
     }
     o.presses.push_back(t);
@@ -133,7 +133,7 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
   for (auto& s : shots) {
     TimedName t;
     if (!parseTimed(s, t)) {
-      std::cerr << "castledrop: --screenshot wants FILE@T, such as shot.png@2 (got \"" << s << "\")\n";
+      std::cerr << "castledrop: --screenshot wants FILE@T, such as shot.png@2 (got " << eng::quotedName(s) << ")\n";
       return kExitBadArguments;
     }
     o.screenshots.push_back(t);
@@ -146,7 +146,7 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
   for (auto& d : dumps) {
     DumpAt at;
     if (!parseDump(d, at)) {
-      std::cerr << "castledrop: --dump wants FILE or FILE@T, such as scene.json@2.5 (got \"" << d << "\")\n";
+      std::cerr << "castledrop: --dump wants FILE or FILE@T, such as scene.json@2.5 (got " << eng::quotedName(d) << ")\n";
       return kExitBadArguments;
     }
     o.dumps.push_back(at);

@@ -237,7 +237,7 @@ std::optional<Problem> loadRows(sqlite3* db, Rows& rows, std::vector<std::string
       rows.emplace_back(std::move(key),
                         PrefStore::Value{PrefStore::Type::String, std::string(columnText(r, 2))});
     } else if (type == "int" || type == "string") {
-      bad(std::string("an ") + (type == "int" ? "int" : "string") + " whose value is not one");
+      bad(type == "int" ? "an int whose value is not one" : "a string whose value is not one");
     } else {
       bad("an unknown type");
     }

@@ -64,6 +64,20 @@ TEST(Arguments, ValuesThatNeverEndOrDoNotFitAreRefused) {
     EXPECT_NE(r.err.find(c.says), std::string::npos) << joined(args) << "\n" << r.err;
     EXPECT_TRUE(r.out.empty()) << joined(args);
   }
+  // A log that takes nothing says so, once (a file that opens but cannot be written).
+  {
+    auto r = e2e::run(kTestHost, {"--headless", "--scene", "EngineSmoke", "--save", save, "--seconds", "2", "--log",
+                                  "/dev/full"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.err.find("cannot write the log file /dev/full"), std::string::npos) << r.err;
+  }
+  // A content folder that is not there is told as such.
+  {
+    auto r = e2e::run(e2e::kGame, {"--headless", "--save", save, "--seconds", "1"},
+                      {"CASTLEDROP_CONTENT=" + dir.file("no-such-content")});
+    EXPECT_EQ(r.exitCode, 3) << r.err;
+    EXPECT_NE(r.err.find("no-such-content: at /: a content folder"), std::string::npos) << r.err;
+  }
   // An empty --save is refused, not read as "the default save".
   for (const char* option : {"--save", "--scene"}) {
     auto r = e2e::run(kTestHost, {"--headless", "--seconds", "1", option, ""},

@@ -10,7 +10,9 @@
 #include <unistd.h>
 
 #include "engine/content/Catalogue.h"
+#include "engine/content/SceneLoader.h"
 #include "engine/core/Scene.h"
+#include "engine/runtime/Runtime.h"
 #include "support/ContentErrors.h"
 #include "support/TestBehaviours.h"
 #include "support/TestWorld.h"
@@ -175,6 +177,34 @@ TEST(ContentLimits, AChainOfPrefabsPastAnySceneIsAContentErrorNamingTheChain) {
       EXPECT_NE(e.expected().find(outermost), std::string::npos) << e.what();
       EXPECT_NE(e.expected().find(" more "), std::string::npos) << e.what();
     }
+  }
+}
+
+TEST(ContentLimits, ABrokenSceneAskedForDuringPlayIsToldOnTheScreenAndTheSceneStays) {
+  TempContent content;
+  content.write("scenes/Broken.json", R"({"objects":[{"name":"A","position":[1,2]}]})");
+  content.write("scenes/Next.json", R"({"objects":[{"name":"B"}]})");
+  for (bool async : {false, true}) {
+    SCOPED_TRACE(async ? "loaded behind a panel" : "opened at once");
+    test::TestWorld w(registerAll, {}, {content.root.string()});
+    w.loadText(R"({"objects":[{"name":"Here"}]})", "Here");
+    if (async) {
+      auto load = w.runtime->loader().loadSceneAsync("Broken");
+      ASSERT_TRUE(load);
+      load->allowSceneActivation = true;
+    } else {
+      ASSERT_TRUE(w.runtime->loader().loadScene("Broken"));
+    }
+    w.run(0.2);
+    EXPECT_EQ(w.scene().name(), "Here");
+    EXPECT_EQ(w.log().errorCount(), 1u);
+    ASSERT_EQ(w.runtime->notices().shown().size(), 1u);
+    EXPECT_EQ(w.runtime->notices().shown()[0].text, eng::Runtime::kLoadFailedNotice);
+    // Once a scene opens, the notice goes.
+    ASSERT_TRUE(w.runtime->loader().loadScene("Next"));
+    w.run(0.1);
+    EXPECT_EQ(w.scene().name(), "Next");
+    EXPECT_TRUE(w.runtime->notices().shown().empty());
   }
 }
 
