@@ -54,7 +54,11 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
   cli.add_option("--analytics", o.analytics, "the analytics file (JSON lines)");
   cli.add_option("--seed", seedText, "random seed (0 to 18446744073709551615)");
   // A frame is at most 1/3 s long (GameClock), so a slower rate would run slower than it says.
-  cli.add_option("--fps", o.fps, "headless frame rate, 3 to 1000 (a frame lasts at most 1/3 s)")->check(CLI::Range(3, 1000));
+  cli.add_option("--fps", o.fps,
+                 "headless frame rate, 3 to 1000 (a frame lasts at most 1/3 s); with a window, each frame counts "
+                 "as 1/fps s")
+      ->check(CLI::Range(3, 1000))
+      ->each([&](const std::string&) { o.fixedFrames = true; });
   cli.add_option("--size", size, "screen size WxH in pixels (default 1080x1920)");
   cli.add_flag("--mute", o.mute, "no sound");
   cli.add_option("--lang", o.lang, "the language of what a player reads: en, ru (default: the system's or the browser's)")
@@ -85,6 +89,7 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
     cli.exit(e);
     return kExitBadArguments;
   }
+  if (o.headless) o.fixedFrames = true;
   // Numbers are read whole, so that what does not fit (a seed past 2^64, seconds of 1e308, nan)
   // is an error rather than a wrapped value or a run that never ends.
   if (!seedText.empty()) {
