@@ -181,7 +181,12 @@ int runMain(int argc, char** argv, const HostAdditions& host) {
     std::cerr << "castledrop: " << *why << '\n';
     return kExitBadArguments;
   }
-  p.prefs = std::make_unique<eng::PrefStore>(save, [&relay = p.saveWarnings](const std::string& w) { relay(w); });
+  std::string heldElsewhere;  // natively the store finds out itself (a lock on the file)
+#ifdef __EMSCRIPTEN__
+  if (!o.headless && browserSaveHeldElsewhere()) heldElsewhere = "another tab";
+#endif
+  p.prefs = std::make_unique<eng::PrefStore>(save, [&relay = p.saveWarnings](const std::string& w) { relay(w); },
+                                             std::move(heldElsewhere));
 
   eng::RuntimeConfig cfg;
   cfg.seed = o.seed.value_or(o.headless ? 1 : static_cast<std::uint64_t>(std::random_device{}()));
