@@ -27,9 +27,9 @@ FrontEnd::~FrontEnd() { program_.runtime->inputPhase = nullptr; }
 bool FrontEnd::timeIsUp() const {
   const auto& o = program_.options;
   if (!o.seconds) return false;
-  // Headless frames are all 1/fps long: count them, so a long run does not gain a frame from
-  // the sum's rounding.
-  if (o.headless) return frames_ >= static_cast<std::uint64_t>(std::llround(*o.seconds * o.fps));
+  // Fixed frames (headless, or --fps with a window) are all 1/fps long: count them, so a long
+  // run does not gain a frame from the sum's rounding.
+  if (o.fixedFrames) return frames_ >= static_cast<std::uint64_t>(std::llround(*o.seconds * o.fps));
   return program_.runtime->clock().realTime() >= *o.seconds - 1e-9;
 }
 
@@ -43,6 +43,13 @@ bool FrontEnd::step(double dt, int& code) {
   std::string sceneBefore = rt.scene() ? rt.scene()->name() : std::string();
   rt.frame(dt);
   ++frames_;
+  // The settings may have changed the language: its texts from the next drawing on.
+  try {
+    if (program_.language) program_.language->keep(rt, program_.catalogue);
+  } catch (const std::exception& e) {
+    rt.log().warning(std::string("the texts stay in their language: ") + e.what());
+    program_.language.reset();
+  }
   if (record_.is_open())
     for (const eng::InputEvent& e : rt.input().applied())
       record_ << eng::jsonText(scriptLine(rt.clock().realTime(), e)) << '\n';

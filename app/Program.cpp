@@ -1,17 +1,20 @@
 #include "app/Program.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 
 #include "app/FrontEnd.h"
+#include "app/Language.h"
 #include "app/OutputPaths.h"
 #include "app/ScriptedInput.h"
 #include "app/web/Browser.h"
 #include "engine/EngineSetup.h"
 #include "engine/content/JsonFloat.h"
 #include "engine/content/SceneLoader.h"
+#include "engine/content/StringTable.h"
 #include "engine/core/JsonText.h"
 #include "engine/runtime/Describe.h"
 #include "engine/runtime/LogFile.h"
@@ -107,6 +110,11 @@ Program::~Program() {
 }
 
 int runMain(int argc, char** argv, const HostAdditions& host) {
+#ifdef SIGXFSZ
+  // A file-size limit (ulimit -f) would end the game at the write that reaches it; ignored, the
+  // write fails instead, and the save treats that as a full disk (its progress kept in memory).
+  std::signal(SIGXFSZ, SIG_IGN);
+#endif
   // On the heap: in the browser the program outlives this call (its frames come from the page).
   auto program = std::make_unique<Program>();
   Program& p = *program;
@@ -131,6 +139,14 @@ int runMain(int argc, char** argv, const HostAdditions& host) {
     return kExitOk;
   }
   if (!o.describe.empty()) return describe(p, o.describe);
+  const std::vector<std::string> languages = eng::tableLanguages(p.catalogue);
+  const auto language = chooseLanguage(o.lang, askedLanguage(), languages);
+  if (!language) {
+    std::string list;
+    for (const auto& l : languages) list += (list.empty() ? "" : ", ") + l;
+    std::cerr << "castledrop: --lang: there are no texts in \"" << o.lang << "\" (there are: " << list << ")\n";
+    return kExitBadArguments;
+  }
   auto unknownScene = [&](const char* option, const std::string& name) {
     if (p.catalogue.scene(name)) return false;
     std::cerr << "castledrop: " << option << ": there is no scene named \"" << name << "\" (--list-scenes lists them)\n";
@@ -165,7 +181,12 @@ int runMain(int argc, char** argv, const HostAdditions& host) {
     std::cerr << "castledrop: " << *why << '\n';
     return kExitBadArguments;
   }
-  p.prefs = std::make_unique<eng::PrefStore>(save, [&relay = p.saveWarnings](const std::string& w) { relay(w); });
+  std::string heldElsewhere;  // natively the store finds out itself (a lock on the file)
+#ifdef __EMSCRIPTEN__
+  if (!o.headless && browserSaveHeldElsewhere()) heldElsewhere = "another tab";
+#endif
+  p.prefs = std::make_unique<eng::PrefStore>(save, [&relay = p.saveWarnings](const std::string& w) { relay(w); },
+                                             std::move(heldElsewhere));
 
   eng::RuntimeConfig cfg;
   cfg.seed = o.seed.value_or(o.headless ? 1 : static_cast<std::uint64_t>(std::random_device{}()));
@@ -178,6 +199,14 @@ int runMain(int argc, char** argv, const HostAdditions& host) {
   eng::Runtime& rt = *p.runtime;
   rt.setSafeArea({o.safeLeft, o.safeRight, o.safeBottom, o.safeTop});
   eng::installSceneSystems(rt);
+  try {
+    // A content without tables shows every text as it is.
+    p.language.emplace(o.lang, askedLanguage());
+    p.language->keep(rt, p.catalogue);
+  } catch (const eng::ContentError& e) {
+    std::cerr << "castledrop: content error: " << e.what() << '\n';
+    return kExitContentError;
+  }
   if (!o.logFile.empty() && !eng::openLogFile(rt.log(), o.logFile)) {
     std::cerr << "castledrop: cannot write the log file " << o.logFile << '\n';
     return kExitBadArguments;

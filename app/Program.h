@@ -5,9 +5,11 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/Language.h"
 #include "app/Options.h"
 #include "app/WarningRelay.h"
 #include "engine/content/Catalogue.h"
@@ -37,6 +39,7 @@ struct Program {
   std::unique_ptr<eng::PrefStore> prefs;
   std::unique_ptr<eng::Runtime> runtime;
   std::function<void(eng::Runtime&)> hostInput;  // HostAdditions::feedInput
+  std::optional<LanguageKeeper> language;        // the language of the texts, kept each frame
 };
 
 // Where the save lives: --save, else $CASTLEDROP_SAVE, else $XDG_DATA_HOME/castledrop/prefs.sqlite3

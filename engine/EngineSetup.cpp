@@ -28,7 +28,9 @@ void registerEngineParts(Registry& registry) {
 }
 
 void installSceneSystems(Runtime& runtime) {
-  runtime.addSystemFactory([&input = runtime.input()](Scene& s) { return std::make_unique<UiSystem>(s, input); });
+  runtime.addSystemFactory([&input = runtime.input(), &strings = runtime.strings()](Scene& s) {
+    return std::make_unique<UiSystem>(s, input, strings);
+  });
   runtime.addSystemFactory([](Scene& s) { return std::make_unique<PhysicsWorld>(s); });
   runtime.addSystemFactory([](Scene& s) { return std::make_unique<Physics2DWorld>(s); });
   runtime.addSystemFactory([](Scene& s) { return std::make_unique<NavSystem>(s); });

@@ -9,9 +9,12 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/Joystick.h"
 #include "game/defence/BattleNames.h"
+#include "game/defence/JoyWalker.h"
 #include "game/defence/WaveDirector.h"
 #include "game/throwing/Bomb.h"
+#include "game/throwing/GrabTuning.h"
 
 namespace app::bot {
 namespace {
@@ -78,7 +81,24 @@ int BattlePlanner::hitsLeft(const Walker& w) const {
   return left;
 }
 
+namespace {
+// The hero of joystick control, once it shows.
+const game::JoyWalker* activeHero(const eng::Scene& scene) {
+  const game::JoyWalker* hero = nullptr;
+  scene.forEachObject([&](eng::SceneObject& o) {
+    if (!hero && o.activeInHierarchy())
+      if (const auto* j = o.behaviour<game::JoyWalker>(); j && j->stick && j->stick->object().activeInHierarchy()) hero = j;
+  });
+  return hero;
+}
+
+constexpr float kThumbPush = 0.95f;      // a thumb pushes the stick nearly to its rim
+const eng::Vec2 kThumbHome{0.5f, 0.22f};  // where the thumb goes down, of the screen
+}  // namespace
+
 std::optional<Take> BattlePlanner::plan(const View& view) {
+  stick_ = false;
+  if (const game::JoyWalker* hero = activeHero(view.scene)) return planStick(*hero, view);
   const BattleSight sight(view.scene, view.camera, view.screen);
   auto chosen = planThrow(sight, view);
   if (!chosen) return std::nullopt;
@@ -150,7 +170,7 @@ std::optional<BattlePlanner::Throw> BattlePlanner::planBomb(const BattleSight& s
   for (const Thing& t : sight.things()) {
     if (!t.bomb || !t.burstButton) continue;
     const eng::Vec3 blast = fieldPointFor(view.camera, *t.burstButton);
-    const float when = game::Bomb::kFuse + (kMoveFrames + 4) / 60.0f;
+    const float when = game::Bomb::kFuse + game::grabTuning::kEaseSeconds + 4 / 60.0f;
     std::vector<eng::SceneObject*> caught;
     bool anyAttacking = false;
     for (const Walker& w : sight.walkers()) {
@@ -173,7 +193,28 @@ std::optional<BattlePlanner::Throw> BattlePlanner::planBomb(const BattleSight& s
   return std::nullopt;
 }
 
+std::optional<Take> BattlePlanner::planStick(const game::JoyWalker& hero, const View& view) {
+  if (BattleSight(view.scene, view.camera, view.screen).walkers().empty()) return std::nullopt;
+  stick_ = true;
+  const eng::Vec2 home{kThumbHome.x * view.screen.x + view.dice.uniform(-20, 20),
+                       kThumbHome.y * view.screen.y + view.dice.uniform(-20, 20)};
+  return Take{&hero.object(), home, true};
+}
+
+// Towards where the most urgent walker will be when the hero gets there; lifted once none is left.
+Steer BattlePlanner::steerStick(const View& view, const Carrying& c) const {
+  const auto* hero = c.thing.behaviour<game::JoyWalker>();
+  const BattleSight sight(view.scene, view.camera, view.screen);
+  if (!hero || !hero->stick || !hero->view || sight.walkers().empty()) return {c.from, 20};
+  const eng::Vec3 me = c.thing.placement().position();
+  const Walker& w = sight.walkers().front();
+  const eng::Vec3 meet = w.ahead(horizontalDistance(me, w.at) / std::max(1.0f, hero->speed));
+  const eng::Vec2 push = game::JoyWalker::pushToward(*hero->view, meet - me);
+  return {c.from + push * (kThumbPush * stickTravel(*hero->stick, view.screen)), std::nullopt};
+}
+
 Steer BattlePlanner::steer(const View& view, const Carrying& c) {
+  if (stick_) return steerStick(view, c);
   if (throw_.bomb) return steerBomb(view, c);
   const auto* ui = view.scene.system<eng::UiSystem>();
   const eng::Vec3 at = c.thing.placement().position();
@@ -199,7 +240,9 @@ Steer BattlePlanner::steerBomb(const View& view, const Carrying& c) const {
   const auto* ui = view.scene.system<eng::UiSystem>();
   const eng::Vec2 now = c.along(throw_.button);
   const eng::Button* under = ui ? ui->buttonAt(now) : nullptr;
-  if (c.frames >= kMoveFrames && under && under == throw_.boom) return {now, kBombRest};
+  // Once the carry has eased to the finger's place: the bomb falls from there, before the gate.
+  const bool settled = c.frames >= kMoveFrames && c.frames / 60.0f >= game::grabTuning::kEaseSeconds;
+  if (settled && under && under == throw_.boom) return {now, kBombRest};
   return {now, std::nullopt};
 }
 

@@ -6,7 +6,9 @@
 // thing hits every walker it touches. A bomb waits for a crowd at the gate (or for nothing else to
 // throw): carried onto its BOOM button it falls before the gate and goes off there. It leaves
 // alone the walkers that burn, the dead, and those a thing already falls on; it counts the hits
-// it landed on walkers whose look does not show them.
+// it landed on walkers whose look does not show them. Once the hands are tired and the joystick
+// shows, a thumb holds the stick and walks the hero into the most urgent walker, pushed as the
+// hero's view sees the way (JoyWalker::pushToward), until none is left.
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -17,6 +19,9 @@
 
 namespace eng {
 class Button;
+}
+namespace game {
+class JoyWalker;
 }
 
 namespace app::bot {
@@ -61,8 +66,11 @@ class BattlePlanner final : public Planner {
   std::optional<Throw> planThrow(const BattleSight& sight, const View& view);
   std::optional<Throw> planBomb(const BattleSight& sight, const View& view, bool othersInReach) const;
   Steer steerBomb(const View& view, const Carrying& carrying) const;
+  std::optional<Take> planStick(const game::JoyWalker& hero, const View& view);
+  Steer steerStick(const View& view, const Carrying& carrying) const;
 
   Throw throw_;
+  bool stick_ = false;  // the take in hand is a thumb on the joystick
   std::vector<eng::Ref<eng::SceneObject>> aimedAt_;
   eng::Vec2 to_{};   // where the pointer carries to
   eng::Vec3 aim_{};  // the field point the thing should fall on

@@ -12,7 +12,8 @@ namespace {
 // As the bot's driver plays, with room for a finger whose events reach the game a frame or two
 // after the advice.
 constexpr int kSettledFrames = 10;  // frames the view must hold still before a throw is planned
-constexpr int kTakeFrames = 6;      // frames the grab has to take a thing up once the finger is down
+constexpr int kTakeFrames = 9;      // frames the grab has to take a thing up once the finger is down
+constexpr float kTakenUp = 0.5f;    // metres a thing taken up has risen by then (it rises as the carry eases)
 constexpr int kLongestCarry = 45;   // frames before it lets go whatever
 constexpr int kDownFrames = 20;     // frames for a finger to reach the game after a take is advised
 constexpr int kTapRest = 20;        // frames to rest after a tap
@@ -108,7 +109,7 @@ Advice Coach::carry(eng::Runtime& rt, eng::Scene& scene, const eng::ViewCamera& 
   eng::SceneObject* thing = carried_.get();
   if (!thing || thing->pendingDestroy() || rt.clock().timeScale != 1.0f) return giveUp(10);
   const int frames = static_cast<int>(frame_ - downAt_);
-  if (thing->placement().position().y > restY_ + 1) lifted_ = true;
+  if (thing->placement().position().y > restY_ + kTakenUp) lifted_ = true;
   if (!lifted_ && frames >= kTakeFrames) return giveUp(4);  // the grab did not take it: again shortly
   if (frames > kLongestCarry) return giveUp(10);
   const Steer s = planner_->steer(View{scene, camera, rt.screenSize(), frame_, dice_}, Carrying{*thing, from_, frames});

@@ -15,7 +15,8 @@ namespace {
 using eng::InputEvent;
 
 constexpr int kLongestCarry = 45;  // frames before it lets go whatever
-constexpr int kTakeFrames = 3;     // frames the grab has to take a thing up
+constexpr int kTakeFrames = 6;     // frames the grab has to take a thing up (it rises as the carry eases)
+constexpr float kTakenUp = 0.5f;   // metres a thing taken up has risen by then
 constexpr int kScanEvery = 2;      // frames between looks for something to do when idle
 constexpr int kSettledFrames = 10; // frames the view must hold still before a throw is planned
 constexpr int kTapRest = 20;       // frames to rest after a tap
@@ -141,7 +142,7 @@ void Driver::carry(eng::Runtime& rt, const View& view) {
   if (hold_) {
     if (frames_ > kLongestHold) return giveUp(10);
   } else {
-    if (thing->placement().position().y > restY_ + 1) lifted_ = true;
+    if (thing->placement().position().y > restY_ + kTakenUp) lifted_ = true;
     if (!lifted_ && frames_ >= kTakeFrames) return giveUp(4);  // the grab did not take it: try again shortly
     if (frames_ > kLongestCarry) return giveUp(10);
   }

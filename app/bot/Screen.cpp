@@ -5,6 +5,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/render/ViewCamera.h"
+#include "engine/ui/Joystick.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
 
@@ -59,6 +60,12 @@ bool Stillness::look(const eng::ViewCamera& camera) {
   forward_ = p.forward();
   still_ = still ? still_ + 1 : 0;
   return still_ >= frames_;
+}
+
+float stickTravel(const eng::Joystick& stick, eng::Vec2 screen) {
+  for (const eng::Placement* p = &stick.object().placement(); p; p = p->parent())
+    if (const auto* canvas = p->object().part<eng::Canvas>()) return stick.radius * canvas->scaleFor(screen);
+  return stick.radius;
 }
 
 eng::Vec2 clearPoint(const eng::UiSystem* ui, eng::Vec2 at, eng::Vec2 screen) {

@@ -9,6 +9,7 @@
 #include "engine/math/Vec3.h"
 
 namespace eng {
+class Joystick;
 class Scene;
 class SceneObject;
 class UiSystem;
@@ -59,6 +60,10 @@ class Stillness {
   eng::Vec3 at_{};
   eng::Vec3 forward_{};
 };
+
+// How far a pointer moves on the screen, in pixels, to push this stick fully (its radius, scaled
+// with its canvas).
+float stickTravel(const eng::Joystick& stick, eng::Vec2 screen);
 
 // A point near `at` where the finger may lift without pressing anything (a release over a
 // button presses it).

@@ -18,6 +18,10 @@ inline constexpr const char* kBrowserSaveFolder = "/save";
 // bar), read from a probe element the page holds (made when it has none). BrowserMain.cpp.
 eng::Insets pageSafeArea();
 
+// Whether another tab of the browser owns the save (the page asked the Web Locks API before
+// the program started): this one then plays on without writing it.
+bool browserSaveHeldElsewhere();
+
 // Opens the window (the page's canvas) and hands the frame loop to the browser; returns at once,
 // the program living on with the page. BrowserMain.cpp, in the browser build only.
 int runInBrowser(std::unique_ptr<Program> program, std::unique_ptr<FrontEnd> front);

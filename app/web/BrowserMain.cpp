@@ -58,6 +58,8 @@ EM_JS(void, readSafeArea, (float* out), {
   HEAPF32[(out >> 2) + 3] = px(s.paddingTop);
 });
 
+EM_JS(int, saveHeldElsewhere, (), { return Module.castledropSaveHeldElsewhere ? 1 : 0; });
+
 // Everything the page keeps alive: made once, never freed (the page's end is the program's).
 struct BrowserSession {
   std::unique_ptr<Program> program;
@@ -99,6 +101,8 @@ eng::Insets pageSafeArea() {
   readSafeArea(v);
   return {v[0], v[1], v[2], v[3]};
 }
+
+bool browserSaveHeldElsewhere() { return saveHeldElsewhere() != 0; }
 
 int runInBrowser(std::unique_ptr<Program> program, std::unique_ptr<FrontEnd> front) {
   auto loop = WindowLoop::open(*front, *program);

@@ -27,6 +27,8 @@ class Catalogue {
   const std::filesystem::path* resource(std::string_view path) const;
   std::vector<std::string> sceneNames() const;
   std::vector<std::string> prefabNames() const;
+  // The names of the resources in one folder ("Strings" gives "en", "ru"), sorted.
+  std::vector<std::string> resourceNames(std::string_view folder) const;
 
   // Layers: 0 "Default", 1 "TransparentFX", 2 "Ignore Raycast", 4 "Water", 5 "UI", and the
   // project's own from 8 up.

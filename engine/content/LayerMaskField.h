@@ -1,6 +1,6 @@
 #pragma once
-// Layer masks in scene data: a list of layer names (the catalogue's) or numbers 0..31, or the
-// bits as one number. Parts read them with loadLayerMask; a behaviour's LayerMask field goes
+// Layer masks in scene data: a list of layer names (the catalogue's) or numbers 0..31, every
+// layer but those of a list ({"allBut": ["Aim"]}), or the bits as one number. Parts read them with loadLayerMask; a behaviour's LayerMask field goes
 // through FieldCodec<LayerMask>, and dumps as the bits.
 #include <cstdint>
 #include <string>

@@ -17,6 +17,9 @@ class SceneHost {
   virtual std::unique_ptr<Scene> makeScene(std::string name) = 0;
   // Ends the current scene and starts this one.
   virtual void switchTo(std::unique_ptr<Scene> next) = 0;
+  // A scene asked for during play could not be made (its content is broken; the error is
+  // logged): the player is told, the current scene stays.
+  virtual void loadFailed(const std::string& name) = 0;
 
  protected:
   ~SceneHost() = default;

@@ -17,6 +17,8 @@ int shaderQueue(std::string_view shader) {
   if (shader == "Transparent") return kQueueTransparent;
   if (shader == "OutlineMask") return kQueueOutlineMask;
   if (shader == "OutlineFill") return kQueueOutlineFill;
+  if (shader == kSeeThroughMaskShader) return kQueueSeeThroughMask;
+  if (shader == kSeeThroughFillShader) return kQueueSeeThroughFill;
   return kQueueOpaque;
 }
 
@@ -84,6 +86,11 @@ void DrawListBuilder::build(Scene& scene, RenderSystem& render, const CameraLens
       // A replacement pass draws each object once, with its look's material.
       const Material* m = i < r->materials.size() && r->materials[i] ? r->materials[i].get() : fallback;
       batchFor(m, mesh).instances.push_back({model.m, i == 0 ? r->color : ColorRGBA::white()});
+    }
+    if (!replacement.empty()) continue;
+    if (const SeeThrough* see = seeThroughOf(o)) {
+      batchFor(render.seeThroughMask().get(), mesh).instances.push_back({model.m, ColorRGBA::white()});
+      batchFor(render.seeThroughFill().get(), mesh).instances.push_back({model.m, see->color});
     }
   }
   if (replacement.empty()) {

@@ -3,7 +3,10 @@
 // material (and shader, when a replacement shader is in force), holding the placement matrix
 // and tint of every object drawn with it. The cost of a frame therefore grows with meshes times
 // materials, not with objects. Batches come in drawing order: by queue (opaque, transparent,
-// outline mask, outline fill), then shader, then material, then mesh.
+// outline mask, outline fill, see-through mask, see-through fill), then shader, then material,
+// then mesh. A renderer under a SeeThrough is drawn twice more, in the see-through queues, with
+// the render system's two see-through materials: the mask marks where it is in view, the fill
+// (tinted by the SeeThrough's colour) draws where it is hidden and not marked.
 #include <array>
 #include <memory>
 #include <cstdint>
@@ -26,7 +29,14 @@ class LinePath;
 class ParticleEffect;
 
 // Drawing queues by shader: lower draws first.
-enum RenderQueue : int { kQueueOpaque = 2000, kQueueTransparent = 3000, kQueueOutlineMask = 3100, kQueueOutlineFill = 3110 };
+enum RenderQueue : int {
+  kQueueOpaque = 2000,
+  kQueueTransparent = 3000,
+  kQueueOutlineMask = 3100,
+  kQueueOutlineFill = 3110,
+  kQueueSeeThroughMask = 3200,
+  kQueueSeeThroughFill = 3210
+};
 int shaderQueue(std::string_view shader);
 
 struct InstanceData {

@@ -19,6 +19,14 @@ std::unique_ptr<Part> MeshRenderer::clone(SceneObject& to) const {
   return p;
 }
 
+std::unique_ptr<Part> SeeThrough::clone(SceneObject& to) const { return clonePart(*this, to); }
+
+const SeeThrough* seeThroughOf(const SceneObject& o) {
+  for (const Placement* p = &o.placement(); p; p = p->parent())
+    if (const auto* s = p->object().part<SeeThrough>()) return s;
+  return nullptr;
+}
+
 // The colour it is drawn in: its look's colour tinted by the renderer's.
 void MeshRenderer::addToDump(nlohmann::ordered_json& entry) const {
   const ColorRGBA base = material() ? material()->color("_Color") : ColorRGBA::white();

@@ -45,6 +45,23 @@ class MeshRenderer : public Part {
   std::size_t listSlot = kNotListed;  // its place among the scene's active renderers
 };
 
+// Shows the renderers of its object and of the object's children where something else stands in
+// front of them: a flat silhouette of `color`, blended by its alpha, over whatever hides them,
+// once a pixel (a part hidden behind another part of the same object stays hidden). Where they
+// are in plain view nothing changes. Walkers behind the castle, the aim marker under a tower.
+class SeeThrough : public Part {
+ public:
+  static constexpr const char* kTypeName = "SeeThrough";
+  using Part::Part;
+  const char* typeName() const override { return kTypeName; }
+  std::unique_ptr<Part> clone(SceneObject& to) const override;
+
+  ColorRGBA color{0, 0, 0, 0.5f};
+};
+
+// The SeeThrough on an object or its nearest ancestor that has one; null if none does.
+const SeeThrough* seeThroughOf(const SceneObject& o);
+
 // A line through points, drawn as a ribbon facing the camera. The width runs from startWidth
 // at the first point to endWidth at the last, the colour from startColor to endColor. Points
 // are world positions, or positions in the object's own space when worldSpace is off. Only

@@ -61,6 +61,10 @@ void registerRenderParts(Registry& r) {
           if (auto* rs = c.scene().system<RenderSystem>()) p.materials.push_back(rs->defaultMaterial());
       });
 
+  r.addPart<SeeThrough>()
+      .field("color", &SeeThrough::color)
+      .hint("the silhouette where something stands in front of its renderers (and its children's), blended by its alpha");
+
   r.addPart<LinePath>()
       .custom(
           "points", "list of Vec3",
@@ -124,13 +128,15 @@ void registerRenderParts(Registry& r) {
           "cullingMask", "layer mask",
           [](ViewCamera& p, const json& j, const LoadContext& c) { p.cullingMask = loadLayerMask(j, c); },
           [](const ViewCamera& p) { return json(p.cullingMask); })
-      .hint("a number (bits), or a list of layer names and numbers")
+      .hint("a number (bits), a list of layer names and numbers, or {\"allBut\": [...]}")
       .enumField("clear", &ViewCamera::clear, {"color", "depth", "nothing"})
       .field("background", &ViewCamera::background)
       .field("depth", &ViewCamera::depth)
       .hint("cameras draw in rising depth")
       .field("target", &ViewCamera::targetImage)
       .hint("a named render-target image of the scene's render settings")
+      .field("overInterface", &ViewCamera::overInterface)
+      .hint("drawn after the interface, over it, on what the cameras before it drew (their depth kept)")
       .finish([](ViewCamera& p, const json&, const LoadContext& c) {
         if (p.nearClip <= 0 || p.farClip <= p.nearClip) c.fail("near > 0 and far > near");
       });

@@ -108,4 +108,14 @@ const std::shared_ptr<Material>& RenderSystem::defaultMaterial() {
   return default_;
 }
 
+const std::shared_ptr<Material>& RenderSystem::seeThroughMask() {
+  if (!seeThroughMask_) seeThroughMask_ = std::make_shared<Material>("SeeThrough Mask", std::string(kSeeThroughMaskShader));
+  return seeThroughMask_;
+}
+
+const std::shared_ptr<Material>& RenderSystem::seeThroughFill() {
+  if (!seeThroughFill_) seeThroughFill_ = std::make_shared<Material>("SeeThrough Fill", std::string(kSeeThroughFillShader));
+  return seeThroughFill_;
+}
+
 }  // namespace eng

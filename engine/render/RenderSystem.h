@@ -25,6 +25,10 @@
 
 namespace eng {
 
+// The shaders of the see-through passes (the renderer's own; no material file names them).
+inline constexpr std::string_view kSeeThroughMaskShader = "SeeThroughMask";
+inline constexpr std::string_view kSeeThroughFillShader = "SeeThroughFill";
+
 class Catalogue;
 class Graphics;
 class Registry;
@@ -64,6 +68,9 @@ class RenderSystem : public SceneSystem {
   std::shared_ptr<Material> material(std::string_view resourcePath);
   // What renderers without materials draw with: Lit, white.
   const std::shared_ptr<Material>& defaultMaterial();
+  // What the renderers under a SeeThrough draw with once more (DrawList.h).
+  const std::shared_ptr<Material>& seeThroughMask();
+  const std::shared_ptr<Material>& seeThroughFill();
 
   // The active renderers, lines and cameras (parts report when their object becomes active or
   // inactive, or goes), in no particular order.
@@ -91,6 +98,7 @@ class RenderSystem : public SceneSystem {
   std::map<std::string, Details, std::less<>> meshes_;
   std::map<std::string, std::shared_ptr<Material>, std::less<>> materials_;
   std::shared_ptr<Material> default_;
+  std::shared_ptr<Material> seeThroughMask_, seeThroughFill_;
   Graphics* graphics_ = nullptr;
   PartList<MeshRenderer> renderers_;
   PartList<LinePath> lines_;

@@ -84,6 +84,7 @@ void ViewCamera::copySettings(const ViewCamera& o) {
   background = o.background;
   depth = o.depth;
   targetImage = o.targetImage;
+  overInterface = o.overInterface;
 }
 
 Vec2 ViewCamera::screenSize() const { return object().scene().world().screenSize(); }

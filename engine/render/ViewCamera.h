@@ -3,7 +3,9 @@
 // orthographic (half height), kept wide enough on a narrow screen (minAspect); near and far planes; a viewport rect in normalised screen
 // coordinates (a minimap takes a corner); a culling mask of layers; a clear colour, or depth
 // only, or nothing; a depth that orders cameras (lower first); and a render target (the name of
-// an image; empty for the screen).
+// an image; empty for the screen). A camera `overInterface` draws after the interface, over it:
+// with clear "nothing" it draws on the picture and the depth the cameras before it left, so what it
+// shows is hidden by the world as usual but never by a caption or a button.
 //
 // Screen coordinates are pixels of the runtime's screen, origin bottom-left; viewport
 // coordinates are 0..1 across the camera's viewport rect. The camera looks along its +z with +y
@@ -84,6 +86,7 @@ class ViewCamera : public Part {
   ColorRGBA background{0.19f, 0.30f, 0.47f, 1};
   float depth = 0;
   std::string targetImage;
+  bool overInterface = false;
 
   bool drawsLayer(int layer) const { return layer >= 0 && layer < 32 && ((cullingMask >> layer) & 1u); }
   // Takes every setting of another camera (not its placement, nor whether it is enabled).

@@ -15,6 +15,7 @@
 
 #include "engine/analytics/Analytics.h"
 #include "engine/content/SceneHost.h"
+#include "engine/content/StringTable.h"
 #include "engine/core/Notices.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
@@ -56,7 +57,13 @@ class Runtime : public World, public SceneHost {
   Notices& notices() { return notices_; }
   const Notices& notices() const { return notices_; }
   static constexpr const char* kNotSavingNotice = "Progress is not being saved";
+  // Shown from a failed scene load during play until a scene opens.
+  static constexpr const char* kLoadFailedNotice = "The next scene could not be opened: its files are damaged";
   Input& input() { return input_; }
+  // The texts a player reads, in the language chosen for the run (empty until one is: every text
+  // then shows as it is). The interface shows its labels through it.
+  StringTable& strings() { return strings_; }
+  const StringTable& strings() const { return strings_; }
   SceneLoader& loader() { return *loader_; }
   Analytics& analytics() { return analytics_; }
   const RuntimeConfig& config() const { return config_; }
@@ -70,6 +77,7 @@ class Runtime : public World, public SceneHost {
   Scene* scene() const { return scene_.get(); }
   // Ends the current scene and starts this one (the loader calls it at the end of a frame).
   void switchTo(std::unique_ptr<Scene> next) override;
+  void loadFailed(const std::string& name) override;
 
   // Called in step 1 of each frame, after the clock moved on: the input sources of the front end
   // (scripted input, the bot, the recorder) queue this frame's events here.
@@ -86,6 +94,7 @@ class Runtime : public World, public SceneHost {
   RuntimeConfig config_;
   Notices notices_;
   Input input_;
+  StringTable strings_;
   Analytics analytics_;
   std::vector<SystemFactory> systemFactories_;
   std::unique_ptr<SceneLoader> loader_;

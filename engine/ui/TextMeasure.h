@@ -3,6 +3,7 @@
 // baked on the first measure into an atlas of its own (a few tens of milliseconds, only in runs
 // that ask, such as a scene dump). One per world (World::shared).
 #include <memory>
+#include <string_view>
 
 #include "engine/math/Rect.h"
 
@@ -25,9 +26,9 @@ class TextMeasure {
     Rect rect;               // pixels from the bottom-left; empty for an empty text
     bool brokeWord = false;  // a word wider than the box was broken between its letters
   };
-  // Where the label's letters go on the screen, drawn at `px` in its element's rect `box`
-  // (screen pixels, upright).
-  Ink ink(const TextLabel& label, const Rect& box, float px, Log& log);
+  // Where the label's letters go on the screen, showing `shown` (its text in the run's language)
+  // at `px` in its element's rect `box` (screen pixels, upright).
+  Ink ink(const TextLabel& label, std::string_view shown, const Rect& box, float px, Log& log);
 
  private:
   std::unique_ptr<ImFontAtlas> atlas_;

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/content/StringTable.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/TextLayout.h"
@@ -40,7 +41,8 @@ void drawBlock(ImDrawList& dl, ImFont* font, float px, const TextBlock& block, I
 }
 }  // namespace
 
-void UiPainter::paintElement(const UiRect& r, const Input* input, ImDrawList& dl, const ScreenMapping& map) const {
+void UiPainter::paintElement(const UiRect& r, const Input* input, const StringTable& strings, ImDrawList& dl,
+                             const ScreenMapping& map) const {
   const SceneObject& o = r.object();
   const Placement& pl = o.placement();
   Rect lr = r.localRect();
@@ -77,10 +79,11 @@ void UiPainter::paintElement(const UiRect& r, const Input* input, ImDrawList& dl
     drawFilledShape(dl, "rounded", box, toU32(slider->fill), slider->normalized(), false);
   }
   if (const auto* text = o.part<TextLabel>()) {
+    const std::string shown = strings.shown(text->text);
     float px = text->fontSize * hPx / lr.h;
     ImFont* font = fonts_->pick(px, text->bold);
     const float k = hPx / lr.h;
-    const TextBlock block = layoutText(font, px, text->text, box, text->alignment, true);
+    const TextBlock block = layoutText(font, px, shown, box, text->alignment, true);
     // The dark copy first, shifted on the screen (screen y runs up, the draw list's down).
     if (text->shadow.a > 0)
       drawBlock(dl, font, px, block, toU32(text->shadow), text->shadowOffset.x * k, -text->shadowOffset.y * k);
@@ -98,10 +101,10 @@ void UiPainter::paintElement(const UiRect& r, const Input* input, ImDrawList& dl
 
 void UiPainter::paintCanvases(const UiSystem& ui, const Input& input, ImDrawList& dl, const ScreenMapping& map) const {
   for (const auto& layer : ui.drawOrder())
-    for (const UiRect* r : layer.elements) paintElement(*r, &input, dl, map);
+    for (const UiRect* r : layer.elements) paintElement(*r, &input, ui.strings(), dl, map);
 }
 
-void UiPainter::paintGui(const Gui& gui, ImDrawList& dl, const ScreenMapping& map) const {
+void UiPainter::paintGui(const Gui& gui, const StringTable& strings, ImDrawList& dl, const ScreenMapping& map) const {
   std::vector<const Gui::Label*> order;
   for (const auto& l : gui.labels()) order.push_back(&l);
   // Higher depths first, so that lower depths end on top; equal depths in call order.
@@ -115,7 +118,7 @@ void UiPainter::paintGui(const Gui& gui, ImDrawList& dl, const ScreenMapping& ma
       if (box.x >= 0.5f && box.y >= 0.5f) drawShape(dl, l->picture.shape, box, toU32(l->picture.color));
     } else {
       ImFont* font = fonts_->pick(px, false);
-      drawBlock(dl, font, px, layoutText(font, px, l->text, box, TextAlign::UpperLeft, box.x > 0), toU32(l->color));
+      drawBlock(dl, font, px, layoutText(font, px, strings.shown(l->text), box, TextAlign::UpperLeft, box.x > 0), toU32(l->color));
     }
     carry(dl, start, {1, 0, 0, 1, tl.x, tl.y});
   }

@@ -1,7 +1,8 @@
 #pragma once
 // Draws the UI with Dear ImGui draw lists: every active canvas of a scene in drawing order
 // (images, fill images, slider bars, text labels; buttons through their images, darker while
-// held down), and the drawGui labels (sorted by depth, lower depth on top). Each element is drawn
+// held down), and the drawGui labels (sorted by depth, lower depth on top). Every text shows what
+// the string table gives for it (engine/content/StringTable.h). Each element is drawn
 // in its own rect and then carried by its placement's rotation and scale onto the framebuffer.
 #include <imgui.h>
 
@@ -14,6 +15,7 @@ class UiFonts;
 class UiSystem;
 class UiRect;
 class Input;
+class StringTable;
 
 // Where the game's screen (pixels, origin bottom-left) lies on the framebuffer ImGui draws on
 // (pixels, origin top-left).
@@ -28,9 +30,11 @@ struct ScreenMapping {
 class UiPainter {
  public:
   explicit UiPainter(const UiFonts& fonts) : fonts_(&fonts) {}
+  // Texts show through the string table (the UI system's for the canvases).
   void paintCanvases(const UiSystem& ui, const Input& input, ImDrawList& dl, const ScreenMapping& map) const;
-  void paintGui(const Gui& gui, ImDrawList& dl, const ScreenMapping& map) const;
-  void paintElement(const UiRect& rect, const Input* input, ImDrawList& dl, const ScreenMapping& map) const;
+  void paintGui(const Gui& gui, const StringTable& strings, ImDrawList& dl, const ScreenMapping& map) const;
+  void paintElement(const UiRect& rect, const Input* input, const StringTable& strings, ImDrawList& dl,
+                    const ScreenMapping& map) const;
 
  private:
   const UiFonts* fonts_;

@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/content/StringTable.h"
 #include "engine/ui/TextMeasure.h"
 #include "engine/ui/UiSystem.h"
 
@@ -29,11 +30,14 @@ void UiRect::addToDump(nlohmann::ordered_json& entry) const {
   if (const UiSystem* ui = scene().system<UiSystem>()) entry["drawOrder"] = ui->drawIndex(*this);
 }
 
-// A text: what it says, and where it is active, the height it is drawn at and where its letters
-// go (an element's texts are drawn inside its rect, wrapped to its width, and may spill out of
-// its height).
+// A text: its key, what it shows in the run's language when that differs, and where it is active,
+// the height it is drawn at and where its letters go (an element's texts are drawn inside its
+// rect, wrapped to its width, and may spill out of its height).
 void TextLabel::addToDump(nlohmann::ordered_json& entry) const {
   entry["text"] = text;
+  const UiSystem* ui = object().scene().system<UiSystem>();
+  std::string shown = ui ? ui->strings().shown(text) : text;
+  if (shown != text) entry["shown"] = shown;
   const UiRect* rect = object().part<UiRect>();
   if (!rect || !object().activeInHierarchy()) return;
   const Rect local = rect->localRect();
@@ -46,7 +50,7 @@ void TextLabel::addToDump(nlohmann::ordered_json& entry) const {
   if (bold) entry["bold"] = true;
   if (outline.a > 0 && outlineWidth > 0) entry["outline"] = colorText(outline);
   World& world = scene().world();
-  const TextMeasure::Ink ink = world.shared<TextMeasure>().ink(*this, rect->screenBounds(), px, world.log());
+  const TextMeasure::Ink ink = world.shared<TextMeasure>().ink(*this, shown, rect->screenBounds(), px, world.log());
   if (ink.rect.w > 0) entry["textRect"] = {jsonFloat(ink.rect.x), jsonFloat(ink.rect.y), jsonFloat(ink.rect.w), jsonFloat(ink.rect.h)};
   if (ink.brokeWord) entry["brokenWord"] = true;
 }

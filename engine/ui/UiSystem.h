@@ -27,11 +27,16 @@ class UiRect;
 class Button;
 class Canvas;
 class Joystick;
+class StringTable;
 
 class UiSystem : public SceneSystem {
  public:
-  // The input it reads pointers from each frame (the runtime's).
-  UiSystem(Scene& scene, const Input& input) : SceneSystem(scene), input_(&input) {}
+  // The input it reads pointers from each frame and the texts its labels show (the runtime's).
+  UiSystem(Scene& scene, const Input& input, const StringTable& strings)
+      : SceneSystem(scene), input_(&input), strings_(&strings) {}
+
+  // What the labels of this scene show for their texts.
+  const StringTable& strings() const { return *strings_; }
 
   void beginFrame() override;
   // Lays out all canvases for the screen's size and safe area.
@@ -73,6 +78,7 @@ class UiSystem : public SceneSystem {
   void pointerUp(int pointer, Vec2 at);
 
   const Input* input_;
+  const StringTable* strings_;
   std::vector<Ref<Canvas>> canvases_;  // active ones, in the order they became active
   // The button each pointer that is down went down on (a null ref: it went down on none).
   struct Press {

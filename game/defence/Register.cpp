@@ -8,7 +8,9 @@
 #include "game/defence/Introduction.h"
 #include "game/defence/IntroductionKind.h"
 #include "game/defence/JoyWalker.h"
+#include "game/defence/StickHint.h"
 #include "game/defence/StrikingPart.h"
+#include "game/defence/ThrowCoach.h"
 #include "game/defence/WaveBoundObject.h"
 #include "game/defence/WaveDirector.h"
 #include "game/defence/Zombie.h"
@@ -21,6 +23,8 @@ void registerDefence(eng::Registry& r) {
   for (const ZombieKind& k : zombieKinds()) r.add<Zombie>(k.className, k);
   r.add<Castle>("TowerScript");
   r.add<JoyWalker>("JoyWalker");
+  r.add<ThrowCoach>("ThrowCoach");
+  r.add<StickHint>("StickHint");
   r.add<StrikingPart>("hitScript");
   for (const IntroductionKind& k : introductionKinds()) r.add<Introduction>(k.className, k);
   r.add<BarrierAttacker>("ZombieHsee");

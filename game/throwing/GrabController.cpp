@@ -90,7 +90,7 @@ void GrabController::tick() {
       else press2D(in.mousePosition());
     }
   } else {
-    release();
+    release(!running);
   }
   if (v.usesPermission && in.mouseButtonUp(v.button)) permission_ = 1;
 }
@@ -144,7 +144,10 @@ void GrabController::grab3D(eng::SceneObject& target) {
   body.setMass(kGrabbedMass);
   body.setUseGravity(false);
   body.setFreezeRotation(true);
-  raise(target.placement(), isThing(target) ? heaihgtForAim : height);
+  // Lifted by its height as the carry eases from where it lay (carry3D).
+  carryFrom_ = target.placement().position();
+  carryHeight_ = carryFrom_.y + (isThing(target) ? heaihgtForAim : height);
+  carriedFor_ = 0;
   handPart->play();
 }
 
@@ -167,10 +170,14 @@ void GrabController::carry3D(eng::Vec2 pointer) {
   write(prefs(), key::touchnum, 1);
   // Per second of carrying, not per frame: the bar lasts as long at 120 frames a second as at 60.
   PowerBar::fill(runtime()) -= kFillPerSecond * clock().deltaTime();
-  // Twice the finger's screen y keeps the object well above the finger.
+  // Twice the finger's screen y keeps the object well above the finger; from where it lay it
+  // eases there, and to its height, in a moment.
   const float depth = (thing ? grabTuning::kThingDepthFactor : grabTuning::kDepthFactor) * cameraY;
   const eng::Vec3 at = _camera->screenToWorld(pointer.x, grabTuning::kScreenYFactor * pointer.y, depth);
-  body.movePosition({at.x, carried_->position().y + scroll, at.z});
+  carryHeight_ += scroll;
+  carriedFor_ += clock().deltaTime();
+  const eng::Vec3 carried{at.x, carryHeight_, at.z};
+  body.movePosition(carryFrom_ + (carried - carryFrom_) * grabTuning::carryEase(carriedFor_));
 
   // The player turns towards the object, on the ground plane.
   const eng::Vec3 self = placement().position();
@@ -216,7 +223,7 @@ void GrabController::press2D(eng::Vec2 pointer) {
   }
 }
 
-void GrabController::release() {
+void GrabController::release(bool frozen) {
   const GrabVariant& v = variant();
   if (!carried_ || v.release == G::Release::Never) return;
   const bool full = v.release == G::Release::Full;
@@ -230,7 +237,12 @@ void GrabController::release() {
     if (full) {
       if (bomb) bomb->BurstFalse();
       eng::required<Outline>(obj, "Outline").backwidth();
-      eng::required<AimMarker>(obj, "TargetAppear").DisAp();
+      // The marker stays a moment as the thing starts to fall; in a game that froze (a pause, a
+      // fallen castle) nothing falls and the delay would never end: it goes at once, not to hang
+      // over the panel (the aim draws over the interface).
+      auto& marker = eng::required<AimMarker>(obj, "TargetAppear");
+      if (frozen) marker.Disap();
+      else marker.DisAp();
       eng::required<HandLine>(*handTraj, "lineBetweenObjects").ResetLine();
       eng::required<AimTargets>(obj, "checkZombieOnCross").changeNumberTo1();
       write(prefs(), key::pyramidCheck, 0);

@@ -12,7 +12,8 @@
 // with one finger, a ray from the camera finds the object under the finger. The grab permission
 // lets a press grab only if the first collider it met was a grabbable object: a press that
 // started on the ground (or on anything else) grabs nothing until the finger is lifted, nor does
-// a press that started on a button of the interface.
+// a press that started on a button of the interface. The battle's carry starts where the thing
+// lay and eases in a moment to its lifted height and the carried point (GrabTuning.h).
 #include <string>
 #include <vector>
 
@@ -74,7 +75,8 @@ class GrabController final : public eng::Behaviour {
   void carry3D(eng::Vec2 pointer);
   void pressWithoutCarrying();
   void press2D(eng::Vec2 pointer);
-  void release();
+  // Lets go of what it carries; `frozen`: because the game stopped running.
+  void release(bool frozen);
   // Takes hold of a thing, or lets it go, telling the scene's Carrying.
   void hold(eng::Placement& thing);
   void letGo();
@@ -82,6 +84,9 @@ class GrabController final : public eng::Behaviour {
 
   eng::Ref<eng::Placement> carried_;  // the carried object; absent when nothing is carried
   float mass_ = 0;                    // the carried body's mass before the grab
+  eng::Vec3 carryFrom_{};             // where the carried object lay when it was grabbed
+  float carryHeight_ = 0;             // the height it is carried at (the lift, and the wheel's changes)
+  float carriedFor_ = 0;              // seconds since the grab
   float permission_ = 1;              // grab permission: a grab may start only while it is 1
 };
 

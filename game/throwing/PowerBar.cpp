@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "engine/core/GameClock.h"
+#include "engine/core/NumberText.h"
 #include "engine/runtime/Runtime.h"
+#include "game/state/Keys.h"
 #include "game/state/TimeScale.h"
 
 namespace game {
@@ -43,7 +45,10 @@ void PowerBar::tick() {
   player1->setActive(true);
   // The game runs on at the switch; setting it running every frame would undo the pause button
   // and the freeze of a fallen castle.
-  if (!std::exchange(switched_, true)) clock().timeScale = timescale::kRunning;
+  if (!std::exchange(switched_, true)) {
+    clock().timeScale = timescale::kRunning;
+    log("hands tired at wave " + eng::fixedText(read(prefs(), key::wave)));
+  }
 }
 
 }  // namespace game

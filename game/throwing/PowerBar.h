@@ -3,7 +3,8 @@
 // second of carrying, so a full bar lasts about 17 s of carrying). Once it is empty the level
 // switches from hand control to joystick control (JoyWalker), and stays switched while it is
 // empty. The switch sets the game running once; afterwards the pause button and a fallen castle
-// freeze it as in hand control.
+// freeze it as in hand control. The switch is logged with the wave it came in ("hands tired at
+// wave 4").
 #include "engine/content/ClassBuilder.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"

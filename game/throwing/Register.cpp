@@ -15,6 +15,7 @@
 #include "game/throwing/MoneyDisplay.h"
 #include "game/throwing/Outline.h"
 #include "game/throwing/PowerBar.h"
+#include "game/throwing/PowerCoach.h"
 #include "game/throwing/RandomBang.h"
 #include "game/throwing/Spawner.h"
 #include "game/throwing/Throwable.h"
@@ -43,6 +44,7 @@ void registerThrowing(eng::Registry& r) {
   r.add<BattleTutorial>("TutorialScript1");
   r.add<FollowOnScreen>("FollowOnScreen");
   r.add<PowerBar>("powerBar");
+  r.add<PowerCoach>("PowerCoach");
   r.add<Bomb>("weaponscript");
   r.add<RandomBang>("randomBangScript");
 }

@@ -15,6 +15,9 @@
 
 namespace eng::gl {
 namespace {
+// The stencil bit of the see-through passes (the outline keeps to its own value, 1).
+constexpr GLuint kSeeThroughBit = 2;
+
 void put4(float* at, Vec3 v, float w) {
   at[0] = v.x;
   at[1] = v.y;
@@ -164,6 +167,25 @@ void Renderer::Impl::drawBatch(const Batch& b, std::size_t first, const CameraLe
     p.set("u_outlineWidth", m.getFloat("_OutlineWidth"));
     p.set("u_pixelScale", pixelScale);
     p.set("u_targetSize", Vec2{viewport.w, viewport.h});
+  } else if (b.shader == kSeeThroughMaskShader) {
+    // Where the object is in view: stencil bit 2, nothing drawn.
+    glDepthMask(GL_FALSE);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(kSeeThroughBit);
+    glStencilFunc(GL_ALWAYS, kSeeThroughBit, kSeeThroughBit);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+  } else if (b.shader == kSeeThroughFillShader) {
+    // Where it is hidden (something nearer stands there) and not in view: its tint, once a
+    // pixel (the fill marks the bit too).
+    glDepthMask(GL_FALSE);
+    glDepthFunc(GL_GREATER);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(kSeeThroughBit);
+    glStencilFunc(GL_NOTEQUAL, kSeeThroughBit, kSeeThroughBit);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
   }
 
   if (b.shader == "Lit" || b.shader == "Transparent" || b.shader == "Unlit") {

@@ -88,13 +88,14 @@ void Renderer::drawFrame(Scene& scene, const FrameTarget& t) {
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 
+  std::vector<ViewCamera*> cameras;
   if (I.render) {
     I.gatherLights();
-    std::vector<ViewCamera*> cameras;
     for (ViewCamera* c : I.render->cameras())
       if (c->enabled) cameras.push_back(c);
     std::stable_sort(cameras.begin(), cameras.end(), [](ViewCamera* a, ViewCamera* b) { return a->depth < b->depth; });
-    for (ViewCamera* c : cameras) I.drawCameraWithEffects(*c);
+    for (ViewCamera* c : cameras)
+      if (!c->overInterface) I.drawCameraWithEffects(*c);
   }
 
   // drawGui of every active behaviour, then the canvases and labels on top.
@@ -115,8 +116,11 @@ void Renderer::drawFrame(Scene& scene, const FrameTarget& t) {
   map.topLeft = {t.screen.x, static_cast<float>(t.height) - (t.screen.y + t.screen.h)};
   auto* uiSystem = scene.system<UiSystem>();
   if (uiSystem) uiSystem->layout();
-  I.ui->draw(uiSystem, scene.runtime().input(), gui, t.width, t.height, map);
+  I.ui->draw(uiSystem, scene.runtime().input(), gui, scene.runtime().strings(), t.width, t.height, map);
   I.stats.uiDrawCalls = I.ui->drawCalls();
+  // Cameras over the interface, on the picture and depth the others left.
+  for (ViewCamera* c : cameras)
+    if (c->overInterface) I.drawCameraWithEffects(*c);
 
   // Temporary images not asked for in this frame go (the screen's size may have changed).
   std::erase_if(I.temporaries, [](const Impl::Temporary& tmp) { return !tmp.usedThisFrame; });

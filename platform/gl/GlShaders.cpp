@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/render/RenderSystem.h"
+
 namespace eng::gl {
 namespace {
 
@@ -131,6 +133,21 @@ void main() { gl_Position = u_viewProj * (instanceModel() * vec4(a_position, 1.0
 const char* kMaskFragment = R"(
 out vec4 o_color;
 void main() { o_color = vec4(0.0); }
+)";
+
+// The see-through fill: each instance in its own tint (the SeeThrough's colour).
+const char* kTintVertex = MESH_INPUTS R"(
+out vec4 v_color;
+void main() {
+  v_color = i_tint;
+  gl_Position = u_viewProj * (instanceModel() * vec4(a_position, 1.0));
+}
+)";
+
+const char* kTintFragment = R"(
+in vec4 v_color;
+out vec4 o_color;
+void main() { o_color = v_color; }
 )";
 
 const char* kSilhouetteFragment = R"(
@@ -277,6 +294,8 @@ ShaderSource shaderSource(std::string_view name) {
   if (name == "Unlit") return {kUnlitVertex, kUnlitFragment};
   if (name == "OutlineMask") return {kPlainVertex, kMaskFragment};
   if (name == "Silhouette") return {kPlainVertex, kSilhouetteFragment};
+  if (name == kSeeThroughMaskShader) return {kPlainVertex, kMaskFragment};
+  if (name == kSeeThroughFillShader) return {kTintVertex, kTintFragment};
   if (name == "OutlineFill") return {kOutlineFillVertex, kOutlineFillFragment};
   if (name == "Particle") return {kParticleVertex, kParticleFragment};
   if (name == "Line") return {kLineVertex, kLineFragment};

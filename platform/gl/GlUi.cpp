@@ -30,7 +30,8 @@ UiLayer::~UiLayer() {
   ImGui::DestroyContext(context_);
 }
 
-void UiLayer::draw(const UiSystem* ui, const Input& input, const Gui& gui, int fbW, int fbH, const ScreenMapping& map) {
+void UiLayer::draw(const UiSystem* ui, const Input& input, const Gui& gui, const StringTable& strings, int fbW, int fbH,
+                   const ScreenMapping& map) {
   ImGui::SetCurrentContext(context_);
   ImGuiIO& io = ImGui::GetIO();
   io.DisplaySize = {static_cast<float>(fbW), static_cast<float>(fbH)};
@@ -44,7 +45,7 @@ void UiLayer::draw(const UiSystem* ui, const Input& input, const Gui& gui, int f
   const int firstCommand = dl.CmdBuffer.Size - 1;
   dl.PushClipRect({-1e6f, -1e6f}, {1e6f, 1e6f}, false);
   if (ui) painter_->paintCanvases(*ui, input, dl, map);
-  painter_->paintGui(gui, dl, map);
+  painter_->paintGui(gui, strings, dl, map);
   dl.PopClipRect();
   ImVec4 clip{map.topLeft.x, map.topLeft.y, map.topLeft.x + map.screenSize.x * map.scale,
               map.topLeft.y + map.screenSize.y * map.scale};

@@ -14,6 +14,7 @@ class Log;
 class Input;
 class UiSystem;
 class UiFonts;
+class StringTable;
 }  // namespace eng
 
 namespace eng::gl {
@@ -27,8 +28,8 @@ class UiLayer {
 
   // Draws on the bound framebuffer of the given size; `clip` is the screen's area on it
   // (top-left origin) and `map` how the game's screen lies on it.
-  void draw(const UiSystem* ui, const Input& input, const Gui& gui, int framebufferWidth, int framebufferHeight,
-            const ScreenMapping& map);
+  void draw(const UiSystem* ui, const Input& input, const Gui& gui, const StringTable& strings, int framebufferWidth,
+            int framebufferHeight, const ScreenMapping& map);
   int drawCalls() const { return drawCalls_; }
 
  private:

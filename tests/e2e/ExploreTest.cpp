@@ -140,3 +140,35 @@ TEST(ExplorationRun, TheBotRunsAllTheWayToTheGoalAndTheRecordBecomesEight) {
 }
 
 }  // namespace
+
+// The labels read in the player's language: English by default, Russian by --lang or by the
+// system's language; a language without texts is English. The dump keeps the key beside it.
+TEST(ExplorationRun, TheLabelsReadInThePlayersLanguage) {
+  e2e::TempDir dir;
+  const std::string save = e2e::saveWith(dir, "record", {{"hlevel", 8}});
+  struct Case {
+    std::vector<std::string> args, env;
+    const char* reached;
+    const char* farthest;
+  } cases[] = {
+      {{"--lang", "en"}, {}, "Last run reached: the TV room", "Farthest ever: the finish"},
+      {{"--lang", "ru"}, {}, "Последний забег: гостиная", "Дальше всего: финиш"},
+      {{}, {"LC_ALL=", "LC_MESSAGES=", "LANG=ru_RU.UTF-8"}, "Последний забег: гостиная", "Дальше всего: финиш"},
+      {{}, {"LC_ALL=", "LC_MESSAGES=", "LANG=de_DE.UTF-8"}, "Last run reached: the TV room", "Farthest ever: the finish"},
+      {{"--lang", "en"}, {"LANG=ru_RU.UTF-8"}, "Last run reached: the TV room", "Farthest ever: the finish"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args{"--headless", "--scene", "first", "--save", save, "--seconds", "0.3",
+                                  "--dump", dir.file("labels.json")};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const auto r = e2e::run(e2e::kGame, args, c.env);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const json dump = e2e::readDump(dir.file("labels.json"));
+    EXPECT_EQ(e2e::objectAt(dump, kRLevel)["text"], "Lastly You Reached TVRoom") << "the key stays";
+    EXPECT_EQ(e2e::objectAt(dump, kRLevel)["shown"], c.reached);
+    EXPECT_EQ(e2e::objectAt(dump, kHiLevel)["shown"], c.farthest);
+  }
+  const auto r = e2e::run(e2e::kGame, {"--headless", "--scene", "first", "--save", save, "--seconds", "0.1", "--lang", "xx"});
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_NE(r.err.find("en, ru"), std::string::npos) << r.err;
+}

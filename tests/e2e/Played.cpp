@@ -5,7 +5,7 @@
 namespace e2e {
 using nlohmann::json;
 
-Dump readDump(const std::string& file) {
+Dump readDumpByPath(const std::string& file) {
   Dump out;
   const json doc = json::parse(readFile(file));
   out["."] = {{"scene", doc["scene"]}, {"frame", doc["frame"]}};
@@ -45,7 +45,7 @@ Played play(const TempDir& dir, const std::string& save, const std::string& scen
   out.exitCode = r.exitCode;
   out.report = lastJsonLine(r.out);
   EXPECT_EQ(out.report.value("errors", -1), 0) << r.out;
-  for (const std::string& f : files) out.dumps.push_back(readDump(f));
+  for (const std::string& f : files) out.dumps.push_back(readDumpByPath(f));
   return out;
 }
 float pref(const Played& r, const std::string& key) {

@@ -13,7 +13,7 @@ namespace e2e {
 
 // A dump by object path ("." holds the scene's name and the frame).
 using Dump = std::map<std::string, nlohmann::json>;
-Dump readDump(const std::string& file);
+Dump readDumpByPath(const std::string& file);
 // The object at `path` (a failure if the dump has none).
 const nlohmann::json& at(const Dump& d, const std::string& path);
 // Active in the hierarchy, and its own flag.

@@ -19,6 +19,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/defence/JoyWalker.h"
 #include "game/state/ButtonNames.h"
+#include "support/ScreenFinger.h"
 
 namespace test {
 namespace {
@@ -51,13 +52,7 @@ float length(eng::Vec2 v) { return std::hypot(v.x, v.y); }
 
 }  // namespace
 
-void HandPlayer::pointer(eng::Runtime& rt, Kind kind, eng::Vec2 pixels) {
-  const eng::Vec2 screen = rt.screenSize();
-  eng::InputEvent e;
-  e.kind = kind;
-  e.pos = {std::clamp(pixels.x / screen.x, 0.0f, 1.0f), std::clamp(pixels.y / screen.y, 0.0f, 1.0f)};
-  rt.input().queue(e);
-}
+void HandPlayer::pointer(eng::Runtime& rt, Kind kind, eng::Vec2 pixels) { queueFinger(rt, kind, pixels); }
 
 void HandPlayer::lift(eng::Runtime& rt, double restFor, double now) {
   pointer(rt, Kind::PointerUp, at_);

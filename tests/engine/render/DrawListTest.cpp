@@ -2,6 +2,7 @@
 // materials drawing the mesh again, outline passes after everything else.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -114,6 +115,34 @@ TEST_F(DrawListFixture, BatchesFollowChangesFromFrameToFrame) {
   build();
   ASSERT_EQ(list.batches.size(), 1u);
   EXPECT_EQ(list.batches[0].instances.size(), 2u);
+}
+
+// A SeeThrough draws the renderers of its object and its children twice more, after everything
+// else: a mask and a fill tinted by its colour, all such renderers of a mesh in one batch each;
+// the nearest SeeThrough up the hierarchy gives the colour, and a replacement pass leaves them out.
+TEST_F(DrawListFixture, SeeThroughRenderersDrawAMaskAndAFillInItsColourLast) {
+  load(R"(,
+    {"name": "Walker", "parts": [{"type": "SeeThrough", "color": "#00ff0080"}], "children": [
+      {"name": "Body", "parts": [{"type": "MeshRenderer", "mesh": "capsule"}]},
+      {"name": "Head", "position": [0, 1, 0], "parts": [{"type": "SeeThrough", "color": "#ff000080"}, {"type": "MeshRenderer", "mesh": "sphere"}]}]},
+    {"name": "Other", "position": [2, 0, 0], "parts": [{"type": "SeeThrough"}, {"type": "MeshRenderer", "mesh": "capsule"}]},
+    {"name": "Wall", "position": [0, 0, -2], "parts": [{"type": "MeshRenderer", "mesh": "box"}]})");
+  build();
+  std::map<std::pair<int, std::string>, std::vector<ColorRGBA>> passes;
+  for (auto& b : list.batches)
+    for (auto& i : b.instances) passes[std::make_pair(b.queue, b.mesh->name)].push_back(i.tint);
+  auto pass = [&](int queue, const char* mesh) { return passes[std::make_pair(queue, std::string(mesh))]; };
+  EXPECT_EQ(pass(kQueueSeeThroughMask, "capsule").size(), 2u) << "one batch for both capsules";
+  EXPECT_EQ(pass(kQueueSeeThroughFill, "capsule").size(), 2u);
+  EXPECT_EQ(pass(kQueueSeeThroughFill, "sphere"), (std::vector<ColorRGBA>{{1, 0, 0, 128 / 255.0f}})) << "its own";
+  EXPECT_TRUE(pass(kQueueSeeThroughMask, "box").empty()) << "the wall is no SeeThrough's";
+  EXPECT_EQ(list.batches.back().queue, kQueueSeeThroughFill) << "drawn last";
+  const auto capsules = pass(kQueueSeeThroughFill, "capsule");
+  for (const ColorRGBA& tint : {ColorRGBA{0, 1, 0, 128 / 255.0f}, ColorRGBA{0, 0, 0, 0.5f}})
+    EXPECT_NE(std::find(capsules.begin(), capsules.end(), tint), capsules.end()) << "each in its SeeThrough's colour";
+
+  build("Silhouette");
+  for (auto& b : list.batches) EXPECT_LT(b.queue, kQueueSeeThroughMask) << "no see-through in a replacement pass";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/content/StringTable.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Letterbox.h"
 #include "engine/ui/UiFonts.h"
@@ -27,6 +28,7 @@ struct ImGuiFixture : ::testing::Test {
   std::unique_ptr<UiFonts> fonts;
   ImDrawList* dl = nullptr;
   ScreenMapping map;
+  const StringTable noTable;  // texts as they are
 
   void SetUp() override {
     ImGui::SetCurrentContext(context);
@@ -110,7 +112,7 @@ TEST_F(ImGuiFixture, ElementsAreDrawnWhereTheirButtonsAreHit) {
     auto corners = rect.screenCorners();
     // A plain rect is one quad: its four corners are the element's corners on the framebuffer.
     int start = dl->VtxBuffer.Size;
-    UiPainter(*fonts).paintElement(rect, nullptr, *dl, map);
+    UiPainter(*fonts).paintElement(rect, nullptr, noTable, *dl, map);
     ASSERT_EQ(dl->VtxBuffer.Size - start, 4);
     for (Vec2 c : corners) {
       Vec2 fb = map.fromScreen(c);
@@ -138,7 +140,7 @@ TEST_F(ImGuiFixture, LowerGuiDepthsAreDrawnLast) {
     Gui one;
     one.label({0, 0, 300, 50}, text);
     int start = dl->VtxBuffer.Size;
-    UiPainter(*fonts).paintGui(one, *dl, map);
+    UiPainter(*fonts).paintGui(one, noTable, *dl, map);
     std::vector<ImVec2> v;
     for (int i = start; i < dl->VtxBuffer.Size; ++i) v.push_back(dl->VtxBuffer[i].pos);
     return v;
@@ -150,7 +152,7 @@ TEST_F(ImGuiFixture, LowerGuiDepthsAreDrawnLast) {
   gui.depth = 5;
   gui.label({0, 0, 300, 50}, "deep");
   int start = dl->VtxBuffer.Size;
-  UiPainter(*fonts).paintGui(gui, *dl, map);
+  UiPainter(*fonts).paintGui(gui, noTable, *dl, map);
   ASSERT_EQ(static_cast<std::size_t>(dl->VtxBuffer.Size - start), deep.size() + top.size());
   // "deep" first, "top" last (on top), though "top" was asked for first.
   for (std::size_t i = 0; i < top.size(); ++i) {
@@ -169,7 +171,7 @@ TEST_F(ImGuiFixture, PictureLabelsFillTheirRectInTheirColourByDepth) {
   gui.depth = 0;
   gui.label({0, 0, 300, 50}, "over the hand");
   const int start = dl->VtxBuffer.Size;
-  UiPainter(*fonts).paintGui(gui, *dl, map);
+  UiPainter(*fonts).paintGui(gui, noTable, *dl, map);
   ASSERT_GT(dl->VtxBuffer.Size, start);
   // The hand comes first (deeper), all of it inside its rect at half scale: 50..80 x 100..130.
   // (Anti-aliased edges add fringe vertices of the same colour, transparent.)
@@ -188,7 +190,7 @@ TEST_F(ImGuiFixture, PictureLabelsFillTheirRectInTheirColourByDepth) {
   Gui none;
   none.label({0, 0, 50, 50}, Picture{});
   const int before = dl->VtxBuffer.Size;
-  UiPainter(*fonts).paintGui(none, *dl, map);
+  UiPainter(*fonts).paintGui(none, noTable, *dl, map);
   EXPECT_EQ(dl->VtxBuffer.Size, before);
 }
 
@@ -200,7 +202,7 @@ TEST_F(ImGuiFixture, ALabelWithAShadowDrawsItsDarkCopyFirstAndShifted) {
   world.frame();
   auto drawn = [&](const char* path) {
     const int start = dl->VtxBuffer.Size;
-    UiPainter(*fonts).paintElement(*world.object(path).part<UiRect>(), nullptr, *dl, map);
+    UiPainter(*fonts).paintElement(*world.object(path).part<UiRect>(), nullptr, noTable, *dl, map);
     std::vector<ImDrawVert> v(dl->VtxBuffer.begin() + start, dl->VtxBuffer.end());
     return v;
   };
@@ -228,7 +230,7 @@ TEST_F(ImGuiFixture, ALabelWithAnOutlineDrawsItsRimRoundTheTextAndTheTextLast) {
   world.frame();
   auto drawn = [&](const char* path) {
     const int start = dl->VtxBuffer.Size;
-    UiPainter(*fonts).paintElement(*world.object(path).part<UiRect>(), nullptr, *dl, map);
+    UiPainter(*fonts).paintElement(*world.object(path).part<UiRect>(), nullptr, noTable, *dl, map);
     return std::vector<ImDrawVert>(dl->VtxBuffer.begin() + start, dl->VtxBuffer.end());
   };
   const auto plain = drawn("Canvas/Plain"), rimmed = drawn("Canvas/Rimmed");
@@ -268,6 +270,31 @@ TEST(Letterbox, TheScreenFitsCentredWithBars) {
   EXPECT_NEAR(n.y, 0.25f, 1e-6f);
   // Clicks on the bars stay on the screen's edge.
   EXPECT_EQ(normalisedScreenPoint({5, 500}, {1000, 1000}, r).x, 0);
+}
+
+
+// A label draws what the string table shows for its text, the key's entry: the same as a label
+// that held that entry itself.
+TEST_F(ImGuiFixture, ALabelDrawsWhatTheTableShowsForItsText) {
+  const StringTable ru = StringTable::fromJson({{"PLAY", "ИГРАТЬ"}}, "ru.json", "ru");
+  world.loadText(R"({"objects": [{"name": "Canvas", "parts": [{"type": "Canvas"}], "children": [
+    {"name": "Key", "parts": [{"type": "UiRect", "size": [600, 100]}, {"type": "TextLabel", "text": "PLAY"}]},
+    {"name": "Entry", "parts": [{"type": "UiRect", "size": [600, 100]}, {"type": "TextLabel", "text": "ИГРАТЬ"}]}]}]})");
+  world.frame();
+  auto drawn = [&](const char* path, const StringTable& table) {
+    const int start = dl->VtxBuffer.Size;
+    UiPainter(*fonts).paintElement(*world.object(path).part<UiRect>(), nullptr, table, *dl, map);
+    std::vector<ImVec2> v;
+    for (int i = start; i < dl->VtxBuffer.Size; ++i) v.push_back(dl->VtxBuffer[i].pos);
+    return v;
+  };
+  const auto key = drawn("Canvas/Key", ru), entry = drawn("Canvas/Entry", ru), asItIs = drawn("Canvas/Key", noTable);
+  ASSERT_EQ(key.size(), entry.size());
+  for (std::size_t i = 0; i < key.size(); ++i) {
+    EXPECT_FLOAT_EQ(key[i].x, entry[i].x);
+    EXPECT_FLOAT_EQ(key[i].y, entry[i].y);
+  }
+  EXPECT_NE(asItIs.size(), key.size()) << "without a table the key itself shows";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/render/ViewCamera.h"
 #include "engine/ui/UiRect.h"
 #include "game/throwing/Bomb.h"
+#include "game/throwing/GrabTuning.h"
 #include "support/Census.h"
 #include "support/GameWorld.h"
 #include "support/Pointer.h"
@@ -60,6 +61,7 @@ TEST_P(BombAtTheGate, LetGoOverItsButtonItSetsTheCrowdAtTheGateOnFire) {
   const eng::Vec2 boom = button.part<eng::UiRect>()->screenCentre();
   for (float t : {0.25f, 0.5f, 0.75f, 1.0f})
     pointer(w, eng::InputEvent::Kind::PointerMove, eng::Vec2{lying.x, lying.y} + (boom - eng::Vec2{lying.x, lying.y}) * t);
+  w.run(game::grabTuning::kEaseSeconds);  // over the button until the carry has eased there
   pointer(w, eng::InputEvent::Kind::PointerUp, boom);
   EXPECT_FALSE(button.activeInHierarchy());
 

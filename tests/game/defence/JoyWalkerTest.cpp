@@ -1,13 +1,17 @@
 // Joystick control on open ground: the stick walks the hero in the view's directions at the pace
 // of the push, the view follows, letting go stops it, and a zombie it walks into takes blows, one
-// hit each, as many as its health, a blow at most every strikeEvery seconds.
+// hit each, as many as its health, a blow at most every strikeEvery seconds. The view frames the
+// hero and the zombies nearest it; a castle stands in the hero's way, and it walks round it.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+
 #include "engine/anim/AnimController.h"
 #include "engine/input/Input.h"
 #include "engine/nav/NavAgent.h"
+#include "engine/render/ViewCamera.h"
 #include "game/defence/JoyWalker.h"
 #include "game/defence/Zombie.h"
 #include "support/CaseName.h"
@@ -22,7 +26,7 @@ constexpr eng::Vec2 kCentre{540, 960};  // the stick's centre on the 1080 x 1920
 // The hero at the origin facing +z, its view behind and above looking down the field, the stick
 // over the whole screen, and a zombie that stands where it is put (its walk starts far in the
 // future).
-std::string ground(float zombieHealth, eng::Vec3 zombieAt) {
+std::string ground(float zombieHealth, eng::Vec3 zombieAt, int framed = 2, bool castle = false) {
   json scene = json::parse(R"({"objects": [
     {"name": "Ground", "parts": [{"type": "PlaneCollider", "size": [60, 60], "walkable": true}]},
     {"name": "Castle", "position": [0, 0, -20]},
@@ -50,14 +54,19 @@ std::string ground(float zombieHealth, eng::Vec3 zombieAt) {
   json& zombie = scene["objects"].back();
   zombie["position"] = {zombieAt.x, zombieAt.y, zombieAt.z};
   zombie["behaviours"][0]["health"] = zombieHealth;
+  scene["objects"][5]["behaviours"][0]["framed"] = framed;
+  if (castle)  // walls 8 x 6 ahead of the hero, on a kinematic body, as the battle's castle
+    scene["objects"].push_back(json::parse(R"({"name": "castle", "position": [0, 2, 8],
+      "parts": [{"type": "PhysicsBody", "isKinematic": true}, {"type": "BoxCollider", "trigger": true, "size": [10, 14, 8]}],
+      "children": [{"name": "Walls", "parts": [{"type": "BoxCollider", "size": [8, 6, 6]}]}]})"));
   return scene.dump();
 }
 
 struct Hero {
   test::GameWorld w;
-  Hero(float zombieHealth, eng::Vec3 zombieAt) {
+  Hero(float zombieHealth, eng::Vec3 zombieAt, int framed = 2, bool castle = false) {
     w.prefs->setFloat("ZombieAlive", 5);
-    w.loadText(ground(zombieHealth, zombieAt));
+    w.loadText(ground(zombieHealth, zombieAt, framed, castle));
     w.frame();
   }
   void thumb(TouchPhase phase, eng::Vec2 offset) {
@@ -89,7 +98,7 @@ const Steer kSteers[] = {
 class Steering : public ::testing::TestWithParam<Steer> {};
 
 TEST_P(Steering, TheStickWalksTheHeroAndTheViewFollows) {
-  Hero h(1, {20, 0, 20});  // the zombie far out of the way
+  Hero h(1, {20, 0, 20}, 0);  // the zombie out of the way, and not framed
   h.thumb(TouchPhase::Began, {0, 0});
   h.thumb(TouchPhase::Moved, GetParam().push);
   h.w.run(1);
@@ -111,6 +120,75 @@ TEST_P(Steering, TheStickWalksTheHeroAndTheViewFollows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pushes, Steering, ::testing::ValuesIn(kSteers), test::caseName<Steer>);
+
+// The push a person gives the stick to walk a way, as the view sees it, walks that way.
+TEST(JoyWalkerPush, PushTowardIsTheInverseOfTheStick) {
+  Hero h(1, {20, 0, 20}, 0);
+  const eng::Placement& view = h.w.object("View").placement();
+  for (eng::Vec3 way : {eng::Vec3{1, 0, 1}, eng::Vec3{-1, 0, 0.2f}, eng::Vec3{0, 0, -1}}) {
+    const eng::Vec2 push = game::JoyWalker::pushToward(view, way);
+    EXPECT_NEAR(std::hypot(push.x, push.y), 1, 1e-4);
+    Hero walk(1, {20, 0, 20}, 0);
+    walk.thumb(TouchPhase::Began, {0, 0});
+    walk.thumb(TouchPhase::Moved, {push.x * 100, push.y * 100});
+    walk.w.run(1.5);
+    EXPECT_GT(eng::dot(walk.at().normalized(), way.normalized()), 0.99f) << way.x << ", " << way.z;
+  }
+}
+
+// The view keeps the hero and the zombies nearest it in view, clear of the lower part where the
+// thumb is, whatever its own angle; with nothing near it stands at its nearest.
+TEST(JoyWalkerView, FramesTheHeroAndTheNearestAttackers) {
+  struct Case {
+    eng::Vec3 zombie;
+    bool framed;
+  } cases[] = {{{0, 0, 24}, true}, {{-14, 0, 4}, true}, {{9, 0, -6}, true}, {{0, 0, 45}, false}};
+  for (const Case& c : cases) {
+    Hero h(1, c.zombie);
+    h.w.run(1.5);
+    const auto& camera = *h.w.object("View").part<eng::ViewCamera>();
+    for (eng::Vec3 p : {h.at(), c.zombie, c.zombie + eng::Vec3{0, 2, 0}}) {
+      if (!c.framed && p.z > 40) continue;
+      const eng::Vec3 s = camera.worldToScreen(p);
+      EXPECT_GT(s.z, 0);
+      EXPECT_GT(s.x, 0.05f * 1080) << c.zombie.x << ", " << c.zombie.z;
+      EXPECT_LT(s.x, 0.95f * 1080) << c.zombie.x << ", " << c.zombie.z;
+      EXPECT_GT(s.y, 0.3f * 1920) << "above the thumb: " << c.zombie.x << ", " << c.zombie.z;
+      EXPECT_LT(s.y, 0.95f * 1920) << c.zombie.x << ", " << c.zombie.z;
+    }
+    const float back = eng::distance(h.w.object("View").placement().position(), h.at());
+    if (!c.framed) EXPECT_NEAR(back, h.walker().viewOffset.length(), 0.3f) << "nothing near: at its nearest";
+    else EXPECT_GE(back, h.walker().viewOffset.length() - 0.3f);
+  }
+}
+
+// The castle is in the hero's way: pushed straight at its walls the hero stops at them, pushed
+// slantwise it slides along them, and it never stands inside or on them.
+TEST(JoyWalkerCastle, TheHeroWalksRoundTheCastleNeverIntoIt) {
+  struct Case {
+    const char* name;
+    eng::Vec2 push;
+    bool slides;
+  } cases[] = {{"straight at the walls", {0, 100}, false}, {"slantwise", {50, 87}, true}};
+  for (const Case& c : cases) {
+    Hero h(1, {20, 0, -20}, 0, true);
+    const auto& walls = h.walker().keepOut();
+    h.thumb(TouchPhase::Began, {0, 0});
+    h.thumb(TouchPhase::Moved, c.push);
+    ASSERT_TRUE(walls.has_value()) << c.name;
+    EXPECT_NEAR(walls->minZ, 8 - 3 - 0.4f - game::JoyWalker::kWallGap, 1e-3) << "the walls, widened by the hero";
+    float furthest = 0;
+    for (int frame = 0; frame < 60 * 4; ++frame) {
+      h.w.frame();
+      EXPECT_FALSE(walls->contains(h.at())) << c.name << " at frame " << frame;
+      EXPECT_LT(h.at().y, 0.2f) << "never on the walls";
+      furthest = std::max(furthest, h.at().z);
+    }
+    EXPECT_GT(furthest, walls->minZ - 0.4f) << c.name << ": it walked up to the walls";
+    if (c.slides) EXPECT_GT(h.at().x, 4) << "slid along the wall";
+    else EXPECT_LT(std::abs(h.at().x), 0.3f) << "stopped at the wall";
+  }
+}
 
 struct Fight {
   const char* name;

@@ -18,6 +18,7 @@
 #include "game/throwing/AimMarker.h"
 #include "game/throwing/AimTargets.h"
 #include "game/throwing/GrabController.h"
+#include "game/throwing/GrabTuning.h"
 #include "game/throwing/Outline.h"
 #include "game/throwing/PowerBar.h"
 
@@ -43,8 +44,8 @@ class Grab : public ::testing::Test {
   float key(const char* k) { return w.prefs->getFloat(k); }
   bool transport(const char* anim) { return w.object(anim).part<eng::AnimController>()->getBool("transport"); }
 
-  // Presses on the barrel and holds for a few frames.
-  void grabBarrel(int frames = 6) {
+  // Presses on the barrel and holds for a few frames (by default past the carry's ease, 0.4 s).
+  void grabBarrel(int frames = 30) {
     pointerDown(w, 0.5f, 0.25f);
     w.frames(frames);
   }
@@ -106,7 +107,7 @@ TEST_F(Grab, APressThatStartsOnTheSkyGrabsWhatItSlidesOnto) {
 TEST_F(Grab, TheGrabLiftsTheBodyWithoutGravityAndSwitchesTheAimFeedbackOn) {
   open();
   grabBarrel(1);
-  EXPECT_FLOAT_EQ(barrelAt().y, 3.5f);  // lifted by `height` in the frame of the grab
+  EXPECT_LT(barrelAt().y, 1.5f) << "the carry starts where the barrel lay, under the finger";
   EXPECT_FLOAT_EQ(body().mass(), 0.000001f);
   EXPECT_FALSE(body().useGravity());
   EXPECT_TRUE(body().freezeRotation());
@@ -121,10 +122,35 @@ TEST_F(Grab, TheGrabLiftsTheBodyWithoutGravityAndSwitchesTheAimFeedbackOn) {
   EXPECT_TRUE(w.object("Player/Hand").part<eng::ParticleEffect>()->isPlaying());
   EXPECT_TRUE(transport("Player/Boy"));
   EXPECT_TRUE(transport("Player/Girl"));
-  EXPECT_EQ(w.object("HandLine").part<eng::LinePath>()->pointCount(), 10);
+  EXPECT_GE(w.object("HandLine").part<eng::LinePath>()->pointCount(), 2) << "the hand line, to the barrel";
   w.frame();  // the grabbed look, from the frame after the grab
   EXPECT_FLOAT_EQ(barrel().behaviour<game::Outline>()->outlineFillMaterial()->getFloat("_OutlineWidth"), 10);
   EXPECT_TRUE(w.log().containsText("changed"));
+}
+
+// From where it lay the barrel eases in a moment to its height (lifted by `height`) and to where
+// twice the finger's y points: it rises and travels at once and settles, never past the place.
+TEST_F(Grab, TheCarryEasesFromWhereTheThingLayToItsHeightInAMoment) {
+  open();
+  pointerDown(w, 0.5f, 0.25f);
+  std::vector<eng::Vec3> path;
+  for (int i = 0; i < 36; ++i) {
+    w.frame();
+    path.push_back(barrelAt());
+  }
+  const eng::Vec3 lay{0, 0.5f, -2.7f};
+  EXPECT_GT(path[3].y, lay.y + 0.2f) << "it rises at once";
+  EXPECT_LT(path[3].y, 2.5f) << "but does not jump to its height";
+  const float eased = static_cast<float>(game::grabTuning::kEaseSeconds * 60);
+  EXPECT_GT(path[static_cast<std::size_t>(eased / 2)].y, 2.5f) << "most of the way half way through the ease";
+  for (std::size_t i = 1; i < path.size(); ++i) {
+    EXPECT_GE(path[i].y, path[i - 1].y - 1e-4f) << "frame " << i;
+    EXPECT_GE(path[i].z, path[i - 1].z - 1e-4f) << "frame " << i;
+    EXPECT_LE(path[i].y, 3.5f + 1e-4f);
+    EXPECT_LE(path[i].z, 1e-4f) << "never past the carried point";
+  }
+  EXPECT_NEAR(path.back().y, 3.5f, 1e-3);
+  EXPECT_NEAR(path.back().z, 0, 1e-3);
 }
 
 TEST_F(Grab, TheCarriedObjectKeepsItsHeightAndSitsWhereTwiceTheFingersYPoints) {
@@ -224,7 +250,9 @@ TEST_F(Grab, TheReleaseRestoresMassGravityAndRotationAndTheObjectSimplyFalls) {
   EXPECT_FLOAT_EQ(barrel().behaviour<game::Outline>()->outlineFillMaterial()->getFloat("_OutlineWidth"), 4);
 }
 
-TEST_F(Grab, PausingWhileCarryingReleasesAtOnce) {
+// A pause lets go at once, and the aim goes with it: in a frozen game nothing falls, and the
+// marker would otherwise hang over the pause panel (a release by the finger keeps it 0.2 s: AimTest).
+TEST_F(Grab, PausingWhileCarryingReleasesAtOnceAndTheAimGoes) {
   open();
   grabBarrel();
   w.runtime->clock().timeScale = 0.0000001f;
@@ -232,13 +260,15 @@ TEST_F(Grab, PausingWhileCarryingReleasesAtOnce) {
   EXPECT_EQ(grab().carried(), nullptr);
   EXPECT_EQ(body().mass(), 2.0f);
   EXPECT_TRUE(body().useGravity());
+  EXPECT_FALSE(w.object("Barrel/Cross").activeSelf());
+  EXPECT_FALSE(w.object("Barrel/Sphere").activeSelf());
 }
 
 TEST_F(Grab, ASecondFingerFreezesTheCarriedObjectAndLiftingBothReleasesIt) {
   open();
   using eng::TouchPhase;
   touches(w, {touch(0, TouchPhase::Began, 0.5f, 0.25f)});
-  w.frames(5);
+  w.frames(30);  // past the carry's ease
   ASSERT_EQ(grab().carried(), &barrel());
   const eng::Vec3 at = barrelAt();
   touches(w, {touch(0, TouchPhase::Moved, 0.75f, 0.3f), touch(1, TouchPhase::Began, 0.2f, 0.2f)});

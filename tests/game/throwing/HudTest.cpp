@@ -229,6 +229,42 @@ TEST_F(PowerBar, AnEmptyBarSwitchesToJoystickControlAndSetsTheGameRunningOnce) {
   }
 }
 
+// ---- what the power bar means, told while it drains ----
+
+// The word on the power shows a while when the bar first drains, in the first waves only; the
+// warning from a quarter left until it is empty.
+TEST(PowerCoach, TellsWhatThePowerIsAtItsFirstDrainAndWarnsFromAQuarterLeft) {
+  struct Case {
+    float wave;
+    bool word;
+  } cases[] = {{1, true}, {3, true}, {4, false}};
+  for (const Case& c : cases) {
+    test::GameWorld w;
+    w.prefs->setFloat("wave", c.wave);
+    w.loadText(R"({"objects": [{"name": "Word"}, {"name": "Warning"},
+      {"name": "Coach", "behaviours": [{"class": "PowerCoach", "word": "Word", "warning": "Warning", "wordFor": 2}]}]})");
+    game::PowerBar::fill(*w.runtime) = 1;
+    w.frames(3);
+    EXPECT_FALSE(w.object("Word").activeSelf()) << "nothing before the first drain";
+    EXPECT_FALSE(w.object("Warning").activeSelf());
+    game::PowerBar::fill(*w.runtime) = 0.99f;
+    w.frame();
+    EXPECT_EQ(w.object("Word").activeSelf(), c.word) << "wave " << c.wave;
+    w.run(2.1);
+    EXPECT_FALSE(w.object("Word").activeSelf()) << "for a while";
+    game::PowerBar::fill(*w.runtime) = 1;  // a new bar does not tell it again
+    w.frame();
+    game::PowerBar::fill(*w.runtime) = 0.9f;
+    w.frame();
+    EXPECT_FALSE(w.object("Word").activeSelf());
+    for (auto [level, warned] : {std::pair{0.3f, false}, {0.25f, true}, {0.1f, true}, {0.0f, false}}) {
+      game::PowerBar::fill(*w.runtime) = level;
+      w.frame();
+      EXPECT_EQ(w.object("Warning").activeSelf(), warned) << level;
+    }
+  }
+}
+
 }  // namespace
 
 namespace {
