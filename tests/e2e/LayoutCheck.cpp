@@ -21,6 +21,11 @@ struct Box {
   }
 };
 
+// A text as a fault names it: its key, and what shows where that differs.
+std::string quoted(const std::string& key, const std::string& shown) {
+  return "\"" + key + "\"" + (shown.empty() ? "" : " (\"" + shown + "\")");
+}
+
 std::string text(const Box& b) {
   std::ostringstream s;
   s << '[' << std::lround(b.x) << ", " << std::lround(b.y) << ", " << std::lround(b.w) << ", " << std::lround(b.h) << ']';
@@ -53,7 +58,8 @@ struct Element {
   Box rect;
   int order = -1;     // drawing order
   std::string image;  // a picture's colour; empty: none
-  std::string text;   // texts only
+  std::string text;   // texts only: the key
+  std::string shown;  // what it shows in the run's language, where that differs from the key
   double fontPx = 0;
   Box letters;
   std::string color, outline;
@@ -125,6 +131,7 @@ std::vector<std::string> layoutFaults(const json& dump, float pixelRatio) {
     e.image = o.value("color", "");
     if (o.contains("textRect") && o.value("fontPx", 0.0) >= 1) {
       e.text = o["text"];
+      e.shown = o.value("shown", "");
       e.fontPx = o["fontPx"];
       e.letters = Box::of(o["textRect"]);
       e.color = o.value("textColor", "#ffffffff");
@@ -159,7 +166,7 @@ std::vector<std::string> layoutFaults(const json& dump, float pixelRatio) {
       if (a.rect.overlap(b.rect) > 1) fault("buttons " + a.path + " " + text(a.rect) + " and " + b.path + " " + text(b.rect) + " overlap");
     }
   for (const Element& t : texts) {
-    const std::string name = "text " + t.path + " \"" + t.text + "\"";
+    const std::string name = "text " + t.path + " " + quoted(t.text, t.shown);
     if (!t.letters.inside(safe, 1)) fault(name + " " + text(t.letters) + " is cut by the edge of the screen's safe area " + text(safe));
     if (t.brokenWord) fault(name + " breaks a word between two letters: its rect " + text(t.rect) + " is too narrow");
     if (t.fontPx < smallest - 0.05)
@@ -172,8 +179,8 @@ std::vector<std::string> layoutFaults(const json& dump, float pixelRatio) {
     for (std::size_t j = i + 1; j < texts.size(); ++j) {
       const Element &a = texts[i], &b = texts[j];
       if (a.letters.overlap(b.letters) > 1 && !darkCopies(a, b))
-        fault("texts " + a.path + " \"" + a.text + "\" " + text(a.letters) + " and " + b.path + " \"" + b.text + "\" " +
-              text(b.letters) + " overlap");
+        fault("texts " + a.path + " " + quoted(a.text, a.shown) + " " + text(a.letters) + " and " + b.path + " " +
+              quoted(b.text, b.shown) + " " + text(b.letters) + " overlap");
     }
   for (const Element& t : texts) {
     // A dark copy is its text's: the text drawn after it, the same a little aside.
@@ -186,7 +193,7 @@ std::vector<std::string> layoutFaults(const json& dump, float pixelRatio) {
     if (rim >= wanted) continue;
     std::ostringstream s;
     s.precision(2);
-    s << "text " << t.path << " \"" << t.text << "\" keeps " << std::fixed << std::max(onPlate, rim) << ":1 of contrast, under "
+    s << "text " << t.path << " " << quoted(t.text, t.shown) << " keeps " << std::fixed << std::max(onPlate, rim) << ":1 of contrast, under "
       << wanted << ":1 (give it a plate or an outline)";
     fault(s.str());
   }

@@ -2,12 +2,14 @@
 // monitor: each runs headless at the screen's size (--size, and --safe-area for a phone with a
 // notch), is dumped at its start and after its first interactions (a battle's PLAY and pause,
 // the shop's two pages, the menu's three panels, a furniture piece in hand, the house's START and
-// LIGHT...), and each dump is held to the layout check (e2e/LayoutCheck.h). One test a scene and
-// screen, so ctest runs them side by side.
+// LIGHT...), and each dump is held to the layout check (e2e/LayoutCheck.h), in each language of
+// the string tables (the Russian words run longer). One test a scene, screen and language, so
+// ctest runs them side by side.
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -92,7 +94,9 @@ const std::vector<Visit> kVisits = {
     {"MenuForDeveloping", {}, {{"the buttons", 1}}},
 };
 
-using Case = std::tuple<Visit, e2e::Device>;
+const std::string kLanguages[] = {"en", "ru"};
+
+using Case = std::tuple<Visit, e2e::Device, std::string>;
 
 void PrintTo(const Visit& v, std::ostream* os) { *os << v.scene; }
 
@@ -101,10 +105,10 @@ std::string dumpName(std::size_t i) { return std::to_string(i).append(".json"); 
 class Layout : public ::testing::TestWithParam<Case> {};
 
 TEST_P(Layout, HoldsAtEveryMoment) {
-  const auto& [visit, device] = GetParam();
+  const auto& [visit, device, lang] = GetParam();
   e2e::TempDir dir;
   std::vector<std::string> args{"--headless", "--scene", visit.scene, "--save", dir.file("save.sqlite3"), "--size",
-                                std::to_string(device.width) + "x" + std::to_string(device.height)};
+                                std::to_string(device.width) + "x" + std::to_string(device.height), "--lang", lang};
   if (device.safeTop + device.safeRight + device.safeBottom + device.safeLeft > 0) {
     args.push_back("--safe-area");
     args.push_back(std::to_string(device.safeTop) + "," + std::to_string(device.safeRight) + "," +
@@ -135,11 +139,11 @@ TEST_P(Layout, HoldsAtEveryMoment) {
 
 std::string caseName(const ::testing::TestParamInfo<Case>& info) {
   std::string name = std::get<0>(info.param).scene;
-  name.append("_").append(std::get<1>(info.param).name);
+  name.append("_").append(std::get<1>(info.param).name).append("_").append(std::get<2>(info.param));
   return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, Layout, ::testing::Combine(::testing::ValuesIn(kVisits), ::testing::ValuesIn(kDevices)),
+INSTANTIATE_TEST_SUITE_P(Screens, Layout, ::testing::Combine(::testing::ValuesIn(kVisits), ::testing::ValuesIn(kDevices), ::testing::ValuesIn(kLanguages)),
                          caseName);
 
 }  // namespace
