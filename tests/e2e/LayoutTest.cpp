@@ -2,9 +2,9 @@
 // monitor: each runs headless at the screen's size (--size, and --safe-area for a phone with a
 // notch), is dumped at its start and after its first interactions (a battle's PLAY and pause,
 // the shop's two pages, the menu's three panels, a furniture piece in hand, the house's START and
-// LIGHT...), and each dump is held to the layout check (e2e/LayoutCheck.h), in each language of
-// the string tables (the Russian words run longer). One test a scene, screen and language, so
-// ctest runs them side by side.
+// LIGHT..., and the first locations played by the bot), and each dump is held to the layout check
+// (e2e/LayoutCheck.h), in each language of the string tables (the Russian words run longer). One
+// test a scene, screen and language, so ctest runs them side by side.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -47,6 +47,7 @@ struct Visit {
   const char* scene;
   std::vector<std::string> presses;  // NAME@T
   std::vector<Moment> moments;
+  const char* played = nullptr;  // the bot plays it (--autoplay): what the test's name adds
 };
 
 const Visit kBattle{nullptr,
@@ -62,6 +63,16 @@ Visit battle(const char* scene) {
 Visit mission(const char* scene) {
   Visit v = kMission;
   v.scene = scene;
+  return v;
+}
+
+// The first locations played by the bot: its first carries drain the power (the word on what it
+// is), its misses bring the hint to drop ahead, and some four locations in (later on a phone,
+// whose bot carries less at a time) the bar runs low (the warning) and then empty (the joystick
+// and its caption), looked at every few seconds so every screen's run is caught at both.
+Visit played(const char* scene) {
+  Visit v{scene, {}, {{"first carries", 6}, {"first waves", 14}}, "played"};
+  for (int t = 260; t <= 350; t += 5) v.moments.push_back({"power low, then the joystick", static_cast<double>(t)});
   return v;
 }
 
@@ -84,6 +95,7 @@ const std::vector<Visit> kVisits = {
     {"tutorial",
      {"Next1@11.5", "Next2@12.5"},
      {{"opening", 3.5}, {"first lesson", 11}, {"second lesson", 12}, {"third lesson", 13}}},
+    played("FirstLocation"),
     mission("mission"),
     mission("mission2"),
     mission("mission3"),
@@ -120,6 +132,7 @@ TEST_P(Layout, HoldsAtEveryMoment) {
     args.push_back(dir.file(dumpName(i)) + "@" + std::to_string(visit.moments[i].at));
     last = std::max(last, visit.moments[i].at);
   }
+  if (visit.played) args.push_back("--autoplay");
   for (const std::string& p : visit.presses) {
     args.push_back("--press");
     args.push_back(p);
@@ -139,6 +152,7 @@ TEST_P(Layout, HoldsAtEveryMoment) {
 
 std::string caseName(const ::testing::TestParamInfo<Case>& info) {
   std::string name = std::get<0>(info.param).scene;
+  if (const char* played = std::get<0>(info.param).played) name.append("_").append(played);
   name.append("_").append(std::get<1>(info.param).name).append("_").append(std::get<2>(info.param));
   return name;
 }
