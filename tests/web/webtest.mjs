@@ -237,12 +237,17 @@ async function transfer(page, browser) {
     const entries = [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')];
     return entries.reduce((n, e) => n + (e.transferSize || 0), 0);
   });
+  // The worker is asked through a session of its own, let go at once: while DevTools stays
+  // attached to a service worker, Chromium starts none of the registration's update checks.
   let ofWorker = 0;
   const target = browser.targets().find((t) => t.type() === 'service_worker');
-  const worker = target && await target.worker().catch(() => null);
-  if (worker) {
-    ofWorker = await worker.evaluate(() => performance.getEntriesByType('resource').reduce((n, e) => n + (e.transferSize || 0), 0));
-    await worker.evaluate(() => performance.clearResourceTimings());
+  const session = target && await target.createCDPSession().catch(() => null);
+  if (session) {
+    const expression = `(() => { const n = performance.getEntriesByType('resource').reduce((n, e) => n + (e.transferSize || 0), 0);
+                                 performance.clearResourceTimings(); return n; })()`;
+    const answer = await session.send('Runtime.evaluate', { expression, returnByValue: true }).catch(() => null);
+    ofWorker = answer && answer.result ? answer.result.value : 0;
+    await session.detach().catch(() => {});
   }
   return { page: ofPage, worker: ofWorker, MB: mb(ofPage + ofWorker) };
 }
