@@ -15,6 +15,7 @@
 #include "app/FrontEnd.h"
 #include "app/Program.h"
 #include "app/Screenshot.h"
+#include "engine/content/SceneLoader.h"
 #include "engine/core/Scene.h"
 #include "game/state/Settings.h"
 #include "platform/gl/GlRenderer.h"
@@ -39,21 +40,6 @@ eng::Vec2 windowSizeFor(eng::Vec2 screen) {
     size = size * fit;
   }
   return {std::max(size.x, 160.0f), std::max(size.y, 160.0f)};
-}
-
-// How long the frames took to make (stepped, drawn and shown; the pause to keep to 60 frames a
-// second left out, a vsync's wait in), logged when the window closes: {"event": "frame-work",
-// "frames", "mean_ms", "p95_ms", "worst_ms"}.
-void logFrameWork(eng::Log& log, std::vector<float> seconds) {
-  if (seconds.empty()) return;
-  double sum = 0;
-  for (float s : seconds) sum += s;
-  std::sort(seconds.begin(), seconds.end());
-  auto ms = [](double s) { return std::round(s * 1e5) / 100; };
-  log.event("frame-work", {{"frames", seconds.size()},
-                           {"mean_ms", ms(sum / static_cast<double>(seconds.size()))},
-                           {"p95_ms", ms(seconds[seconds.size() * 95 / 100])},
-                           {"worst_ms", ms(seconds.back())}});
 }
 
 }  // namespace
@@ -84,7 +70,6 @@ WindowLoop::WindowLoop(FrontEnd& front, Program& program, std::unique_ptr<eng::g
       frequency_(static_cast<double>(SDL_GetPerformanceFrequency())),
       last_(SDL_GetPerformanceCounter()),
       due_(std::chrono::steady_clock::now()) {
-  work_.reserve(1 << 16);
   std::stable_sort(shots_.begin(), shots_.end(), [](const TimedName& a, const TimedName& b) { return a.time < b.time; });
 }
 
@@ -118,9 +103,12 @@ bool WindowLoop::pass(int& code) {
   const std::uint64_t now = SDL_GetPerformanceCounter();
   const double dt = static_cast<double>(now - last_) / frequency_;
   last_ = now;
+  const double started = rt.clock().realTime();
   if (front_.step(dt, code)) return true;
 
+  // The frame belongs to the scene it draws (the first frame of a scene is the one that switched to it).
   eng::Scene* scene = rt.scene();
+  work_.beginFrame(scene, scene ? scene->name() : std::string(), started);
   if (scene) renderer_->drawFrame(*scene, {static_cast<int>(fb.x), static_cast<int>(fb.y), box});
   while (nextShot_ < shots_.size() && rt.clock().realTime() >= shots_[nextShot_].time - 1e-9) {
     const TimedName& shot = shots_[nextShot_++];
@@ -133,7 +121,10 @@ bool WindowLoop::pass(int& code) {
     SDL_ShowCursor(cursorShown_ ? SDL_ENABLE : SDL_DISABLE);
   }
   window_->swap();
-  work_.push_back(static_cast<float>(static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency_));
+  // The frame's work: stepped, drawn and shown (the pause to keep to 60 frames a second left
+  // out, a vsync's wait in).
+  work_.endFrame(static_cast<float>(static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency_),
+                 rt.clock().realTime(), rt.loader().loadsInFlight() > 0);
 #ifndef __EMSCRIPTEN__
   // Without vsync, keep to 60 frames a second: each frame starts 1/60 s after the one before
   // (after a slow frame, at once). The browser paces its animation frames itself.
@@ -150,7 +141,7 @@ void WindowLoop::restartClock() { last_ = SDL_GetPerformanceCounter(); }
 
 int WindowLoop::finish(int code) {
   eng::Runtime& rt = *program_.runtime;
-  logFrameWork(rt.log(), std::move(work_));
+  work_.log(rt.log());
   front_.dumps().atExit(rt);
   for (; nextShot_ < shots_.size(); ++nextShot_)
     rt.log().warning("no screenshot " + shots_[nextShot_].name + ": the run ended before " +

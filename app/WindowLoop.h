@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/FrameWork.h"
 #include "app/Options.h"
 #include "app/WindowAudio.h"
 #include "app/WindowInput.h"
@@ -41,6 +42,8 @@ class WindowLoop {
   // Where a point of the screen (0..1 from its bottom-left) lies in the window, in points from
   // its top-left, as the last pass laid the screen out.
   eng::Vec2 windowPoint(eng::Vec2 normalised) const { return input_.windowPoint(normalised); }
+  // How long each frame took to make.
+  FrameWork& frameWork() { return work_; }
 
  private:
   WindowLoop(FrontEnd& front, Program& program, std::unique_ptr<eng::gl::GlWindow> window,
@@ -58,7 +61,7 @@ class WindowLoop {
   double frequency_ = 1;
   std::uint64_t last_ = 0;
   std::chrono::steady_clock::time_point due_;  // when the next frame starts, without vsync
-  std::vector<float> work_;  // how long each frame took to make, in seconds
+  FrameWork work_;
 };
 
 }  // namespace app

@@ -3,7 +3,8 @@
 // writes the save (castledrop_visible), the vibrations the game asks for reach navigator.vibrate,
 // the page's language follows the settings, and the page can read the game's report, the coach's
 // advice, any object by name and a point's place (castledrop_state, castledrop_find,
-// castledrop_point), which the browser test plays by.
+// castledrop_point), which the browser test plays by, and how long each frame took to make
+// (castledrop_frames), which the browser benchmark measures by.
 #include <emscripten.h>
 
 #include <iostream>
@@ -170,4 +171,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE void castledrop_visible(void* session, int visib
     s.loop->restartClock();
     emscripten_resume_main_loop();
   }
+}
+
+// The frames made since the last call, with the scene each drew and how long they took:
+// {"scenes": [names], "frames": [[scene index, seconds in the scene, real time, work ms, loading]]}
+// (app/FrameWork.h).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* castledrop_frames(void* session) {
+  auto& s = *static_cast<app::BrowserSession*>(session);
+  s.state = s.loop->frameWork().takeJson();
+  return s.state.c_str();
 }
