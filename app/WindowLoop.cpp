@@ -71,9 +71,18 @@ WindowLoop::WindowLoop(FrontEnd& front, Program& program, std::unique_ptr<eng::g
       last_(SDL_GetPerformanceCounter()),
       due_(std::chrono::steady_clock::now()) {
   std::stable_sort(shots_.begin(), shots_.end(), [](const TimedName& a, const TimedName& b) { return a.time < b.time; });
+  program.runtime->sceneWarmUp = [this](eng::Scene& next) { return renderer_->warmUp(next, kWarmUpBudget); };
 }
 
-WindowLoop::~WindowLoop() = default;
+WindowLoop::~WindowLoop() { program_.runtime->sceneWarmUp = nullptr; }
+
+bool WindowLoop::warmUp(double budgetSeconds) {
+  eng::Scene* scene = program_.runtime->scene();
+  if (scene && !renderer_->warmUp(*scene, budgetSeconds)) return false;
+  // The first frame's time starts now, not when the window opened.
+  last_ = SDL_GetPerformanceCounter();
+  return true;
+}
 
 bool WindowLoop::pass(int& code) {
   eng::Runtime& rt = *program_.runtime;
@@ -152,6 +161,8 @@ int WindowLoop::finish(int code) {
 int FrontEnd::runWindow() {
   auto loop = WindowLoop::open(*this, program_);
   if (!loop) return kExitBadArguments;
+  while (!loop->warmUp(1.0)) {
+  }
   int code = kExitOk;
   while (!loop->pass(code)) {
   }

@@ -30,6 +30,13 @@ class WindowLoop {
   static std::unique_ptr<WindowLoop> open(FrontEnd& front, Program& program);
   ~WindowLoop();
 
+  // Makes the current scene's drawing ready (the renderer's warm-up) for about `budgetSeconds`:
+  // true once done. The desktop runs it to the end before the first frame, the browser a step
+  // an animation frame; scenes loaded later are warmed behind their loading screens.
+  bool warmUp(double budgetSeconds);
+  // What a warm-up step behind a loading screen may take of a frame.
+  static constexpr double kWarmUpBudget = 0.006;
+
   // One pass: window events, a frame, drawing, screenshots, sound. True once the run ends
   // (the window closed, or the front end stops), with `code` set.
   bool pass(int& code);

@@ -47,6 +47,7 @@ struct BrowserSession {
   std::unique_ptr<FrontEnd> front;
   std::unique_ptr<WindowLoop> loop;
   std::size_t commits = 0;  // the save's transactions already written back
+  bool warm = false;        // the first scene's drawing is ready: frames may start
   bot::Coach coach{1};
   std::string state;  // the last answer to castledrop_state or castledrop_find
   std::string language = "?";  // the language the page was last given
@@ -55,6 +56,12 @@ struct BrowserSession {
 
 void pass(void* arg) {
   auto& s = *static_cast<BrowserSession*>(arg);
+  // The first animation frames make the first scene's drawing ready, a short step each, so the
+  // page stays responsive and the game's first frame is no slower than the next.
+  if (!s.warm) {
+    s.warm = s.loop->warmUp(WindowLoop::kWarmUpBudget);
+    return;
+  }
   int code = kExitOk;
   const bool over = s.loop->pass(code);
   eng::Runtime& rt = *s.program->runtime;

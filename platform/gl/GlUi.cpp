@@ -30,6 +30,16 @@ UiLayer::~UiLayer() {
   ImGui::DestroyContext(context_);
 }
 
+void UiLayer::buildFonts() {
+  ImGui::SetCurrentContext(context_);
+  ImGui::GetIO().Fonts->Build();
+}
+
+void UiLayer::createDeviceObjects() {
+  ImGui::SetCurrentContext(context_);
+  if (!deviceReady_) deviceReady_ = ImGui_ImplOpenGL3_CreateDeviceObjects();
+}
+
 void UiLayer::draw(const UiSystem* ui, const Input& input, const Gui& gui, const StringTable& strings, int fbW, int fbH,
                    const ScreenMapping& map) {
   ImGui::SetCurrentContext(context_);
@@ -37,7 +47,8 @@ void UiLayer::draw(const UiSystem* ui, const Input& input, const Gui& gui, const
   io.DisplaySize = {static_cast<float>(fbW), static_cast<float>(fbH)};
   io.DisplayFramebufferScale = {1, 1};
   io.DeltaTime = 1.0f / 60.0f;
-  ImGui_ImplOpenGL3_NewFrame();
+  ImGui_ImplOpenGL3_NewFrame();  // makes the device objects when no warm-up has
+  deviceReady_ = true;
   ImGui::NewFrame();
   ImDrawList& dl = *ImGui::GetBackgroundDrawList();
   // Shapes are drawn at the origin and moved into place afterwards, so nothing may be clipped

@@ -32,11 +32,18 @@ class UiLayer {
             int framebufferHeight, const ScreenMapping& map);
   int drawCalls() const { return drawCalls_; }
 
+  // What the first draw would do otherwise, in two steps a warm-up may run apart: baking the
+  // fonts into their atlas, then ImGui's shaders and the atlas's texture.
+  void buildFonts();
+  void createDeviceObjects();
+  bool ready() const { return deviceReady_; }
+
  private:
   ImGuiContext* context_ = nullptr;
   std::unique_ptr<UiFonts> fonts_;
   std::unique_ptr<UiPainter> painter_;
   int drawCalls_ = 0;
+  bool deviceReady_ = false;
 };
 
 }  // namespace eng::gl
