@@ -245,9 +245,9 @@ function traceTop(file, n) {
 }
 
 const fmt = (v, digits = 1) => (v === undefined || v === null || Number.isNaN(v) ? '-' : v.toFixed(digits));
-function table(title, header, rows) {
+function table(title, header, rows, left = 3) {
   const widths = header.map((h, i) => Math.max(h.length, ...rows.map((r) => String(r[i]).length)));
-  const line = (cells) => cells.map((c, i) => (i < 2 ? String(c).padEnd(widths[i]) : String(c).padStart(widths[i]))).join('  ');
+  const line = (cells) => cells.map((c, i) => (i < left ? String(c).padEnd(widths[i]) : String(c).padStart(widths[i]))).join('  ');
   console.log(`\n${title}`);
   console.log(line(header));
   console.log(widths.map((w) => '-'.repeat(w)).join('  '));
@@ -256,7 +256,6 @@ function table(title, header, rows) {
 
 const builds = config.builds;
 const labels = builds.map((b) => b.label);
-const both = (name) => labels.map((l) => (labels.length > 1 ? `${name} ${l}` : name));
 
 if (config.trace) {
   const [name, rate] = config.trace.split('@');
@@ -265,9 +264,9 @@ if (config.trace) {
   console.log(`${scenes[name].title} at CPU ÷${rate} (${labels[0]}): ${fmt(r.fps)} fps, p95 ${fmt(r.p95)} ms, worst ${fmt(r.worst)} ms; trace in ${file}`);
   const top = traceTop(file, 12);
   table('the main thread\'s trace events, by total time (nested events count in their parents too)',
-        ['event', '', 'ms'], top.tasks.map(([n, ms]) => [n, '', fmt(ms)]));
-  table(`functions by self time (CPU profile, ${fmt(top.total)} ms sampled)`, ['function', '', 'ms', 'share'],
-        top.functions.map(([n, ms]) => [n, '', fmt(ms), `${fmt((100 * ms) / top.total)} %`]));
+        ['event', 'ms'], top.tasks.map(([n, ms]) => [n, fmt(ms)]), 1);
+  table(`functions by self time (CPU profile, ${fmt(top.total)} ms sampled)`, ['function', 'ms', 'share'],
+        top.functions.map(([n, ms]) => [n, fmt(ms), `${fmt((100 * ms) / top.total)} %`]), 1);
   process.exit(0);
 }
 
@@ -295,15 +294,18 @@ const median = (runs, key) => {
   const v = runs.map((r) => r[key]).filter((x) => typeof x === 'number' && !Number.isNaN(x)).sort((a, b) => a - b);
   return v.length ? v[Math.floor(v.length / 2)] : NaN;
 };
-const cells = (key, fields) => fields.flatMap(([field, digits]) => labels.map((l) => fmt(median(results[l][key], field), digits)));
+const cells = (runs, fields) => fields.map(([field, digits]) => fmt(median(runs, field), digits));
+// One row a build, the builds of a scene and rate next to each other.
+const rows = (key, first, fields) => labels.map((l, i) => [i ? '' : first[0], i ? '' : first[1], l, ...cells(results[l][key], fields)]);
 
-table('start-up (s from the page\'s navigation; the longest task and tasks over 50 ms until the start panel)',
-      ['CPU', '', ...both('panel s'), ...both('paint s'), ...both('wasm s'), ...both('longest ms'), ...both('>50ms'), ...both('worst frame ms')],
-      config.rates.map((rate) => [`÷${rate}`, '', ...cells(`start@${rate}`, [['panelS', 2], ['paintS', 2], ['wasmS', 2], ['longestTask', 0], ['tasksOver50', 0], ['worstFrame', 1]])]));
-table(`scenes (${config.seconds} s after each scene's first second; frame work in ms)`,
-      ['scene', 'CPU', ...both('fps'), ...both('mean'), ...both('p95'), ...both('worst'), ...both('1st frame'), ...both('1st s worst'), ...both('JS MB'), ...both('wasm MB')],
-      config.rates.flatMap((rate) => config.scenes.map((name) => [scenes[name].title, `÷${rate}`,
-        ...cells(`${name}@${rate}`, [['fps', 1], ['mean', 2], ['p95', 1], ['worst', 1], ['first', 1], ['firstSecondWorst', 1], ['jsHeapMB', 1], ['wasmMB', 0]])])));
+table('start-up (s from the page\'s navigation; the longest main-thread task and the tasks over 50 ms until the start panel)',
+      ['', 'CPU', 'build', 'paint s', 'wasm s', 'panel s', 'longest ms', '>50 ms', 'worst frame ms'],
+      config.rates.flatMap((rate) => rows(`start@${rate}`, ['', `÷${rate}`],
+        [['paintS', 2], ['wasmS', 2], ['panelS', 2], ['longestTask', 0], ['tasksOver50', 0], ['worstFrame', 1]])));
+table(`scenes (${config.seconds} s after each scene's first second; the frame's work in ms)`,
+      ['scene', 'CPU', 'build', 'fps', 'mean', 'p95', 'worst', '1st frame', '1st s worst', 'JS MB', 'wasm MB'],
+      config.rates.flatMap((rate) => config.scenes.flatMap((name) => rows(`${name}@${rate}`, [scenes[name].title, `÷${rate}`],
+        [['fps', 1], ['mean', 2], ['p95', 1], ['worst', 1], ['first', 1], ['firstSecondWorst', 1], ['jsHeapMB', 1], ['wasmMB', 0]]))));
 console.log(`\nmachine: ${os.cpus().length} CPUs, load ${os.loadavg().map((x) => x.toFixed(1)).join(' ')}; ${config.rounds} round(s), medians`);
 if (errors.length) console.log('page errors:\n  ' + [...new Set(errors)].slice(0, 10).join('\n  '));
 fs.writeFileSync(path.join(config.out, 'web-bench.json'), JSON.stringify(results, null, 1));
