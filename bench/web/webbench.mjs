@@ -212,38 +212,55 @@ async function playScene(build, name, rate, seconds, trace) {
   }
 }
 
-const traceCategories = ['devtools.timeline', 'disabled-by-default-devtools.timeline', 'v8.execute',
-                         'disabled-by-default-v8.cpu_profiler', 'v8', 'blink.user_timing', 'gpu'];
+const traceCategories = ['toplevel', 'devtools.timeline', 'disabled-by-default-devtools.timeline', 'v8.execute',
+                         'disabled-by-default-v8.cpu_profiler', 'v8', 'blink', 'blink.user_timing', 'gpu'];
 
-// Where the renderer's main thread spent the traced time: its tasks' top events by total time,
-// and the functions by self time from the CPU profile the trace carries.
+// Where the renderer's main thread spent the traced time: its trace events by total time, and
+// the functions by self time from the CPU profile the trace carries, each with the caller that
+// gave it most of that time. "(program)" is time outside the page's code, the throttling's too.
 function traceTop(file, n) {
   const events = JSON.parse(fs.readFileSync(file, 'utf8')).traceEvents;
-  const main = events.find((e) => e.name === 'thread_name' && e.args.name === 'CrRendererMain');
-  const onMain = events.filter((e) => main && e.pid === main.pid && e.tid === main.tid && e.ph === 'X');
+  const mains = new Set(events.filter((e) => e.name === 'thread_name' && e.args.name === 'CrRendererMain').map((e) => `${e.pid}:${e.tid}`));
   const byName = new Map();
-  for (const e of onMain) byName.set(e.name, (byName.get(e.name) || 0) + (e.dur || 0) / 1000);
+  for (const e of events)
+    if (e.ph === 'X' && mains.has(`${e.pid}:${e.tid}`)) byName.set(e.name, (byName.get(e.name) || 0) + (e.dur || 0) / 1000);
   const tasks = [...byName.entries()].sort((a, b) => b[1] - a[1]).slice(0, n);
-  // The CPU profile: nodes with call frames, samples with time deltas.
   const nodes = new Map();
   const self = new Map();
+  const callers = new Map();
   let total = 0;
-  for (const e of events) {
-    if (e.name !== 'ProfileChunk' || !e.args.data || !e.args.data.cpuProfile) continue;
+  const chunks = events.filter((e) => (e.name === 'ProfileChunk' || e.name === 'Profile') && e.args.data);
+  for (const e of chunks) for (const node of (e.args.data.cpuProfile || {}).nodes || []) nodes.set(node.id, node);
+  const nameOf = (node) => {
+    const f = node && node.callFrame;
+    if (!f) return '?';
+    return `${f.functionName || '(anonymous)'}${f.url && !f.url.endsWith('.wasm') ? ' ' + path.basename(f.url) : ''}`;
+  };
+  for (const e of chunks) {
     const { cpuProfile, timeDeltas } = e.args.data;
-    for (const node of cpuProfile.nodes || []) nodes.set(node.id, node.callFrame);
+    if (!cpuProfile) continue;
     (cpuProfile.samples || []).forEach((id, i) => {
       const dt = (timeDeltas[i] || 0) / 1000;
-      const f = nodes.get(id);
-      const name = f ? `${f.functionName || '(anonymous)'}${f.url && !f.url.endsWith('.wasm') ? ' ' + path.basename(f.url) : ''}` : '?';
+      const node = nodes.get(id);
+      const name = nameOf(node);
       self.set(name, (self.get(name) || 0) + dt);
       total += dt;
+      // The first caller up the stack that is another function.
+      let up = node && nodes.get(node.parent);
+      while (up && nameOf(up) === name) up = nodes.get(up.parent);
+      const by = callers.get(name) || new Map();
+      by.set(nameOf(up), (by.get(nameOf(up)) || 0) + dt);
+      callers.set(name, by);
     });
   }
-  const functions = [...self.entries()].filter(([name]) => name !== '(idle)').sort((a, b) => b[1] - a[1]).slice(0, n);
+  const functions = [...self.entries()].sort((a, b) => b[1] - a[1]).slice(0, n).map(([name, ms]) => {
+    const by = [...(callers.get(name) || new Map()).entries()].sort((a, b) => b[1] - a[1])[0];
+    return [name, ms, by ? by[0] : ''];
+  });
   return { tasks, functions, total };
 }
 
+const short = (name, width = 70) => (name.length > width ? name.slice(0, width - 1) + '…' : name);
 const fmt = (v, digits = 1) => (v === undefined || v === null || Number.isNaN(v) ? '-' : v.toFixed(digits));
 function table(title, header, rows, left = 3) {
   const widths = header.map((h, i) => Math.max(h.length, ...rows.map((r) => String(r[i]).length)));
@@ -264,9 +281,9 @@ if (config.trace) {
   console.log(`${scenes[name].title} at CPU ÷${rate} (${labels[0]}): ${fmt(r.fps)} fps, p95 ${fmt(r.p95)} ms, worst ${fmt(r.worst)} ms; trace in ${file}`);
   const top = traceTop(file, 12);
   table('the main thread\'s trace events, by total time (nested events count in their parents too)',
-        ['event', 'ms'], top.tasks.map(([n, ms]) => [n, fmt(ms)]), 1);
-  table(`functions by self time (CPU profile, ${fmt(top.total)} ms sampled)`, ['function', 'ms', 'share'],
-        top.functions.map(([n, ms]) => [n, fmt(ms), `${fmt((100 * ms) / top.total)} %`]), 1);
+        ['event', 'ms'], top.tasks.map(([n, ms]) => [short(n), fmt(ms)]), 1);
+  table(`functions by self time (CPU profile, ${fmt(top.total)} ms sampled)`, ['function', 'called most by', 'ms', 'share'],
+        top.functions.map(([n, ms, by]) => [short(n), short(by, 50), fmt(ms), `${fmt((100 * ms) / top.total)} %`]), 2);
   process.exit(0);
 }
 
