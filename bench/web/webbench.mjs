@@ -93,7 +93,7 @@ const watchPage = () => {
   }).observe({ type: 'paint', buffered: true });
 };
 
-async function open(build, spec, rate, query) {
+async function open(build, spec, rate, query, trace) {
   const run = await launch();
   const origin = new URL(build.url).origin;
   await run.page.goto(origin + '/', { waitUntil: 'load' });
@@ -101,6 +101,7 @@ async function open(build, spec, rate, query) {
   await run.page.evaluateOnNewDocument(watchPage);
   await run.cdp.send('Emulation.setCPUThrottlingRate', { rate });
   run.started = Date.now();
+  if (trace) await run.page.tracing.start({ path: trace, categories: traceCategories });
   await run.page.goto(build.url + (query ? '?' + query : ''), { waitUntil: 'domcontentloaded', timeout: 120000 });
   return run;
 }
@@ -141,15 +142,16 @@ async function memory(run) {
 
 // From the page's start to the start panel: the coach advises tapping PLAY. The page polls the
 // game itself (every 50 ms), so the time is the page's own clock from its navigation.
-async function startUp(build, rate) {
+async function startUp(build, rate, trace) {
   const spec = { prefs: { wave: ['float', 1] } };
-  const run = await open(build, spec, rate, '');
+  const run = await open(build, spec, rate, '', trace);
   try {
     const panel = await run.page.waitForFunction(() => {
       if (typeof Module === 'undefined' || !Module.castledropSession) return false;
       const s = JSON.parse(Module.UTF8ToString(Module._castledrop_state(Module.castledropSession, 1)));
       return s.advice.kind === 'tap' && s.advice.what === 'StartButton' ? performance.now() : false;
     }, { polling: 50, timeout: 120000 }).then((h) => h.jsonValue());
+    if (trace) await run.page.tracing.stop();
     const frames = [];
     await takeFrames(run.page, frames);
     const page = await run.page.evaluate(() => {
@@ -273,6 +275,54 @@ function table(title, header, rows, left = 3) {
 
 const builds = config.builds;
 const labels = builds.map((b) => b.label);
+
+// The start-up's long tasks (over 50 ms) on the main thread, each with the functions that ran in
+// it longest, callers included (the outermost are the task's own entry points).
+function longTasks(file) {
+  const events = JSON.parse(fs.readFileSync(file, 'utf8')).traceEvents;
+  const mains = new Set(events.filter((e) => e.name === 'thread_name' && e.args.name === 'CrRendererMain').map((e) => `${e.pid}:${e.tid}`));
+  const tasks = events.filter((e) => e.ph === 'X' && e.name === 'RunTask' && mains.has(`${e.pid}:${e.tid}`) && e.dur > 50000);
+  const nodes = new Map();
+  const samples = [];  // [time, node id]
+  const starts = new Map(events.filter((e) => e.name === 'Profile').map((e) => [e.id, e.args.data.startTime]));
+  const clock = new Map();
+  for (const e of events) {
+    if (e.name !== 'ProfileChunk' || !e.args.data.cpuProfile) continue;
+    for (const node of e.args.data.cpuProfile.nodes || []) nodes.set(node.id, node);
+    let t = clock.has(e.id) ? clock.get(e.id) : starts.get(e.id) || 0;
+    (e.args.data.cpuProfile.samples || []).forEach((id, i) => {
+      t += e.args.data.timeDeltas[i] || 0;
+      samples.push([t, id]);
+    });
+    clock.set(e.id, t);
+  }
+  const first = tasks.length ? tasks[0].ts : 0;
+  return tasks.map((task) => {
+    const inclusive = new Map();
+    const inTask = samples.filter(([t]) => t >= task.ts && t <= task.ts + task.dur);
+    for (const [, id] of inTask) {
+      const seen = new Set();
+      for (let n = nodes.get(id); n; n = nodes.get(n.parent)) {
+        const name = n.callFrame.functionName || '(anonymous)';
+        if (seen.has(name) || /^\((root|program|idle)\)$/.test(name)) continue;
+        seen.add(name);
+        inclusive.set(name, (inclusive.get(name) || 0) + 1);
+      }
+    }
+    const top = [...inclusive.entries()].sort((a, b) => b[1] - a[1]).slice(0, 6)
+      .map(([name, count]) => `${short(name, 60)} ${Math.round((100 * count) / Math.max(inTask.length, 1))}%`);
+    return { at: (task.ts - first) / 1000, ms: task.dur / 1000, top };
+  });
+}
+
+if (config.trace && config.trace.startsWith('start@')) {
+  const rate = Number(config.trace.split('@')[1]);
+  const file = path.join(config.out, `trace-start-${rate}.json`);
+  const r = await startUp(builds[0], rate, file);
+  console.log(`start-up at CPU ÷${rate} (${labels[0]}): the start panel at ${fmt(r.panelS, 2)} s, ${r.tasksOver50} tasks over 50 ms, the longest ${fmt(r.longestTask, 0)} ms; trace in ${file}`);
+  for (const t of longTasks(file)) console.log(`  +${fmt(t.at / 1000, 2)} s  ${fmt(t.ms, 0)} ms: ${t.top.join(' · ')}`);
+  process.exit(0);
+}
 
 if (config.trace) {
   const [name, rate] = config.trace.split('@');
