@@ -15,7 +15,7 @@ import path from 'node:path';
 import { execFileSync } from 'node:child_process';
 import puppeteer from 'puppeteer-core';
 
-const config = JSON.parse(fs.readFileSync(process.env.CONFIG, 'utf8'));
+const config = process.env.CONFIG ? JSON.parse(fs.readFileSync(process.env.CONFIG, 'utf8')) : {};
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // The scenes: what the save holds, what the page is asked (pre.js: the page's query), and the
@@ -231,8 +231,11 @@ function traceTop(file, n) {
   const self = new Map();
   const callers = new Map();
   let total = 0;
-  const chunks = events.filter((e) => (e.name === 'ProfileChunk' || e.name === 'Profile') && e.args.data);
-  for (const e of chunks) for (const node of (e.args.data.cpuProfile || {}).nodes || []) nodes.set(node.id, node);
+  const chunks = events.filter((e) => e.name === 'ProfileChunk' && e.args.data);
+  // Node ids count from 1 in each profile (a page, a worker): keyed by the profile too.
+  for (const e of chunks)
+    for (const node of (e.args.data.cpuProfile || {}).nodes || [])
+      nodes.set(`${e.pid}:${e.id}:${node.id}`, { ...node, parent: node.parent && `${e.pid}:${e.id}:${node.parent}` });
   const nameOf = (node) => {
     const f = node && node.callFrame;
     if (!f) return '?';
@@ -243,7 +246,7 @@ function traceTop(file, n) {
     if (!cpuProfile) continue;
     (cpuProfile.samples || []).forEach((id, i) => {
       const dt = (timeDeltas[i] || 0) / 1000;
-      const node = nodes.get(id);
+      const node = nodes.get(`${e.pid}:${e.id}:${id}`);
       const name = nameOf(node);
       self.set(name, (self.get(name) || 0) + dt);
       total += dt;
@@ -273,28 +276,31 @@ function table(title, header, rows, left = 3) {
   for (const r of rows) console.log(line(r));
 }
 
-const builds = config.builds;
+const builds = config.builds || [];
 const labels = builds.map((b) => b.label);
 
 // The start-up's long tasks (over 50 ms) on the main thread, each with the functions that ran in
-// it longest, callers included (the outermost are the task's own entry points).
+// it longest, callers included, leaving out the page's glue between the browser and the game.
+const glue = /^(\((root|program|idle|anonymous)\)|js-to-wasm.*|wasm-to-js.*|Browser_mainLoop_runner|browserIterationFunc|callUserCallback|runIter|doRun|callMain|Module\._main|invoke_.*|dynCall.*|app::\(anonymous namespace\)::pass\(void\*\)|main|__main_argc_argv|__original_main)$/;
 function longTasks(file) {
   const events = JSON.parse(fs.readFileSync(file, 'utf8')).traceEvents;
   const mains = new Set(events.filter((e) => e.name === 'thread_name' && e.args.name === 'CrRendererMain').map((e) => `${e.pid}:${e.tid}`));
   const tasks = events.filter((e) => e.ph === 'X' && e.name === 'RunTask' && mains.has(`${e.pid}:${e.tid}`) && e.dur > 50000);
+  // Node ids count from 1 in each profile (a page, a worker): keyed by the profile too.
   const nodes = new Map();
-  const samples = [];  // [time, node id]
-  const starts = new Map(events.filter((e) => e.name === 'Profile').map((e) => [e.id, e.args.data.startTime]));
+  const samples = [];  // [time, node key]
+  const starts = new Map(events.filter((e) => e.name === 'Profile').map((e) => [`${e.pid}:${e.id}`, e.args.data.startTime]));
   const clock = new Map();
   for (const e of events) {
     if (e.name !== 'ProfileChunk' || !e.args.data.cpuProfile) continue;
-    for (const node of e.args.data.cpuProfile.nodes || []) nodes.set(node.id, node);
-    let t = clock.has(e.id) ? clock.get(e.id) : starts.get(e.id) || 0;
+    const profile = `${e.pid}:${e.id}`;
+    for (const node of e.args.data.cpuProfile.nodes || []) nodes.set(`${profile}:${node.id}`, { ...node, parent: node.parent && `${profile}:${node.parent}` });
+    let t = clock.has(profile) ? clock.get(profile) : starts.get(profile) || 0;
     (e.args.data.cpuProfile.samples || []).forEach((id, i) => {
       t += e.args.data.timeDeltas[i] || 0;
-      samples.push([t, id]);
+      samples.push([t, `${profile}:${id}`]);
     });
-    clock.set(e.id, t);
+    clock.set(profile, t);
   }
   const first = tasks.length ? tasks[0].ts : 0;
   return tasks.map((task) => {
@@ -304,15 +310,21 @@ function longTasks(file) {
       const seen = new Set();
       for (let n = nodes.get(id); n; n = nodes.get(n.parent)) {
         const name = n.callFrame.functionName || '(anonymous)';
-        if (seen.has(name) || /^\((root|program|idle)\)$/.test(name)) continue;
+        if (seen.has(name) || glue.test(name)) continue;
         seen.add(name);
         inclusive.set(name, (inclusive.get(name) || 0) + 1);
       }
     }
-    const top = [...inclusive.entries()].sort((a, b) => b[1] - a[1]).slice(0, 6)
+    const top = [...inclusive.entries()].sort((a, b) => b[1] - a[1]).slice(0, 8)
       .map(([name, count]) => `${short(name, 60)} ${Math.round((100 * count) / Math.max(inTask.length, 1))}%`);
     return { at: (task.ts - first) / 1000, ms: task.dur / 1000, top };
   });
+}
+
+// ANALYZE=<trace file>: the long tasks of a start-up trace recorded before.
+if (process.env.ANALYZE) {
+  for (const t of longTasks(process.env.ANALYZE)) console.log(`  +${fmt(t.at / 1000, 2)} s  ${fmt(t.ms, 0)} ms: ${t.top.join(' · ')}`);
+  process.exit(0);
 }
 
 if (config.trace && config.trace.startsWith('start@')) {
