@@ -32,6 +32,10 @@ namespace {
 // written back, a vibration, the page's language ("" : the browser's own, where the game has it).
 EM_JS(void, publishSession, (void* session), { Module.castledropSession = session; });
 EM_JS(void, saveChanged, (), { Module.castledropSaveChanged(); });
+// The page's own title and progress bar go once the game has drawn its first frame.
+EM_JS(void, firstFrameShown, (), {
+  if (Module.castledropShown) Module.castledropShown();
+});
 EM_JS(void, vibrateDevice, (int ms), {
   if (navigator.vibrate) navigator.vibrate(ms);
 });
@@ -48,6 +52,7 @@ struct BrowserSession {
   std::unique_ptr<WindowLoop> loop;
   std::size_t commits = 0;  // the save's transactions already written back
   bool warm = false;        // the first scene's drawing is ready: frames may start
+  bool shown = false;       // the first frame is drawn
   bot::Coach coach{1};
   std::string state;  // the last answer to castledrop_state or castledrop_find
   std::string language = "?";  // the language the page was last given
@@ -65,6 +70,10 @@ void pass(void* arg) {
   int code = kExitOk;
   const bool over = s.loop->pass(code);
   eng::Runtime& rt = *s.program->runtime;
+  if (!s.shown) {
+    s.shown = true;
+    firstFrameShown();
+  }
   const std::size_t commits = s.program->prefs->transactionsCommitted();
   if (commits != s.commits) {
     s.commits = commits;
