@@ -280,7 +280,8 @@ void main() {
 )";
 
 // The UI's triangles as Dear ImGui lays them out: pixel positions on the framebuffer (from its
-// top-left), the font atlas's coordinates and a colour of four bytes.
+// top-left), the font atlas's coordinates and a colour of four bytes; the atlas holds coverage
+// only (one byte a texel; its white corner full), which scales the colour's alpha.
 const char* kUiVertex = R"(
 layout(location = 0) in vec2 a_position;
 layout(location = 1) in vec2 a_uv;
@@ -300,7 +301,7 @@ in vec2 v_uv;
 in vec4 v_color;
 out vec4 o_color;
 uniform sampler2D u_mainTex;
-void main() { o_color = v_color * texture(u_mainTex, v_uv); }
+void main() { o_color = vec4(v_color.rgb, v_color.a * texture(u_mainTex, v_uv).r); }  // the atlas: coverage
 )";
 
 }  // namespace

@@ -74,9 +74,10 @@ void UiLayer::createDeviceObjects() {
   if (program_) return;
   ImGui::SetCurrentContext(context_);
   ImFontAtlas& fonts = *ImGui::GetIO().Fonts;
+  // One byte a texel (the glyphs' coverage): a quarter of what RGBA would upload.
   unsigned char* pixels = nullptr;
   int w = 0, h = 0;
-  fonts.GetTexDataAsRGBA32(&pixels, &w, &h);
+  fonts.GetTexDataAsAlpha8(&pixels, &w, &h);
   glGenTextures(1, &atlas_);
   glBindTexture(GL_TEXTURE_2D, atlas_);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -84,7 +85,7 @@ void UiLayer::createDeviceObjects() {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, w, h, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
   fonts.SetTexID(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(atlas_)));
   fonts.ClearTexData();  // the atlas lives on the GPU now
 
