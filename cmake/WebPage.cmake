@@ -49,7 +49,7 @@ set(CD_WEB_LINK
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sTOTAL_STACK=4MB
   -sMINIFY_HTML=0 -sENVIRONMENT=web
-  -sEXPORTED_FUNCTIONS=_main,_castledrop_state,_castledrop_find,_castledrop_point,_castledrop_visible -sEXPORTED_RUNTIME_METHODS=UTF8ToString,ccall
+  -sEXPORTED_FUNCTIONS=_main,_castledrop_state,_castledrop_find,_castledrop_point,_castledrop_visible,_castledrop_frames -sEXPORTED_RUNTIME_METHODS=UTF8ToString,ccall
   -lidbfs.js
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=castledrop_sdl_needs
   "SHELL:--js-library ${CMAKE_SOURCE_DIR}/app/web/library.js"
