@@ -95,8 +95,9 @@ const watchPage = () => {
 
 async function open(build, spec, rate, query, trace) {
   const run = await launch();
+  // A page of the origin that is not the game, to put the save in its IndexedDB.
   const origin = new URL(build.url).origin;
-  await run.page.goto(origin + '/', { waitUntil: 'load' });
+  await run.page.goto(origin + '/manifest.webmanifest', { waitUntil: 'load' });
   await putSave(run.page, saveFile(spec.prefs));
   await run.page.evaluateOnNewDocument(watchPage);
   await run.cdp.send('Emulation.setCPUThrottlingRate', { rate });
@@ -116,17 +117,20 @@ const session = (page) => page.evaluate(() => typeof Module !== 'undefined' && !
 async function takeFrames(page, into) {
   const j = await page.evaluate(() => Module.UTF8ToString(Module._castledrop_frames(Module.castledropSession)));
   const { scenes, frames } = JSON.parse(j);
-  for (const [scene, sceneSeconds, realTime, ms, loading] of frames)
-    into.push({ scene: scenes[scene], sceneSeconds, realTime, ms, loading: !!loading });
+  // Each frame's length: the game's real time since the frame before it.
+  for (const [scene, sceneSeconds, realTime, ms, loading] of frames) {
+    const before = into.length ? into[into.length - 1].realTime : realTime;
+    into.push({ scene: scenes[scene], sceneSeconds, realTime, dt: realTime - before, ms, loading: !!loading });
+  }
 }
 
 const percentile = (sorted, p) => sorted[Math.min(sorted.length - 1, Math.floor(sorted.length * p))];
 function figures(frames) {
   if (!frames.length) return null;
   const ms = frames.map((f) => f.ms).sort((a, b) => a - b);
-  const span = frames[frames.length - 1].realTime - frames[0].realTime;
+  const span = frames.reduce((a, f) => a + f.dt, 0);
   return {
-    fps: span > 0 ? (frames.length - 1) / span : 0,
+    fps: span > 0 ? frames.length / span : 0,
     mean: ms.reduce((a, b) => a + b, 0) / ms.length,
     p95: percentile(ms, 0.95),
     worst: ms[ms.length - 1],
@@ -155,8 +159,8 @@ async function startUp(build, rate, trace) {
     const frames = [];
     await takeFrames(run.page, frames);
     const page = await run.page.evaluate(() => {
-      const wasm = performance.getEntriesByType('resource').find((e) => e.name.endsWith('.wasm'));
-      const data = performance.getEntriesByType('resource').find((e) => e.name.endsWith('.data'));
+      const wasm = performance.getEntriesByType('resource').find((e) => /\.wasm$/.test(e.name));
+      const data = performance.getEntriesByType('resource').find((e) => /\.data$/.test(e.name));
       return { ...window.castledropBench, wasmEnd: wasm && wasm.responseEnd, dataEnd: data && data.responseEnd };
     });
     const tasks = page.longTasks.filter(([start]) => start < panel);
@@ -175,7 +179,9 @@ async function startUp(build, rate, trace) {
   }
 }
 
-// A scene's frames: from its first frame, `seconds` more after its first second.
+// A scene's frames: from its first frame until it has shown `seconds` after its first second
+// (outside loads; a scene that starts again, a mission lost and played anew, counts each time).
+const steady = (f, scene) => f.scene === scene && f.sceneSeconds >= 1 && !f.loading;
 async function playScene(build, name, rate, seconds, trace) {
   const spec = scenes[name];
   const run = await open(build, spec, rate, spec.query);
@@ -190,20 +196,19 @@ async function playScene(build, name, rate, seconds, trace) {
     for (;;) {
       await sleep(500);
       await takeFrames(run.page, frames);
-      const inScene = frames.filter((f) => f.scene === spec.scene);
-      const last = inScene[inScene.length - 1];
-      if (trace && !tracing && last && last.sceneSeconds >= 1) {
+      const shown = frames.filter((f) => steady(f, spec.scene));
+      const time = shown.reduce((a, f) => a + f.dt, 0);
+      if (trace && !tracing && shown.length) {
         await run.page.tracing.start({ path: trace, categories: traceCategories });
         tracing = true;
       }
-      if (last && last.sceneSeconds >= 1 + seconds) break;
-      if (Date.now() > end) throw new Error(`${name}: ${spec.scene} did not run ${seconds} s (frames: ${inScene.length})`);
+      if (time >= seconds) break;
+      if (Date.now() > end) throw new Error(`${name}: ${spec.scene} did not run ${seconds} s (${fmt(time)} s in ${shown.length} frames)`);
     }
     if (tracing) await run.page.tracing.stop();
     const mine = frames.filter((f) => f.scene === spec.scene);
-    const steady = mine.filter((f) => f.sceneSeconds >= 1 && !f.loading);
     return {
-      ...figures(steady),
+      ...figures(frames.filter((f) => steady(f, spec.scene))),
       first: mine.length ? mine[0].ms : NaN,
       firstSecondWorst: Math.max(0, ...mine.filter((f) => f.sceneSeconds < 1).map((f) => f.ms)),
       ...(await memory(run)),
