@@ -71,14 +71,17 @@ WindowLoop::WindowLoop(FrontEnd& front, Program& program, std::unique_ptr<eng::g
       last_(SDL_GetPerformanceCounter()),
       due_(std::chrono::steady_clock::now()) {
   std::stable_sort(shots_.begin(), shots_.end(), [](const TimedName& a, const TimedName& b) { return a.time < b.time; });
-  program.runtime->sceneWarmUp = [this](eng::Scene& next) { return renderer_->warmUp(next, kWarmUpBudget); };
+  // A loaded scene shows once what it starts with is warm; the rest follows in its first frames.
+  program.runtime->sceneWarmUp = [this](eng::Scene& next) {
+    return renderer_->warmUp(next, kWarmUpBudget, eng::gl::Renderer::WarmUp::ToShow);
+  };
 }
 
 WindowLoop::~WindowLoop() { program_.runtime->sceneWarmUp = nullptr; }
 
 bool WindowLoop::warmUp(double budgetSeconds) {
   eng::Scene* scene = program_.runtime->scene();
-  if (scene && !renderer_->warmUp(*scene, budgetSeconds)) return false;
+  if (scene && !renderer_->warmUp(*scene, budgetSeconds, eng::gl::Renderer::WarmUp::ToShow)) return false;
   // The first frame's time starts now, not when the window opened.
   last_ = SDL_GetPerformanceCounter();
   return true;
@@ -119,6 +122,9 @@ bool WindowLoop::pass(int& code) {
   eng::Scene* scene = rt.scene();
   work_.beginFrame(scene, scene ? scene->name() : std::string(), started);
   if (scene) renderer_->drawFrame(*scene, {static_cast<int>(fb.x), static_cast<int>(fb.y), box});
+  // What the scene may show later is warmed in its first frames, a step each, while no load
+  // warms the next scene (a loading screen's frames are the loader's).
+  if (scene && rt.loader().loadsInFlight() == 0) renderer_->warmUp(*scene, kWarmUpBudget);
   while (nextShot_ < shots_.size() && rt.clock().realTime() >= shots_[nextShot_].time - 1e-9) {
     const TimedName& shot = shots_[nextShot_++];
     if (!writePng(shot.name, static_cast<int>(box.w), static_cast<int>(box.h), renderer_->readPixels(box)))

@@ -30,9 +30,10 @@ class WindowLoop {
   static std::unique_ptr<WindowLoop> open(FrontEnd& front, Program& program);
   ~WindowLoop();
 
-  // Makes the current scene's drawing ready (the renderer's warm-up) for about `budgetSeconds`:
-  // true once done. The desktop runs it to the end before the first frame, the browser a step
-  // an animation frame; scenes loaded later are warmed behind their loading screens.
+  // Makes what the current scene shows as it starts ready to draw (the renderer's warm-up) for
+  // about `budgetSeconds`: true once done. The desktop runs it to the end before the first frame,
+  // the browser a step an animation frame; scenes loaded later are warmed so behind their loading
+  // screens, and what a scene may show later is warmed in its first frames, a step each.
   bool warmUp(double budgetSeconds);
   // What a warm-up step behind a loading screen may take of a frame.
   static constexpr double kWarmUpBudget = 0.006;

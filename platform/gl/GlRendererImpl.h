@@ -102,7 +102,8 @@ struct Renderer::Impl {
   struct Warming {
     const Scene* scene = nullptr;
     std::string sceneName;
-    std::vector<WarmStep> steps;
+    std::vector<WarmStep> steps;  // what it shows as it starts first (`toShow` of them), then the rest
+    std::size_t toShow = 0;
     std::size_t next = 0;
   };
   struct WarmDraw {

@@ -33,45 +33,67 @@ void Renderer::Impl::planWarmUp(Scene& next) {
   warming.scene = &next;
   warming.sceneName = next.name();
   meshes.dropUnused();
-  auto& steps = warming.steps;
+  std::vector<WarmStep> soon, later;  // what the scene shows as it starts, what it may show after
   if (!ui->ready()) {
-    steps.push_back({WarmStep::Kind::Fonts});
-    steps.push_back({WarmStep::Kind::UiObjects});
+    soon.push_back({WarmStep::Kind::Fonts});
+    soon.push_back({WarmStep::Kind::UiObjects});
   }
   auto* render = next.system<RenderSystem>();
-  if (!render) return;
-
-  // What the renderers ask for: meshes and the outline passes' depth tests.
-  std::vector<std::string> meshNames;
-  std::vector<float> zTests{kDefaultZTest};
-  next.forEachObjectAndTemplate([&](SceneObject& o) {
-    for (const MeshRenderer* r : o.partsOf<MeshRenderer>()) {
-      if (std::find(meshNames.begin(), meshNames.end(), r->mesh) == meshNames.end()) meshNames.push_back(r->mesh);
-      for (const auto& m : r->materials) {
-        if (!m) continue;
-        const float z = m->getFloat("_ZTest", kDefaultZTest);
-        if (std::find(zTests.begin(), zTests.end(), z) == zTests.end()) zTests.push_back(z);
+  if (render) {
+    // What the renderers ask for: meshes, and shaders with the depth tests of their materials
+    // (a renderer without materials draws with the default Lit).
+    struct Use {
+      std::string shader;
+      float zTest;
+      bool operator==(const Use&) const = default;
+    };
+    std::vector<std::string> shownMeshes, otherMeshes;
+    std::vector<Use> shownUses, otherUses;
+    auto note = [](auto& list, const auto& item) {
+      if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
+    };
+    next.forEachObjectAndTemplate([&](SceneObject& o) {
+      const bool shown = !o.isTemplate() && o.activeInHierarchy();
+      for (const MeshRenderer* r : o.partsOf<MeshRenderer>()) {
+        note(shown && r->visible ? shownMeshes : otherMeshes, r->mesh);
+        if (r->materials.empty()) note(shown ? shownUses : otherUses, Use{"Lit", kDefaultZTest});
+        for (const auto& m : r->materials)
+          note(shown ? shownUses : otherUses, m ? Use{m->shader(), m->getFloat("_ZTest", kDefaultZTest)} : Use{"Lit", kDefaultZTest});
       }
-    }
-  });
-  for (const std::string& name : meshNames)
-    for (int level = 0; level < builtInMeshDetails(name); ++level) steps.push_back({WarmStep::Kind::Mesh, name, level});
+    });
+    for (const std::string& name : shownMeshes)
+      for (int level = 0; level < builtInMeshDetails(name); ++level) soon.push_back({WarmStep::Kind::Mesh, name, level});
+    for (const std::string& name : otherMeshes)
+      for (int level = 0; level < builtInMeshDetails(name); ++level) later.push_back({WarmStep::Kind::Mesh, name, level});
 
-  // The lights it shows as it starts, and all it has (lights that come on later).
-  std::vector<LightCounts> lightSets{countsOf(gatherLights(next, render->settings(), false))};
-  if (const LightCounts every = countsOf(gatherLights(next, render->settings(), true)); every != lightSets.front())
-    lightSets.push_back(every);
-  for (const char* shader : kLitShaders)
-    for (const LightCounts& l : lightSets) steps.push_back({WarmStep::Kind::Draw, shader, 0, l, kDefaultZTest});
-  for (const char* shader : kUnlitShaders)
-    for (float z : zTests) steps.push_back({WarmStep::Kind::Draw, shader, 0, LightCounts{}, z});
-  for (const char* shader : kPassShaders) steps.push_back({WarmStep::Kind::Program, shader});
+    // The lights it shows as it starts, and all it has (lights that come on later).
+    const LightCounts starting = countsOf(gatherLights(next, render->settings(), false));
+    const LightCounts every = countsOf(gatherLights(next, render->settings(), true));
+    auto shownWith = [&](std::string_view shader, float z) {
+      return std::find(shownUses.begin(), shownUses.end(), Use{std::string(shader), z}) != shownUses.end();
+    };
+    for (const char* shader : kLitShaders) {
+      (shownWith(shader, kDefaultZTest) ? soon : later).push_back({WarmStep::Kind::Draw, shader, 0, starting, kDefaultZTest});
+      if (every != starting) later.push_back({WarmStep::Kind::Draw, shader, 0, every, kDefaultZTest});
+    }
+    std::vector<float> zTests{kDefaultZTest};
+    for (const Use& u : shownUses) note(zTests, u.zTest);
+    for (const Use& u : otherUses) note(zTests, u.zTest);
+    for (const char* shader : kUnlitShaders)
+      for (float z : zTests) (shownWith(shader, z) ? soon : later).push_back({WarmStep::Kind::Draw, shader, 0, LightCounts{}, z});
+  }
+  for (const char* shader : kPassShaders) later.push_back({WarmStep::Kind::Program, shader});
   // What is ready already costs nothing: only what this renderer has not built yet is left.
-  std::erase_if(steps, [&](const WarmStep& s) {
+  auto done = [&](const WarmStep& s) {
     if (s.kind == WarmStep::Kind::Program) return programs.contains(s.name);
     if (s.kind != WarmStep::Kind::Draw) return false;
     return std::find(warmDraws.begin(), warmDraws.end(), WarmDraw{s.name, s.lights, s.zTest}) != warmDraws.end();
-  });
+  };
+  std::erase_if(soon, done);
+  std::erase_if(later, done);
+  warming.toShow = soon.size();
+  warming.steps = std::move(soon);
+  warming.steps.insert(warming.steps.end(), later.begin(), later.end());
 }
 
 void Renderer::Impl::runWarmStep(Scene& next, const WarmStep& step) {
@@ -119,16 +141,17 @@ void Renderer::Impl::runWarmStep(Scene& next, const WarmStep& step) {
   }
 }
 
-bool Renderer::warmUp(Scene& next, double budgetSeconds) {
+bool Renderer::warmUp(Scene& next, double budgetSeconds, WarmUp scope) {
   Impl& I = *impl_;
   if (I.warming.scene != &next || I.warming.sceneName != next.name()) I.planWarmUp(next);
+  const std::size_t goal = scope == WarmUp::ToShow ? I.warming.toShow : I.warming.steps.size();
   const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(budgetSeconds));
   // At least one step a call, however small the budget.
-  do {
-    if (I.warming.next >= I.warming.steps.size()) break;
+  while (I.warming.next < goal) {
     I.runWarmStep(next, I.warming.steps[I.warming.next++]);
-  } while (Clock::now() < end);
-  return I.warming.next >= I.warming.steps.size();
+    if (Clock::now() >= end) break;
+  }
+  return I.warming.next >= goal;
 }
 
 }  // namespace eng::gl

@@ -34,15 +34,21 @@ TEST_F(WarmUp, WithoutOneTheFirstFrameBuildsItsShadersAndFillsItsMeshes) {
 }
 
 TEST_F(WarmUp, AWarmSceneBuildsNothingWhenItShowsNorWhenItsThingsComeOn) {
+  using Scope = eng::gl::Renderer::WarmUp;
   eng::Scene& scene = load(kScene);
-  int calls = 0;
-  while (!renderer->warmUp(scene, 0)) ASSERT_LT(++calls, 1000);
-  EXPECT_GT(calls, 5) << "a budget of nothing still runs one step a call";
+  // First what it shows as it starts: enough for its first frame.
+  int toShow = 0;
+  while (!renderer->warmUp(scene, 0, Scope::ToShow)) ASSERT_LT(++toShow, 1000);
+  EXPECT_GT(toShow, 5) << "a budget of nothing still runs one step a call";
   draw();
   EXPECT_EQ(renderer->stats().programsBuilt, 0);
   EXPECT_EQ(renderer->stats().meshesUploaded, 0);
   // The warm-up's own drawing (one pixel at the bottom-left) is cleared with the frame.
   EXPECT_TRUE(at(0, kH - 1).near(kBlue)) << at(0, kH - 1);
+  // Then what it may show later: the lamp's lights, the outline's passes, the other shapes.
+  int rest = 0;
+  while (!renderer->warmUp(scene, 0, Scope::Everything)) ASSERT_LT(++rest, 1000);
+  EXPECT_GT(rest, 3);
 
   scene.find("Lamp")->setActive(true);
   scene.find("Marked")->setActive(true);
