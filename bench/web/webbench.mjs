@@ -354,6 +354,9 @@ if (config.trace) {
   process.exit(0);
 }
 
+// "--scenes none": start-up only.
+config.scenes = (config.scenes || []).filter((name) => name !== 'none' && name !== '');
+for (const name of config.scenes) if (!scenes[name]) throw new Error(`no scene "${name}" (${Object.keys(scenes).join(', ')})`);
 const results = {};  // results[label][key]
 for (const l of labels) results[l] = {};
 const errors = [];
