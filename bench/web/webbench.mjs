@@ -1,13 +1,13 @@
 // The browser build's benchmark (scripts/web-bench runs it): headless Chromium with SwiftShader
 // opens each build's page with a save put into IndexedDB first, at each CPU throttling rate
 // (Emulation.setCPUThrottlingRate, as Lighthouse slows a phone's CPU), and measures
-//   start-up: the page's first paint, the start panel (the coach advises PLAY), the longest task
+//   start-up: the page's first paint, the start panel (the coach advises PLAY), the longest block
 //             on the page's main thread and how many took over 50 ms until then, the worst frame;
 //   scenes:   frames a second and the frame's work (mean, 95th percentile, worst) once the
 //             scene has had its first second, the scene's first frame, the JS heap and wasm memory.
 // Runs alternate between the builds, so a busy machine slows them alike. With TRACE=scene@rate
 // it records Chromium's trace of that scene's steady frames instead and prints where the main
-// thread's time went (tasks, and the functions that took it, from the trace's CPU profile).
+// thread's time went (its trace events, and the functions that took it, from the trace's CPU profile).
 //   CONFIG=<json> node webbench.mjs     (scripts/web-bench writes the config)
 import fs from 'node:fs';
 import os from 'node:os';
@@ -82,11 +82,12 @@ async function putSave(page, base64) {
   }), base64);
 }
 
-// Long tasks of the page's main thread and its paints, watched from the document's start.
+// Long blocks of the page's main thread (the browser's longtask entries) and its paints, watched
+// from the document's start.
 const watchPage = () => {
-  window.castledropBench = { longTasks: [], paints: {} };
+  window.castledropBench = { blocks: [], paints: {} };
   new PerformanceObserver((list) => {
-    for (const e of list.getEntries()) window.castledropBench.longTasks.push([e.startTime, e.duration]);
+    for (const e of list.getEntries()) window.castledropBench.blocks.push([e.startTime, e.duration]);
   }).observe({ type: 'longtask', buffered: true });
   new PerformanceObserver((list) => {
     for (const e of list.getEntries()) window.castledropBench.paints[e.name] = e.startTime;
@@ -163,12 +164,12 @@ async function startUp(build, rate, trace) {
       const data = performance.getEntriesByType('resource').find((e) => /\.data$/.test(e.name));
       return { ...window.castledropBench, wasmEnd: wasm && wasm.responseEnd, dataEnd: data && data.responseEnd };
     });
-    const tasks = page.longTasks.filter(([start]) => start < panel);
+    const blocks = page.blocks.filter(([start]) => start < panel);
     return {
       panelS: panel / 1000,
       paintS: (page.paints['first-contentful-paint'] || page.paints['first-paint'] || NaN) / 1000,
-      longestTask: Math.max(0, ...tasks.map(([, d]) => d)),
-      tasksOver50: tasks.length,
+      longestBlock: Math.max(0, ...blocks.map(([, d]) => d)),
+      blocksOver50: blocks.length,
       worstFrame: Math.max(0, ...frames.map((f) => f.ms)),
       wasmS: page.wasmEnd / 1000,
       dataS: page.dataEnd / 1000,
@@ -231,7 +232,7 @@ function traceTop(file, n) {
   const byName = new Map();
   for (const e of events)
     if (e.ph === 'X' && mains.has(`${e.pid}:${e.tid}`)) byName.set(e.name, (byName.get(e.name) || 0) + (e.dur || 0) / 1000);
-  const tasks = [...byName.entries()].sort((a, b) => b[1] - a[1]).slice(0, n);
+  const busiest = [...byName.entries()].sort((a, b) => b[1] - a[1]).slice(0, n);
   const nodes = new Map();
   const self = new Map();
   const callers = new Map();
@@ -267,7 +268,7 @@ function traceTop(file, n) {
     const by = [...(callers.get(name) || new Map()).entries()].sort((a, b) => b[1] - a[1])[0];
     return [name, ms, by ? by[0] : ''];
   });
-  return { tasks, functions, total };
+  return { busiest, functions, total };
 }
 
 const short = (name, width = 70) => (name.length > width ? name.slice(0, width - 1) + '…' : name);
@@ -284,13 +285,13 @@ function table(title, header, rows, left = 3) {
 const builds = config.builds || [];
 const labels = builds.map((b) => b.label);
 
-// The start-up's long tasks (over 50 ms) on the main thread, each with the functions that ran in
+// The start-up's long blocks (over 50 ms) of the main thread, each with the functions that ran in
 // it longest, callers included, leaving out the page's glue between the browser and the game.
 const glue = /^(\((root|program|idle|anonymous)\)|js-to-wasm.*|wasm-to-js.*|Browser_mainLoop_runner|browserIterationFunc|callUserCallback|runIter|doRun|callMain|Module\._main|invoke_.*|dynCall.*|app::\(anonymous namespace\)::pass\(void\*\)|main|__main_argc_argv|__original_main)$/;
-function longTasks(file) {
+function longBlocks(file) {
   const events = JSON.parse(fs.readFileSync(file, 'utf8')).traceEvents;
   const mains = new Set(events.filter((e) => e.name === 'thread_name' && e.args.name === 'CrRendererMain').map((e) => `${e.pid}:${e.tid}`));
-  const tasks = events.filter((e) => e.ph === 'X' && e.name === 'RunTask' && mains.has(`${e.pid}:${e.tid}`) && e.dur > 50000);
+  const runs = events.filter((e) => e.ph === 'X' && e.name === 'RunTask' && mains.has(`${e.pid}:${e.tid}`) && e.dur > 50000);
   // Node ids count from 1 in each profile (a page, a worker): keyed by the profile too.
   const nodes = new Map();
   const samples = [];  // [time, node key]
@@ -307,11 +308,11 @@ function longTasks(file) {
     });
     clock.set(profile, t);
   }
-  const first = tasks.length ? tasks[0].ts : 0;
-  return tasks.map((task) => {
+  const first = runs.length ? runs[0].ts : 0;
+  return runs.map((run) => {
     const inclusive = new Map();
-    const inTask = samples.filter(([t]) => t >= task.ts && t <= task.ts + task.dur);
-    for (const [, id] of inTask) {
+    const inRun = samples.filter(([t]) => t >= run.ts && t <= run.ts + run.dur);
+    for (const [, id] of inRun) {
       const seen = new Set();
       for (let n = nodes.get(id); n; n = nodes.get(n.parent)) {
         const name = n.callFrame.functionName || '(anonymous)';
@@ -321,14 +322,14 @@ function longTasks(file) {
       }
     }
     const top = [...inclusive.entries()].sort((a, b) => b[1] - a[1]).slice(0, 8)
-      .map(([name, count]) => `${short(name, 60)} ${Math.round((100 * count) / Math.max(inTask.length, 1))}%`);
-    return { at: (task.ts - first) / 1000, ms: task.dur / 1000, top };
+      .map(([name, count]) => `${short(name, 60)} ${Math.round((100 * count) / Math.max(inRun.length, 1))}%`);
+    return { at: (run.ts - first) / 1000, ms: run.dur / 1000, top };
   });
 }
 
-// ANALYZE=<trace file>: the long tasks of a start-up trace recorded before.
+// ANALYZE=<trace file>: the long blocks of a start-up trace recorded before.
 if (process.env.ANALYZE) {
-  for (const t of longTasks(process.env.ANALYZE)) console.log(`  +${fmt(t.at / 1000, 2)} s  ${fmt(t.ms, 0)} ms: ${t.top.join(' · ')}`);
+  for (const t of longBlocks(process.env.ANALYZE)) console.log(`  +${fmt(t.at / 1000, 2)} s  ${fmt(t.ms, 0)} ms: ${t.top.join(' · ')}`);
   process.exit(0);
 }
 
@@ -336,8 +337,8 @@ if (config.trace && config.trace.startsWith('start@')) {
   const rate = Number(config.trace.split('@')[1]);
   const file = path.join(config.out, `trace-start-${rate}.json`);
   const r = await startUp(builds[0], rate, file);
-  console.log(`start-up at CPU ÷${rate} (${labels[0]}): the start panel at ${fmt(r.panelS, 2)} s, ${r.tasksOver50} tasks over 50 ms, the longest ${fmt(r.longestTask, 0)} ms; trace in ${file}`);
-  for (const t of longTasks(file)) console.log(`  +${fmt(t.at / 1000, 2)} s  ${fmt(t.ms, 0)} ms: ${t.top.join(' · ')}`);
+  console.log(`start-up at CPU ÷${rate} (${labels[0]}): the start panel at ${fmt(r.panelS, 2)} s, ${r.blocksOver50} blocks over 50 ms, the longest ${fmt(r.longestBlock, 0)} ms; trace in ${file}`);
+  for (const t of longBlocks(file)) console.log(`  +${fmt(t.at / 1000, 2)} s  ${fmt(t.ms, 0)} ms: ${t.top.join(' · ')}`);
   process.exit(0);
 }
 
@@ -348,7 +349,7 @@ if (config.trace) {
   console.log(`${scenes[name].title} at CPU ÷${rate} (${labels[0]}): ${fmt(r.fps)} fps, p95 ${fmt(r.p95)} ms, worst ${fmt(r.worst)} ms; trace in ${file}`);
   const top = traceTop(file, 12);
   table('the main thread\'s trace events, by total time (nested events count in their parents too)',
-        ['event', 'ms'], top.tasks.map(([n, ms]) => [short(n), fmt(ms)]), 1);
+        ['event', 'ms'], top.busiest.map(([n, ms]) => [short(n), fmt(ms)]), 1);
   table(`functions by self time (CPU profile, ${fmt(top.total)} ms sampled)`, ['function', 'called most by', 'ms', 'share'],
         top.functions.map(([n, ms, by]) => [short(n), short(by, 50), fmt(ms), `${fmt((100 * ms) / top.total)} %`]), 2);
   process.exit(0);
@@ -385,10 +386,10 @@ const cells = (runs, fields) => fields.map(([field, digits]) => fmt(median(runs,
 // One row a build, the builds of a scene and rate next to each other.
 const rows = (key, first, fields) => labels.map((l, i) => [i ? '' : first[0], i ? '' : first[1], l, ...cells(results[l][key], fields)]);
 
-table('start-up (s from the page\'s navigation; the longest main-thread task and the tasks over 50 ms until the start panel)',
+table('start-up (s from the page\'s navigation; the longest block of the main thread and the blocks over 50 ms until the start panel)',
       ['', 'CPU', 'build', 'paint s', 'wasm s', 'panel s', 'longest ms', '>50 ms', 'worst frame ms'],
       config.rates.flatMap((rate) => rows(`start@${rate}`, ['', `÷${rate}`],
-        [['paintS', 2], ['wasmS', 2], ['panelS', 2], ['longestTask', 0], ['tasksOver50', 0], ['worstFrame', 1]])));
+        [['paintS', 2], ['wasmS', 2], ['panelS', 2], ['longestBlock', 0], ['blocksOver50', 0], ['worstFrame', 1]])));
 table(`scenes (${config.seconds} s after each scene's first second; the frame's work in ms)`,
       ['scene', 'CPU', 'build', 'fps', 'mean', 'p95', 'worst', '1st frame', '1st s worst', 'JS MB', 'wasm MB'],
       config.rates.flatMap((rate) => config.scenes.flatMap((name) => rows(`${name}@${rate}`, [scenes[name].title, `÷${rate}`],
