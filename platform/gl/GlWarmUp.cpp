@@ -49,12 +49,15 @@ void Renderer::Impl::planWarmUp(Scene& next) {
     };
     std::vector<std::string> shownMeshes, otherMeshes;
     std::vector<Use> shownUses, otherUses;
+    bool seeThroughShown = false;  // a renderer under a SeeThrough draws its two passes too
     auto note = [](auto& list, const auto& item) {
       if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
     };
     next.forEachObjectAndTemplate([&](SceneObject& o) {
       const bool shown = !o.isTemplate() && o.activeInHierarchy();
+      const bool seeThrough = seeThroughOf(o) != nullptr;
       for (const MeshRenderer* r : o.partsOf<MeshRenderer>()) {
+        if (seeThrough) seeThroughShown = seeThroughShown || shown;
         note(shown && r->visible ? shownMeshes : otherMeshes, r->mesh);
         if (r->materials.empty()) note(shown ? shownUses : otherUses, Use{"Lit", kDefaultZTest});
         for (const auto& m : r->materials)
@@ -81,6 +84,8 @@ void Renderer::Impl::planWarmUp(Scene& next) {
     for (const Use& u : otherUses) note(zTests, u.zTest);
     for (const char* shader : kUnlitShaders)
       for (float z : zTests) (shownWith(shader, z) ? soon : later).push_back({WarmStep::Kind::Draw, shader, 0, LightCounts{}, z});
+    for (std::string_view shader : {kSeeThroughMaskShader, kSeeThroughFillShader})
+      (seeThroughShown ? soon : later).push_back({WarmStep::Kind::Draw, std::string(shader), 0, LightCounts{}, kDefaultZTest});
   }
   for (const char* shader : kPassShaders) later.push_back({WarmStep::Kind::Program, shader});
   // What is ready already costs nothing: only what this renderer has not built yet is left.
