@@ -27,9 +27,9 @@ FrontEnd::~FrontEnd() { program_.runtime->inputPhase = nullptr; }
 bool FrontEnd::timeIsUp() const {
   const auto& o = program_.options;
   if (!o.seconds) return false;
-  // Headless frames are all 1/fps long: count them, so a long run does not gain a frame from
-  // the sum's rounding.
-  if (o.headless) return frames_ >= static_cast<std::uint64_t>(std::llround(*o.seconds * o.fps));
+  // Fixed frames (headless, or --fps with a window) are all 1/fps long: count them, so a long
+  // run does not gain a frame from the sum's rounding.
+  if (o.fixedFrames) return frames_ >= static_cast<std::uint64_t>(std::llround(*o.seconds * o.fps));
   return program_.runtime->clock().realTime() >= *o.seconds - 1e-9;
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/ScriptedInput.h"
 #include "engine/core/NumberText.h"
+#include "engine/core/ShownText.h"
 
 namespace app {
 namespace {
@@ -31,6 +32,14 @@ bool parseDump(const std::string& s, DumpAt& out) {
   out = {s, std::nullopt};
   return !s.empty();
 }
+
+// An empty value (an unset variable in a script: `--save "$SAVE"`) would quietly mean the
+// default, the player's real save among them: every option that takes a value refuses one.
+CLI::Validator notEmpty() {
+  return CLI::Validator(
+      [](std::string& value) { return value.empty() ? std::string("wants a value, and an empty one was given") : std::string(); },
+      "NOT EMPTY", "");
+}
 }  // namespace
 
 std::optional<int> parseOptions(int argc, char** argv, Options& o) {
@@ -44,7 +53,12 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
   cli.add_option("--save", o.save, "the save file");
   cli.add_option("--analytics", o.analytics, "the analytics file (JSON lines)");
   cli.add_option("--seed", seedText, "random seed (0 to 18446744073709551615)");
-  cli.add_option("--fps", o.fps, "headless frame rate")->check(CLI::Range(1, 1000));
+  // A frame is at most 1/3 s long (GameClock), so a slower rate would run slower than it says.
+  cli.add_option("--fps", o.fps,
+                 "headless frame rate, 3 to 1000 (a frame lasts at most 1/3 s); with a window, each frame counts "
+                 "as 1/fps s")
+      ->check(CLI::Range(3, 1000))
+      ->each([&](const std::string&) { o.fixedFrames = true; });
   cli.add_option("--size", size, "screen size WxH in pixels (default 1080x1920)");
   cli.add_flag("--mute", o.mute, "no sound");
   cli.add_option("--lang", o.lang, "the language of what a player reads: en, ru (default: the system's or the browser's)")
@@ -62,6 +76,9 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
   cli.add_option("--dump", dumps, "write the scene as JSON at exit, or at real time T (FILE[@T])");
   cli.add_flag("--list-scenes", o.listScenes, "list the scenes of the catalogue");
   cli.add_option("--describe", o.describe, "print the fields a scene may set on a behaviour or part: name, type, default, hint");
+  // (--until-scene says so in words of its own, below.)
+  for (CLI::Option* option : cli.get_options())
+    if (option->get_type_size() != 0 && option->get_name() != "--until-scene") option->check(notEmpty());
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -72,13 +89,13 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
     cli.exit(e);
     return kExitBadArguments;
   }
+  if (o.headless) o.fixedFrames = true;
   // Numbers are read whole, so that what does not fit (a seed past 2^64, seconds of 1e308, nan)
   // is an error rather than a wrapped value or a run that never ends.
   if (!seedText.empty()) {
     const auto seed = eng::readInt<std::uint64_t>(seedText);
     if (!seed) {
-      std::cerr << "castledrop: --seed wants a whole number from 0 to 18446744073709551615 (got \"" << seedText
-                << "\")\n";
+      std::cerr << "castledrop: --seed wants a whole number from 0 to 18446744073709551615 (got " << eng::quotedName(seedText) << ")\n";
       return kExitBadArguments;
     }
     o.seed = *seed;
@@ -86,7 +103,7 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
   if (!secondsText.empty()) {
     const auto s = eng::readDouble(secondsText);
     if (!s || !(*s >= 0 && *s <= kMaxScriptTime)) {
-      std::cerr << "castledrop: --seconds wants a number of seconds from 0 to 1e6 (got \"" << secondsText << "\")\n";
+      std::cerr << "castledrop: --seconds wants a number of seconds from 0 to 1e6 (got " << eng::quotedName(secondsText) << ")\n";
       return kExitBadArguments;
     }
     o.seconds = *s;
@@ -113,7 +130,7 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
   for (auto& p : presses) {
     TimedName t;
     if (!parseTimed(p, t)) {
-      std::cerr << "castledrop: --press wants NAME@T, such as StartButton@1.5 (got \"" << p << "\")\n";
+      std::cerr << "castledrop: --press wants NAME@T, such as StartButton@1.5 (got " << eng::quotedName(p) << ")\n";
       return kExitBadArguments;
     }
     o.presses.push_back(t);
@@ -121,7 +138,7 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
   for (auto& s : shots) {
     TimedName t;
     if (!parseTimed(s, t)) {
-      std::cerr << "castledrop: --screenshot wants FILE@T, such as shot.png@2 (got \"" << s << "\")\n";
+      std::cerr << "castledrop: --screenshot wants FILE@T, such as shot.png@2 (got " << eng::quotedName(s) << ")\n";
       return kExitBadArguments;
     }
     o.screenshots.push_back(t);
@@ -134,7 +151,7 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
   for (auto& d : dumps) {
     DumpAt at;
     if (!parseDump(d, at)) {
-      std::cerr << "castledrop: --dump wants FILE or FILE@T, such as scene.json@2.5 (got \"" << d << "\")\n";
+      std::cerr << "castledrop: --dump wants FILE or FILE@T, such as scene.json@2.5 (got " << eng::quotedName(d) << ")\n";
       return kExitBadArguments;
     }
     o.dumps.push_back(at);

@@ -25,6 +25,9 @@ struct Options {
   std::string analytics;  // empty: analytics.jsonl beside the save
   std::optional<std::uint64_t> seed;  // headless runs default to 1
   int fps = 60;
+  // --fps given: a window's frames count 1/fps s each too, whatever they took, so its scripts,
+  // presses and screenshots come at the same frames on a busy machine as on an idle one.
+  bool fixedFrames = false;
   int width = 1080, height = 1920;
   bool mute = false;
   std::string lang;  // --lang: a language code; empty: the browser's or the system's

@@ -1,5 +1,6 @@
 #include "app/Program.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -109,6 +110,11 @@ Program::~Program() {
 }
 
 int runMain(int argc, char** argv, const HostAdditions& host) {
+#ifdef SIGXFSZ
+  // A file-size limit (ulimit -f) would end the game at the write that reaches it; ignored, the
+  // write fails instead, and the save treats that as a full disk (its progress kept in memory).
+  std::signal(SIGXFSZ, SIG_IGN);
+#endif
   // On the heap: in the browser the program outlives this call (its frames come from the page).
   auto program = std::make_unique<Program>();
   Program& p = *program;
@@ -175,7 +181,12 @@ int runMain(int argc, char** argv, const HostAdditions& host) {
     std::cerr << "castledrop: " << *why << '\n';
     return kExitBadArguments;
   }
-  p.prefs = std::make_unique<eng::PrefStore>(save, [&relay = p.saveWarnings](const std::string& w) { relay(w); });
+  std::string heldElsewhere;  // natively the store finds out itself (a lock on the file)
+#ifdef __EMSCRIPTEN__
+  if (!o.headless && browserSaveHeldElsewhere()) heldElsewhere = "another tab";
+#endif
+  p.prefs = std::make_unique<eng::PrefStore>(save, [&relay = p.saveWarnings](const std::string& w) { relay(w); },
+                                             std::move(heldElsewhere));
 
   eng::RuntimeConfig cfg;
   cfg.seed = o.seed.value_or(o.headless ? 1 : static_cast<std::uint64_t>(std::random_device{}()));

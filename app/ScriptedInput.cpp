@@ -1,5 +1,7 @@
 #include "app/ScriptedInput.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -93,9 +95,12 @@ InputEvent parseEvent(const json& j) {
     }
   } else if (j.contains("key")) {
     expectOnly(j, {"t", "key", "state"}, "a key event");
-    if (!j["key"].is_string() || j["key"].get<std::string>().empty()) throw Bad{"\"key\" must name a key"};
+    // Keys by the names the window gives them (SDL's: "R", "Left Alt", "Space"); another name
+    // would be a key no one can press, which the game would wait for in vain.
+    const SDL_Keycode code = j["key"].is_string() ? SDL_GetKeyFromName(j["key"].get<std::string>().c_str()) : SDLK_UNKNOWN;
+    if (code == SDLK_UNKNOWN) throw Bad{"\"key\" must name a key as the window names it (\"R\", \"Left Alt\", \"Space\")"};
     e.kind = InputEvent::Kind::Key;
-    e.name = j["key"].get<std::string>();
+    e.name = SDL_GetKeyName(code);
     e.down = state(j);
   } else if (j.contains("scroll")) {
     expectOnly(j, {"t", "scroll"}, "a scroll");
@@ -103,10 +108,11 @@ InputEvent parseEvent(const json& j) {
     e.scroll = number(j, "scroll");
   } else if (j.contains("mouse")) {
     expectOnly(j, {"t", "mouse", "state", "x", "y"}, "a mouse button event");
-    static const char* names[] = {"left", "right", "middle"};
+    // The buttons the game reads: a middle click does nothing anywhere, so a script of one is a mistake.
+    static const char* names[] = {"left", "right"};
     std::string which = j["mouse"].is_string() ? j["mouse"].get<std::string>() : "";
     auto it = std::find(std::begin(names), std::end(names), which);
-    if (it == std::end(names)) throw Bad{"\"mouse\" must be left, right or middle"};
+    if (it == std::end(names)) throw Bad{"\"mouse\" must be left or right (the game reads no other button)"};
     e.kind = InputEvent::Kind::MouseButton;
     e.button = static_cast<int>(it - std::begin(names));
     e.down = state(j);
@@ -199,8 +205,8 @@ json scriptLine(double t, const InputEvent& e) {
       break;
     case InputEvent::Kind::Scroll: j["scroll"] = e.scroll; break;
     case InputEvent::Kind::MouseButton: {
-      static const char* names[] = {"left", "right", "middle"};
-      j["mouse"] = names[std::clamp(e.button, 0, 2)];
+      static const char* names[] = {"left", "right"};
+      j["mouse"] = names[std::clamp(e.button, 0, 1)];
       j["state"] = e.down ? "down" : "up";
       j["x"] = e.pos.x;
       j["y"] = e.pos.y;

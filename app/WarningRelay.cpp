@@ -3,11 +3,12 @@
 #include <iostream>
 
 #include "engine/core/Log.h"
+#include "engine/core/ShownText.h"
 
 namespace app {
 
 WarningRelay::~WarningRelay() {
-  for (const std::string& w : waiting_) std::cerr << "castledrop: warning: " << w << '\n';
+  for (const std::string& w : waiting_) std::cerr << "castledrop: warning: " << eng::printableText(w) << '\n';
 }
 
 void WarningRelay::attach(eng::Log& log) {
@@ -21,7 +22,7 @@ void WarningRelay::detach() { log_ = nullptr; }
 void WarningRelay::operator()(const std::string& message) {
   if (log_) log_->warning(message);
   else if (waiting_.size() < 100) waiting_.push_back(message);
-  else std::cerr << "castledrop: warning: " << message << '\n';
+  else std::cerr << "castledrop: warning: " << eng::printableText(message) << '\n';
 }
 
 }  // namespace app

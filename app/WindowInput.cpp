@@ -35,9 +35,9 @@ bool WindowInput::translate(const SDL_Event& e, eng::Input& input) {
       ev.pos = normalised(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
       if (e.button.button == SDL_BUTTON_LEFT) {
         ev.kind = down ? Kind::PointerDown : Kind::PointerUp;
-      } else if (e.button.button == SDL_BUTTON_RIGHT || e.button.button == SDL_BUTTON_MIDDLE) {
+      } else if (e.button.button == SDL_BUTTON_RIGHT) {  // the game reads no other button
         ev.kind = Kind::MouseButton;
-        ev.button = e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
+        ev.button = 1;
         ev.down = down;
       } else {
         return true;

@@ -113,7 +113,8 @@ bool WindowLoop::pass(int& code) {
   }
 
   const std::uint64_t now = SDL_GetPerformanceCounter();
-  const double dt = static_cast<double>(now - last_) / frequency_;
+  const double measured = static_cast<double>(now - last_) / frequency_;
+  const double dt = program_.options.fixedFrames ? 1.0 / program_.options.fps : measured;
   last_ = now;
   const double started = rt.clock().realTime();
   if (front_.step(dt, code)) return true;

@@ -12,6 +12,10 @@ class FrontEnd;
 // program starts (app/web/pre.js) and writes it back after each commit.
 inline constexpr const char* kBrowserSaveFolder = "/save";
 
+// Whether another tab of the browser owns the save (the page asked the Web Locks API before
+// the program started): this one then plays on without writing it.
+bool browserSaveHeldElsewhere();
+
 // Opens the window (the page's canvas) and hands the frame loop to the browser; returns at once,
 // the program living on with the page. BrowserMain.cpp, in the browser build only.
 int runInBrowser(std::unique_ptr<Program> program, std::unique_ptr<FrontEnd> front);

@@ -44,6 +44,7 @@ EM_JS(void, setPageLanguage, (const char* code), {
   if (!lang) lang = (navigator.language || 'en').slice(0, 2) == 'ru' ? 'ru' : 'en';
   document.documentElement.lang = lang;
 });
+EM_JS(int, saveHeldElsewhere, (), { return Module.castledropSaveHeldElsewhere ? 1 : 0; });
 
 // Everything the page keeps alive: made once, never freed (the page's end is the program's).
 struct BrowserSession {
@@ -92,6 +93,8 @@ void pass(void* arg) {
 }
 
 }  // namespace
+
+bool browserSaveHeldElsewhere() { return saveHeldElsewhere() != 0; }
 
 int runInBrowser(std::unique_ptr<Program> program, std::unique_ptr<FrontEnd> front) {
   auto loop = WindowLoop::open(*front, *program);

@@ -17,15 +17,29 @@
 
 // The save folder lives in IndexedDB: mounted and read back before the program starts, written
 // back whenever the game has committed (one write at a time; a commit during a write asks for
-// one more after it). Module.castledropSaveWrites counts the writes that reached IndexedDB.
+// one more after it). Module.castledropSaveWrites counts the writes that reached IndexedDB, and
+// Module.castledropSaveSettled() tells that none is under way or asked for.
+// One tab owns the save (the Web Locks API, held as long as the page lives): a tab that finds it
+// taken reads the save and plays on from it, but never writes it back
+// (Module.castledropSaveHeldElsewhere, which the game reads to say so), so two tabs never write
+// their progress over each other.
 Module['preRun'] = Module['preRun'] || [];
 Module['preRun'].push(function () {
   FS.mkdir('/save');
   FS.mount(IDBFS, {}, '/save');
   addRunDependency('castledrop-save');
-  FS.syncfs(true, function (err) {
-    if (err) console.warn('castledrop: the saved game could not be read from IndexedDB: ' + err);
-    removeRunDependency('castledrop-save');
+  function read() {
+    FS.syncfs(true, function (err) {
+      if (err) console.warn('castledrop: the saved game could not be read from IndexedDB: ' + err);
+      removeRunDependency('castledrop-save');
+    });
+  }
+  var locks = typeof navigator !== 'undefined' && navigator.locks;
+  if (!locks) return read();
+  locks.request('castledrop-save', { ifAvailable: true }, function (lock) {
+    if (!lock) Module.castledropSaveHeldElsewhere = true;
+    read();
+    if (lock) return new Promise(function () {});
   });
 });
 
@@ -46,7 +60,11 @@ Module['preRun'].push(function () {
     });
   }
   Module.castledropSaveChanged = function () {
+    if (Module.castledropSaveHeldElsewhere) return;
     if (writing) again = true;
     else write();
+  };
+  Module.castledropSaveSettled = function () {
+    return !writing && !again;
   };
 })();

@@ -69,6 +69,11 @@ Catalogue Catalogue::scan(const std::vector<fs::path>& roots) {
   Catalogue c;
   bool first = true;
   for (const fs::path& root : roots) {
+    // A content root that is not there (a misspelt $CASTLEDROP_CONTENT) is told as that, not as
+    // the scenes it would have held.
+    std::error_code missing;
+    if (!fs::is_directory(root, missing))
+      throw ContentError(root.generic_string(), "", "a content folder (with scenes/ and prefabs/), and there is none");
     indexFolder(root / "scenes", c.scenes_, "");
     indexFolder(root / "prefabs", c.prefabs_, "");
     std::error_code ec;
@@ -97,6 +102,11 @@ void Catalogue::readProject(const fs::path& file) {
     if (n < 0 || n > 31)
       throw ContentError(name, "/layers/" + k, "a layer number 0..31 as the key");
     if (!v.is_string() || v.get<std::string>().empty()) throw ContentError(name, "/layers/" + k, "a layer name");
+    // A name names one layer: content looks layers up by name, and a second one would be lost.
+    for (auto& [other, taken] : layers_)
+      if (other != n && taken == v.get<std::string>())
+        throw ContentError(name, "/layers/" + k,
+                           "a layer name no other layer has (\"" + taken + "\" is layer " + std::to_string(other) + ")");
     layers_[n] = v.get<std::string>();
   }
 }

@@ -14,6 +14,10 @@ namespace {
 constexpr std::string_view kSettingsKeys[] = {"fallLimit", "gravity", "gravity2D", "navigation", "render"};
 // A scene of more objects than this is a fault in its data (a prefab fanning out), not a level.
 constexpr std::size_t kMaxObjects = 100000;
+// Objects inside objects, prefab instances, variants and the prefabs their fields name counted
+// across every file: a chain of variants or prefabs nests without a limit of any one file's, and
+// each level is a call of the builder's, so a long chain must end as an error, not the stack.
+constexpr std::size_t kMaxDepth = 256;
 
 constexpr std::string_view kObjectKeys[] = {"name",  "tag",   "layer",      "active",   "position", "euler",  "scale",
                                             "parts", "behaviours", "children", "prefab", "set", "add", "remove", "setAll"};
@@ -98,9 +102,27 @@ bool ContentBuilder::namesItsRoot(const json& doc) const {
   return it != parsed_.prefabs.end() && namesItsRoot(*it->second.doc);
 }
 
+ContentBuilder::Nesting ContentBuilder::enter(const LoadContext& ctx, const std::string& prefab) {
+  if (depth_ < kMaxDepth) return Nesting(depth_);
+  // The chain as it stands, its ends named when it is long.
+  std::vector<std::string> shown;
+  for (std::size_t i = 0; i < placing_.size(); ++i) {
+    if (placing_.size() > 8 && i == 4) {
+      shown.push_back("... " + std::to_string(placing_.size() - 8) + " more ...");
+      i = placing_.size() - 4;
+    }
+    shown.push_back(placing_[i]);
+  }
+  if (!prefab.empty()) shown.push_back(prefab);
+  ctx.fail("objects nested at most " + std::to_string(kMaxDepth) +
+           " deep, prefab instances and variants included (the prefabs placed within each other: " +
+           (shown.empty() ? std::string("none") : joined(shown, " -> ")) + ")");
+}
+
 SceneObject* ContentBuilder::templateFor(const std::string& prefab, LoadContext& at) {
   if (SceneObject* t = scene_.templateNamed(prefab)) return t;
   const ParsedFile& pf = prefabFile(prefab, at);
+  const Nesting nesting = enter(at, prefab);
   SceneObject& t = scene_.createTemplate(prefab);
   Batch b;
   const int level = b.open(-1);
@@ -117,6 +139,8 @@ SceneObject& ContentBuilder::create(const json& j, Placement* parent, LoadContex
   if (!j.is_object()) ctx.fail("an object description");
   expectKeys(j, ctx, kObjectKeys);
   if (++objects_ > kMaxObjects) ctx.fail("no more than " + std::to_string(kMaxObjects) + " objects in a scene");
+  const Nesting nesting =
+      enter(ctx, j.contains("prefab"sv) && j["prefab"].is_string() ? j["prefab"].get<std::string>() : std::string());
   if (j.contains("prefab"sv)) return createInstance(j, parent, ctx, b, into, isPrefabRoot, level);
   for (const char* key : {"set", "add", "remove"})
     if (j.contains(std::string_view(key))) ctx.at(key).fail(std::string("\"") + key + "\" only on a prefab instance");

@@ -107,6 +107,20 @@ class ContentBuilder {
   const ParsedFile& prefabFile(const std::string& name, const LoadContext& at) const;
   bool namesItsRoot(const json& doc) const;
   SceneObject* templateFor(const std::string& prefab, LoadContext& at);
+  // One level deeper while it lives (an object, an instance, a template).
+  class Nesting {
+   public:
+    explicit Nesting(std::size_t& depth) : depth_(++depth) {}
+    ~Nesting() { --depth_; }
+    Nesting(const Nesting&) = delete;
+    Nesting& operator=(const Nesting&) = delete;
+
+   private:
+    std::size_t& depth_;
+  };
+  // Goes one level deeper, `prefab` the one the level places if any; past the limit a content
+  // error names the chain of prefabs.
+  Nesting enter(const LoadContext& ctx, const std::string& prefab);
 
   SceneObject& create(const json& j, Placement* parent, LoadContext ctx, Batch& b, SceneObject* into,
                       bool isPrefabRoot, int level);
@@ -138,6 +152,7 @@ class ContentBuilder {
   Registry& reg_;
   std::size_t objects_ = 0;  // made so far, templates included
   std::vector<std::string> placing_;  // the prefabs being placed, outermost first
+  std::size_t depth_ = 0;  // how deep the builder is now (enter)
 };
 
 }  // namespace eng

@@ -23,6 +23,9 @@ class SceneHost {
   virtual bool warmUp(Scene& next) = 0;
   // Ends the current scene and starts this one.
   virtual void switchTo(std::unique_ptr<Scene> next) = 0;
+  // A scene asked for during play could not be made (its content is broken; the error is
+  // logged): the player is told, the current scene stays.
+  virtual void loadFailed(const std::string& name) = 0;
 
  protected:
   ~SceneHost() = default;

@@ -108,6 +108,7 @@ void SceneLoader::advance(AsyncLoad& load) {
     }
   } catch (const std::exception& e) {
     host_->world().log().error("loading scene \"" + load.name_ + "\" failed: " + e.what());
+    host_->loadFailed(load.name_);
     load.scene_.reset();
     load.failed_ = true;
     load.done_ = true;
@@ -137,6 +138,7 @@ void SceneLoader::endOfFrame() {
       prepareAndSwitch(build(parsed));
     } catch (const std::exception& e) {
       host_->world().log().error("loading scene \"" + name + "\" failed: " + e.what());
+      host_->loadFailed(name);
     }
     return;
   }

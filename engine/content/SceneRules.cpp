@@ -4,20 +4,52 @@
 #include "engine/content/Registry.h"
 #include "engine/core/Scene.h"
 
+#include <string_view>
+#include <vector>
+
 namespace eng {
 namespace {
 
-// '*' matches any run of characters, everything else itself.
+// Where `part` first occurs in `text` at or after `from` (npos if nowhere), in time linear in
+// both (Knuth-Morris-Pratt): a name is content's, and a long one must not make matching slow.
+std::size_t findFrom(std::string_view text, std::string_view part, std::size_t from) {
+  if (part.empty()) return from;
+  std::vector<std::size_t> fail(part.size(), 0);
+  for (std::size_t i = 1, k = 0; i < part.size(); ++i) {
+    while (k > 0 && part[i] != part[k]) k = fail[k - 1];
+    if (part[i] == part[k]) ++k;
+    fail[i] = k;
+  }
+  for (std::size_t i = from, k = 0; i < text.size(); ++i) {
+    while (k > 0 && text[i] != part[k]) k = fail[k - 1];
+    if (text[i] == part[k]) ++k;
+    if (k == part.size()) return i + 1 - k;
+  }
+  return std::string_view::npos;
+}
+
+// '*' matches any run of characters, everything else itself. The pieces between the stars are
+// found left to right, each at its first place after the one before: if they fit anywhere in
+// that order they fit there, so no choice is ever undone and the time is linear in the name.
 bool namedLike(std::string_view pattern, std::string_view name) {
-  auto star = pattern.find('*');
-  if (star == std::string_view::npos) return pattern == name;
-  std::string_view head = pattern.substr(0, star);
-  if (name.substr(0, head.size()) != head) return false;
-  pattern.remove_prefix(star + 1);
-  name.remove_prefix(head.size());
-  for (std::size_t at = 0; at <= name.size(); ++at)
-    if (namedLike(pattern, name.substr(at))) return true;
-  return false;
+  const auto first = pattern.find('*');
+  if (first == std::string_view::npos) return pattern == name;
+  const auto last = pattern.rfind('*');
+  const std::string_view head = pattern.substr(0, first), tail = pattern.substr(last + 1);
+  if (name.size() < head.size() + tail.size() || name.substr(0, head.size()) != head ||
+      name.substr(name.size() - tail.size()) != tail)
+    return false;
+  const std::string_view middle = name.substr(head.size(), name.size() - head.size() - tail.size());
+  std::size_t at = 0;
+  for (std::size_t star = first; star < last;) {
+    const std::size_t next = pattern.find('*', star + 1);
+    const std::string_view piece = pattern.substr(star + 1, next - star - 1);
+    const std::size_t found = findFrom(middle, piece, at);
+    if (found == std::string_view::npos) return false;
+    at = found + piece.size();
+    star = next;
+  }
+  return true;
 }
 
 // `values` without the keys `own` writes: what a file writes on a target itself beats its rules.

@@ -1,5 +1,7 @@
 #include "engine/core/Log.h"
 
+#include "engine/core/ShownText.h"
+
 #include <iostream>
 
 namespace eng {
@@ -25,13 +27,13 @@ void Log::addEvent(std::string_view name, std::shared_ptr<const nlohmann::json> 
 
 void Log::error(std::string_view message) {
   ++errors_;
-  if (echo_) std::cerr << "castledrop: error: " << message << '\n';
+  if (echo_) std::cerr << "castledrop: error: " << printableText(message) << '\n';
   add(LogEntry{frame_, time_, scene_, {}, "error", std::string(message), nullptr});
 }
 
 void Log::warning(std::string_view message) {
   ++warnings_;
-  if (echo_) std::cerr << "castledrop: warning: " << message << '\n';
+  if (echo_) std::cerr << "castledrop: warning: " << printableText(message) << '\n';
   add(LogEntry{frame_, time_, scene_, {}, "warning", std::string(message), nullptr});
 }
 

@@ -24,7 +24,14 @@ Scene::~Scene() {
   systems_.clear();
 }
 
+void Scene::checkRoomFor(std::size_t more, const std::string& what) const {
+  if (!running_ || objects_.size() + more <= kMaxLiveObjects) return;
+  throw ObjectLimitReached("the scene holds " + std::to_string(objects_.size()) + " objects and may hold at most " +
+                           std::to_string(kMaxLiveObjects) + ": " + what + " was not made");
+}
+
 SceneObject& Scene::createObject(std::string name, Placement* parent) {
+  checkRoomFor(1, "the object \"" + name + "\"");
   auto o = std::make_unique<SceneObject>(*this, std::move(name));
   SceneObject& ref = *o;
   objects_.push_back(std::move(o));
@@ -95,6 +102,16 @@ SceneObject& copyTree(Scene& scene, const SceneObject& from, Placement* parent, 
 
 SceneObject& Scene::instantiate(const SceneObject& original, std::optional<Vec3> position,
                                 std::optional<Quat> rotation, Placement* parent) {
+  if (running_) {
+    std::size_t size = 0;
+    for (std::vector<const Placement*> stack{&original.placement()}; !stack.empty();) {
+      const Placement* p = stack.back();
+      stack.pop_back();
+      ++size;
+      for (const Placement* c : p->children()) stack.push_back(c);
+    }
+    checkRoomFor(size, "a copy of \"" + original.name() + "\"");
+  }
   CloneMap map;
   std::vector<CopyPair> behaviours;
   std::vector<Part*> parts;
@@ -202,6 +219,13 @@ void Scene::reportHookError(Behaviour& b, const char* hook, const std::string& f
                     ", hook " + hook + ": ";
   msg += field.empty() ? what : "missing reference in field \"" + field + "\"";
   world_->log().error(msg);
+}
+
+void Scene::reportObjectLimit(Behaviour& b, const char* hook, const std::string& what) {
+  if (objectLimitTold_) return;
+  objectLimitTold_ = true;
+  world_->log().error("scene \"" + name_ + "\", object \"" + b.object().path() + "\", behaviour " + b.className() +
+                      ", hook " + hook + ": " + what + " (the scene goes on; later refusals are not told)");
 }
 
 // ---- frame phases ----

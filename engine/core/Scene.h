@@ -16,6 +16,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ObjectLimit.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/SceneSystem.h"
@@ -52,6 +53,8 @@ class Scene {
   SceneObject& createObject(std::string name, Placement* parent = nullptr);
   // A deep copy of `original` (a template or a live object) named "<name>(Clone)", its references
   // into itself remapped. With no position the original's world position and rotation are kept.
+  // In a running scene, a copy that would take it past kMaxLiveObjects throws ObjectLimitReached
+  // (so does createObject).
   SceneObject& instantiate(const SceneObject& original, std::optional<Vec3> position = std::nullopt,
                            std::optional<Quat> rotation = std::nullopt, Placement* parent = nullptr);
   // Marks the object and its descendants; they are removed at the end of the update phase.
@@ -113,6 +116,8 @@ class Scene {
   void dispatch(Behaviour& b, const char* hook, F&& f) {
     try {
       f();
+    } catch (const ObjectLimitReached& e) {
+      reportObjectLimit(b, hook, e.what());
     } catch (const MissingReference& e) {
       reportHookError(b, hook, e.field(), e.what());
     } catch (const std::exception& e) {
@@ -160,6 +165,10 @@ class Scene {
   };
 
   void reportHookError(Behaviour& b, const char* hook, const std::string& field, const std::string& what);
+  // Once per scene run, whichever of the many objects asking for more met the limit first.
+  void reportObjectLimit(Behaviour& b, const char* hook, const std::string& what);
+  // Throws ObjectLimitReached if `more` objects would take a running scene past the limit.
+  void checkRoomFor(std::size_t more, const std::string& what) const;
   void removeObject(SceneObject& object, std::set<SceneObject*>& gone);
   void compactBehaviours();
 
@@ -180,6 +189,7 @@ class Scene {
   std::vector<RoutineEntry> routines_;
   std::vector<std::unique_ptr<SceneSystem>> systems_;
   std::set<std::string> reportedErrors_;
+  bool objectLimitTold_ = false;
   bool behavioursDirty_ = false;
   std::map<std::type_index, std::shared_ptr<void>> shared_;
   std::vector<Ref<SceneObject>> activationStack_;

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include "engine/prefs/SaveFile.h"
+
 namespace eng::save {
 
 Checkpointer::Checkpointer(sqlite3* db, std::string filename)
@@ -52,7 +54,7 @@ void Checkpointer::run() {
     // Opened on first use, kept for the next ones; a failure waits for the next call. A fresh
     // connection sees the log only once it has read the file (the journal mode is in it).
     if (!db && (sqlite3_open_v2(filename_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK ||
-                sqlite3_exec(db, "PRAGMA journal_mode", nullptr, nullptr, nullptr) != SQLITE_OK)) {
+                (openDefensively(db), sqlite3_exec(db, "PRAGMA journal_mode", nullptr, nullptr, nullptr)) != SQLITE_OK)) {
       sqlite3_close_v2(db);
       db = nullptr;
       continue;

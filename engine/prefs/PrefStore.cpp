@@ -9,6 +9,7 @@
 
 #include "engine/core/NumberText.h"
 #include "engine/prefs/SaveFile.h"
+#include "engine/prefs/SaveLock.h"
 
 namespace eng {
 namespace {
@@ -25,8 +26,8 @@ std::string describe(const fs::path& path) { return path.empty() ? std::string("
 
 }  // namespace
 
-PrefStore::PrefStore(std::filesystem::path path, WarningSink warn)
-    : path_(std::move(path)), warn_(std::move(warn)) {
+PrefStore::PrefStore(std::filesystem::path path, WarningSink warn, std::string heldElsewhere)
+    : path_(std::move(path)), warn_(std::move(warn)), heldElsewhere_(std::move(heldElsewhere)) {
   if (path_.empty())
     openMemory();
   else
@@ -43,6 +44,7 @@ void PrefStore::close() {
     warn("closing with " + std::to_string(dirty_.size()) + (dirty_.size() == 1 ? " changed value" : " changed values") +
          " that could not be written to save " + path_.string());
   db_.reset();
+  lock_.reset();  // after the connections: the game is done with the save
 }
 
 void PrefStore::adoptRows(std::vector<std::pair<std::string, Value>> rows) {
@@ -61,6 +63,12 @@ void PrefStore::openMemory() {
 void PrefStore::openFile() {
   std::error_code ec;
   if (path_.has_parent_path()) fs::create_directories(path_.parent_path(), ec);  // open reports failure
+  if (heldElsewhere_.empty()) {
+    save::SaveLock::Taken taken = save::SaveLock::take(path_);
+    lock_ = std::move(taken.lock);
+    if (taken.heldElsewhere) heldElsewhere_ = "another game";
+  }
+  if (!heldElsewhere_.empty()) return openHeldElsewhere();
 
   const std::vector<bool> hadCompanion = save::companionsPresent(path_);
   save::Opened o = save::open(path_.string(), kOpenWaitMs);
@@ -68,7 +76,9 @@ void PrefStore::openFile() {
     std::string reason = std::move(o.problem->reason);
     save::Rows carried = o.rowsSound ? std::move(o.rows) : save::Rows{};
     o = save::Opened{};  // closes the bad file before it moves
+    lock_.reset();  // after its connection (above); the new file is locked in its turn
     save::MoveResult moved = save::moveAside(path_, hadCompanion);
+    lock_ = save::SaveLock::take(path_).lock;
     if (moved.aside.empty()) {
       warn("save " + path_.string() + " is unreadable (" + reason + ") and " + moved.error +
            "; progress is not being saved");
@@ -110,6 +120,27 @@ void PrefStore::openFile() {
   db_->setWait(0);
   adoptRows(std::move(o.rows));
   warnSkipped(o.skipped);
+  warnInert(o.inert);
+}
+
+void PrefStore::openHeldElsewhere() {
+  // Both games writing would each put their own progress over the other's (money going down):
+  // this one plays on from what the save holds now and leaves the file to its owner.
+  save::Opened r = save::read(path_);
+  adoptRows(std::move(r.rows));
+  warnSkipped(r.skipped);
+  warn("save " + path_.string() + " is in use by " + heldElsewhere_ + "; this game plays on from what it holds" +
+       (r.problem ? " (nothing could be read: " + r.problem->reason + ")" : "") +
+       " and its progress is not being saved");
+  failing_ = true;
+  warnedFailing_ = true;
+}
+
+void PrefStore::warnInert(const std::vector<std::string>& inert) const {
+  if (inert.empty()) return;
+  std::string list;
+  for (std::size_t i = 0; i < inert.size(); ++i) list += (i ? ", " : "") + inert[i];
+  warn("save " + path_.string() + " holds SQL of another program (" + list + "); the game never runs it");
 }
 
 void PrefStore::warnSkipped(const std::vector<std::string>& skipped) const {
@@ -220,7 +251,11 @@ void PrefStore::write() {
   std::vector<save::Change> changes;
   changes.reserve(dirty_.size());
   for (auto it : dirty_) changes.push_back({&it->first, &it->second.value});
-  if (auto p = save::write(*db_, changes)) {
+  auto p = save::write(*db_, changes);
+  // A disk the log has filled (or a file-size limit): the log holds only what is in memory, so
+  // it goes into the file and empties, and the write is tried again at once.
+  if (p && p->code == SQLITE_FULL && save::makeRoom(*db_)) p = save::write(*db_, changes);
+  if (p) {
     failed(p->code, "could not write save " + describe(path_) + ": " + p->reason +
                         "; progress is not being saved, will retry");
     return;  // changes stay pending
@@ -234,7 +269,7 @@ void PrefStore::write() {
 }
 
 void PrefStore::commit() {
-  if (dirty_.empty() || closed_) return;
+  if (dirty_.empty() || closed_ || !heldElsewhere_.empty()) return;
   if (path_.empty() && !db_) {
     for (auto it : dirty_) it->second.dirty = false;
     dirty_.clear();

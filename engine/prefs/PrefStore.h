@@ -26,6 +26,9 @@
 namespace eng {
 
 struct SaveConnection;
+namespace save {
+class SaveLock;
+}
 
 class PrefStore {
  public:
@@ -37,7 +40,10 @@ class PrefStore {
   // an in-memory store with no file (tests, tools). If the file cannot be opened for writing,
   // the store reads what it can of it, warns, keeps running in memory and tries to open it again
   // at later commits.
-  explicit PrefStore(std::filesystem::path path, WarningSink warn = {});
+  // One store owns a save at a time (a lock on the file): a store that finds the save owned by
+  // another (another game) reads it, warns, and never writes it. `heldElsewhere`, when not
+  // empty, says that another owns it already, who ("another tab": the browser's page knows).
+  explicit PrefStore(std::filesystem::path path, WarningSink warn = {}, std::string heldElsewhere = {});
   ~PrefStore();  // close()
   PrefStore(const PrefStore&) = delete;
   PrefStore& operator=(const PrefStore&) = delete;
@@ -87,7 +93,7 @@ class PrefStore {
   // False for an in-memory store: an empty path, or a save not (yet) open for writing.
   bool persistent() const { return db_ && !path_.empty(); }
   // False while changes are not reaching the save file: it could not be opened for writing or
-  // the last write failed. Always true for an in-memory store (nothing is asked of it).
+  // the last write failed, or another game owns it. Always true for an in-memory store.
   bool saving() const { return path_.empty() || (persistent() && !failing_); }
 
  private:
@@ -99,6 +105,7 @@ class PrefStore {
   const Value* find(std::string_view key, Type type) const;
   void store(std::string_view key, Value v);
   void openFile();
+  void openHeldElsewhere();
   void openMemory();
   void adoptRows(std::vector<std::pair<std::string, Value>> rows);
   bool reopen();
@@ -106,9 +113,12 @@ class PrefStore {
   void failed(int cause, const std::string& message);
   void warn(const std::string& message) const;
   void warnSkipped(const std::vector<std::string>& skipped) const;
+  void warnInert(const std::vector<std::string>& inert) const;
 
   std::filesystem::path path_;
   WarningSink warn_;
+  std::string heldElsewhere_;  // who owns the save when another does: this store never writes it
+  std::unique_ptr<save::SaveLock> lock_;  // before db_: it must close after the connections
   Entries entries_;
   std::vector<Entries::iterator> dirty_;
   std::unique_ptr<SaveConnection> db_;  // the file's connection, or an in-memory one for no path

@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <climits>
 #include <cstdlib>
@@ -68,11 +71,27 @@ bool meansUnreadable(int rc) {
   }
 }
 
+bool fileSizeLimited() {
+#ifdef RLIMIT_FSIZE
+  rlimit limit{};
+  return ::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY;
+#else
+  return false;
+#endif
+}
+
 Problem sqliteProblem(sqlite3* db, int rc, std::string_view doing) {
   std::string reason(doing);
   reason += ": ";
   reason += db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-  return {meansUnreadable(rc) ? Failure::Unreadable : Failure::Unavailable, rc & 0xff, std::move(reason)};
+  int code = rc & 0xff;
+  // A file-size limit (ulimit -f) is a disk that is full for this file: the system refuses the
+  // write that would pass it (EFBIG), which SQLite calls an I/O error.
+  if (code == SQLITE_IOERR && fileSizeLimited()) {
+    code = SQLITE_FULL;
+    reason += " (this program may write files of a limited size only, ulimit -f: the disk is full for it)";
+  }
+  return {meansUnreadable(rc) ? Failure::Unreadable : Failure::Unavailable, code, std::move(reason)};
 }
 
 Problem unreadable(std::string reason) { return {Failure::Unreadable, SQLITE_NOTADB, std::move(reason)}; }
@@ -115,7 +134,7 @@ std::optional<Problem> integrityCheck(sqlite3* db) {
 
 // Checks that the database holds our prefs table. Sets `fresh` when it holds nothing at all,
 // which only a file that was empty (or absent) may: anything else with no table is not a save.
-std::optional<Problem> checkSchema(sqlite3* db, bool mayBeFresh, bool& fresh) {
+std::optional<Problem> checkSchema(sqlite3* db, bool mayBeFresh, bool& fresh, std::vector<std::string>& inert) {
   Stmt s;
   if (auto p = prepare(db, "SELECT count(*), sum(type = 'table' AND name = 'prefs') FROM sqlite_master", s))
     return p;
@@ -125,6 +144,14 @@ std::optional<Problem> checkSchema(sqlite3* db, bool mayBeFresh, bool& fresh) {
   if (fresh && !mayBeFresh) return unreadable("the file holds no database tables");
   if (fresh) return std::nullopt;
   if (sqlite3_column_int64(s.get(), 1) != 1) return unreadable("the database has no prefs table");
+
+  // Triggers and views are SQL another program left in the file: the connection never runs them
+  // (openDefensively), and the store says that the save carries them.
+  if (auto p = prepare(db, "SELECT type, name FROM sqlite_master WHERE type IN ('trigger', 'view') ORDER BY name", s))
+    return p;
+  while ((rc = sqlite3_step(s.get())) == SQLITE_ROW)
+    inert.push_back(std::string(columnText(s.get(), 0)) + " '" + std::string(columnText(s.get(), 1)) + "'");
+  if (rc != SQLITE_DONE) return sqliteProblem(db, rc, "reading the schema");
 
   if (auto p = prepare(db, "PRAGMA table_info(prefs)", s)) return p;
   // The declared types matter too: they decide how SQLite stores what is written (a value column
@@ -210,7 +237,7 @@ std::optional<Problem> loadRows(sqlite3* db, Rows& rows, std::vector<std::string
       rows.emplace_back(std::move(key),
                         PrefStore::Value{PrefStore::Type::String, std::string(columnText(r, 2))});
     } else if (type == "int" || type == "string") {
-      bad(std::string("an ") + (type == "int" ? "int" : "string") + " whose value is not one");
+      bad(type == "int" ? "an int whose value is not one" : "a string whose value is not one");
     } else {
       bad("an unknown type");
     }
@@ -226,17 +253,22 @@ void keepLogOnClose(sqlite3* db, int keep) {
   sqlite3_file_control(db, "main", SQLITE_FCNTL_PERSIST_WAL, &keep);
 }
 
-// Opens and reads the file; `db` holds the connection afterwards (also on failure).
+// Opens and reads the file; `db` holds the connection afterwards (also on failure). The file
+// may be anyone's: the connection runs no SQL it holds (triggers, views, functions named in its
+// schema) and refuses what could damage it (writing the schema, the defensive mode).
 std::optional<Problem> openAndRead(const std::string& name, int flags, int waitMs, bool mayBeFresh, DbHandle& db,
-                                   Rows& rows, std::vector<std::string>& skipped, bool& fresh) {
+                                   Opened& o, bool& fresh) {
   sqlite3* raw = nullptr;
   int rc = sqlite3_open_v2(name.c_str(), &raw, flags | SQLITE_OPEN_NOMUTEX, nullptr);
   db.reset(raw);
   if (rc != SQLITE_OK) return sqliteProblem(raw, rc, "opening");
+  openDefensively(raw);
   setBusyWait(raw, waitMs);
   keepLogOnClose(raw, 1);
   if (auto p = integrityCheck(raw)) return p;
-  if (auto p = checkSchema(raw, mayBeFresh, fresh)) return p;
+  if (auto p = checkSchema(raw, mayBeFresh, fresh, o.inert)) return p;
+  Rows& rows = o.rows;
+  std::vector<std::string>& skipped = o.skipped;
   if (!fresh)
     if (auto p = loadRows(raw, rows, skipped)) return p;
   return std::nullopt;
@@ -297,7 +329,51 @@ bool taken(const fs::path& p) {
   return fs::exists(fs::symlink_status(p, ec));
 }
 
+// What is in the way of the save or one of its companions, if anything: a FIFO, a device or a
+// folder would block SQLite or be written over; only a regular file (or none yet) is a save.
+std::optional<Problem> notAFile(const fs::path& save) {
+  auto check = [](const fs::path& p) -> std::optional<Problem> {
+    std::error_code ec;
+    const fs::file_status st = fs::status(p, ec);
+    if (!fs::exists(st) || fs::is_regular_file(st)) return std::nullopt;
+    const char* what = fs::is_directory(st) ? "a folder"
+                       : fs::is_fifo(st)    ? "a FIFO"
+                       : fs::is_socket(st)  ? "a socket"
+                                            : "a device";
+    return Problem{Failure::Unavailable, SQLITE_CANTOPEN, p.string() + " is " + what + ", not a file"};
+  };
+  if (save.string() == ":memory:") return std::nullopt;
+  if (auto p = check(save)) return p;
+  for (const char* c : kCompanions)
+    if (auto p = check(withSuffix(save, c))) return p;
+  return std::nullopt;
+}
+
+// SQLite makes the log and its index with the database file's permissions, so a run on a
+// read-only save leaves them read-only, and once the save is writable again they keep every
+// write out ("attempt to write a readonly database"). They belong to the save: while it can be
+// written, so can they.
+void mendCompanions(const fs::path& save) {
+#ifndef _WIN32
+  if (::access(save.c_str(), W_OK) != 0) return;
+  std::error_code ec;
+  const fs::perms mode = fs::status(save, ec).permissions();
+  if (ec) return;
+  for (const char* c : {"-wal", "-shm"}) {
+    const fs::path companion = withSuffix(save, c);
+    if (fs::is_regular_file(companion, ec) && ::access(companion.c_str(), W_OK) != 0)
+      fs::permissions(companion, mode | fs::perms::owner_write, ec);
+  }
+#endif
+}
+
 }  // namespace
+
+void openDefensively(sqlite3* db) {
+  for (auto [option, value] : {std::pair{SQLITE_DBCONFIG_DEFENSIVE, 1}, std::pair{SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0},
+                               std::pair{SQLITE_DBCONFIG_ENABLE_TRIGGER, 0}, std::pair{SQLITE_DBCONFIG_ENABLE_VIEW, 0}})
+    sqlite3_db_config(db, option, value, static_cast<int*>(nullptr));
+}
 
 Opened open(const std::string& filename, int waitMs) {
   Opened o;
@@ -306,10 +382,12 @@ Opened open(const std::string& filename, int waitMs) {
     o.problem = std::move(p);
     return std::move(o);
   };
+  if (auto p = notAFile(filename)) return fail(std::move(*p));
+  mendCompanions(filename);
   DbHandle handle;
   bool fresh = false;
   if (auto p = openAndRead(filename, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, waitMs, mayStartFresh(filename),
-                           handle, o.rows, o.skipped, fresh))
+                           handle, o, fresh))
     return fail(std::move(*p));
   sqlite3* db = handle.get();
   keepLogOnClose(db, 0);
@@ -332,8 +410,13 @@ Opened open(const std::string& filename, int waitMs) {
   // more than the rest of the write. Other connections (the sqlite3 tool) still enforce it.
   if (auto p = exec(db, "PRAGMA ignore_check_constraints = ON", "setting constraints"))
     return fail(std::move(*p));
-  if (fresh)
+  if (fresh) {
     if (auto p = exec(db, kCreateTable, "creating the prefs table")) return fail(std::move(*p));
+    // The new table's pages go into the file at once: a file whose pages are only in its log
+    // could not take them from it once the log has filled the disk (the copy needs room the log
+    // holds), and saving would stop for good.
+    sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+  }
   auto c = std::make_unique<SaveConnection>();
   c->db = std::move(handle);
   for (auto [sql, stmt] : {std::pair{kUpsert, &c->upsert}, std::pair{"BEGIN IMMEDIATE", &c->begin},
@@ -347,25 +430,29 @@ Opened open(const std::string& filename, int waitMs) {
 
 Opened read(const fs::path& file) {
   Opened o;
+  if (auto p = notAFile(file)) {
+    o.problem = std::move(p);
+    return o;
+  }
   std::optional<Problem> first;
   for (bool immutable : {false, true}) {
-    Rows rows;
-    std::vector<std::string> skipped;
+    Opened attempt;
     DbHandle db;
     bool fresh = false;
     const std::string name = immutable ? fileUri(file) + "?immutable=1" : file.string();
     const int flags = SQLITE_OPEN_READONLY | (immutable ? SQLITE_OPEN_URI : 0);
-    auto p = openAndRead(name, flags, 0, mayStartFresh(file.string()), db, rows, skipped, fresh);
-    if (!p) {
-      o.rows = std::move(rows);
-      o.skipped = std::move(skipped);
-      o.problem.reset();
-      return o;
-    }
+    auto p = openAndRead(name, flags, 0, mayStartFresh(file.string()), db, attempt, fresh);
+    if (!p) return attempt;
     if (!first) first = std::move(p);
   }
   o.problem = std::move(first);
   return o;
+}
+
+bool makeRoom(SaveConnection& c) {
+  // Everything in the log is in the store's memory and about to be written again: copying it
+  // into the file and emptying the log gives the disk back what the log took.
+  return sqlite3_wal_checkpoint_v2(c.db.get(), "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) == SQLITE_OK;
 }
 
 std::optional<Problem> write(SaveConnection& c, const std::vector<Change>& changes) {

@@ -56,6 +56,7 @@ struct Opened {
   Rows rows;
   std::optional<Problem> problem;  // when set, `connection` is empty; `rows` holds what was read
   std::vector<std::string> skipped;  // the rows left out, each named (the key and why)
+  std::vector<std::string> inert;    // the file's triggers and views, which are never run ("trigger 'x'")
   // An unreadable file whose values were all read soundly (only its header forbids writing):
   // they belong in the save that replaces it.
   bool rowsSound = false;
@@ -76,6 +77,12 @@ struct Change {
 };
 // Writes the changes in one transaction; on failure nothing is written.
 std::optional<Problem> write(SaveConnection& c, const std::vector<Change>& changes);
+// After a write failed for want of room: copies the log into the file and empties it, which
+// gives a full disk back the log's space. False if that failed too.
+bool makeRoom(SaveConnection& c);
+// Sets a connection to a file that may be anyone's to run none of the SQL the file holds
+// (triggers, views, the schema's functions) and refuse what could damage it.
+void openDefensively(sqlite3* db);
 
 // Which of the save's companions (-wal, -shm, -journal) are on disk.
 std::vector<bool> companionsPresent(const std::filesystem::path& save);

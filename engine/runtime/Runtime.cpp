@@ -36,6 +36,7 @@ void Runtime::switchTo(std::unique_ptr<Scene> next) {
   clock().sceneStarted();
   log().setContext(clock().frameCount(), clock().realTime(), scene_->name());
   log().event("scene-loaded", {{"scene", scene_->name()}});
+  if (notices_.hide("load")) log().event("notice", {{"text", kLoadFailedNotice}, {"shown", false}});
   scene_->start();
 }
 
@@ -70,6 +71,12 @@ void Runtime::frame(double realDt) {
   showSaveState();
   // 8. Scene switch.
   loader_->endOfFrame();
+}
+
+void Runtime::loadFailed(const std::string&) {
+  // Not at start-up (no scene yet: the program exits with the content error).
+  if (scene_ && notices_.show("load", kLoadFailedNotice))
+    log().event("notice", {{"text", kLoadFailedNotice}, {"shown", true}});
 }
 
 void Runtime::showSaveState() {

@@ -57,6 +57,8 @@ class Runtime : public World, public SceneHost {
   Notices& notices() { return notices_; }
   const Notices& notices() const { return notices_; }
   static constexpr const char* kNotSavingNotice = "Progress is not being saved";
+  // Shown from a failed scene load during play until a scene opens.
+  static constexpr const char* kLoadFailedNotice = "The next scene could not be opened: its files are damaged";
   Input& input() { return input_; }
   // The texts a player reads, in the language chosen for the run (empty until one is: every text
   // then shows as it is). The interface shows its labels through it.
@@ -79,6 +81,7 @@ class Runtime : public World, public SceneHost {
   // a step a call, true once done. Without one (headless) a scene is ready as it is loaded.
   std::function<bool(Scene&)> sceneWarmUp;
   bool warmUp(Scene& next) override { return !sceneWarmUp || sceneWarmUp(next); }
+  void loadFailed(const std::string& name) override;
 
   // Called in step 1 of each frame, after the clock moved on: the input sources of the front end
   // (scripted input, the bot, the recorder) queue this frame's events here.

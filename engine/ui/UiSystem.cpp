@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Scene.h"
+#include "engine/core/ShownText.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/ViewCamera.h"
@@ -192,7 +193,7 @@ bool UiSystem::pressByName(const std::string& name) {
     if (auto* b = o.part<Button>(); b && b->interactable) found = b;
   });
   if (!found) {
-    scene().world().log().warning("press: no active button on an object named \"" + name + "\"");
+    scene().world().log().warning("press: no active button on an object named " + quotedName(name));
     return false;
   }
   return found->press();

@@ -6,6 +6,9 @@ namespace game {
 
 struct PlayStart {
   bool started = false;
+  // A button in front of the start panel (PLAY ON) has sent the scene on without PLAY: its
+  // loading fade runs on game time, which the freeze would stop.
+  bool leaving = false;
 };
 
 }  // namespace game

@@ -42,6 +42,19 @@ TEST(Arguments, ValuesThatNeverEndOrDoNotFitAreRefused) {
       {{"--seconds", "1", "--seed", "1.5"}, "--seed"},
       {{"--seconds", "1", "--input", dir.file("folder")}, "folder"},
       {{"--seconds", "1", "--input", "/dev/zero"}, "/dev/zero"},
+      // A frame is at most 1/3 s: one a second would report a third of the time asked for.
+      {{"--seconds", "10", "--fps", "1"}, "--fps"},
+      // An empty value (an unset variable) is no value: not the default, the real save among them.
+      {{"--seconds", "1", "--log", ""}, "--log"},
+      {{"--seconds", "1", "--record", ""}, "--record"},
+      {{"--seconds", "1", "--analytics", ""}, "--analytics"},
+      {{"--seconds", "1", "--input", ""}, "--input"},
+      {{"--seconds", "1", "--dump", ""}, "--dump"},
+      {{"--seconds", "1", "--seed", ""}, "--seed"},
+      {{"--seconds", "1", "--fps", ""}, "--fps"},
+      {{"--seconds", "1", "--size", ""}, "--size"},
+      {{"--seconds", ""}, "--seconds"},
+      {{"--seconds", "1", "--describe", ""}, "--describe"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> args = base;
@@ -50,6 +63,28 @@ TEST(Arguments, ValuesThatNeverEndOrDoNotFitAreRefused) {
     EXPECT_EQ(r.exitCode, 2) << joined(args) << "\n" << r.err;
     EXPECT_NE(r.err.find(c.says), std::string::npos) << joined(args) << "\n" << r.err;
     EXPECT_TRUE(r.out.empty()) << joined(args);
+  }
+  // A log that takes nothing says so, once (a file that opens but cannot be written).
+  {
+    auto r = e2e::run(kTestHost, {"--headless", "--scene", "EngineSmoke", "--save", save, "--seconds", "2", "--log",
+                                  "/dev/full"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.err.find("cannot write the log file /dev/full"), std::string::npos) << r.err;
+  }
+  // A content folder that is not there is told as such.
+  {
+    auto r = e2e::run(e2e::kGame, {"--headless", "--save", save, "--seconds", "1"},
+                      {"CASTLEDROP_CONTENT=" + dir.file("no-such-content")});
+    EXPECT_EQ(r.exitCode, 3) << r.err;
+    EXPECT_NE(r.err.find("no-such-content: at /: a content folder"), std::string::npos) << r.err;
+  }
+  // An empty --save is refused, not read as "the default save".
+  for (const char* option : {"--save", "--scene"}) {
+    auto r = e2e::run(kTestHost, {"--headless", "--seconds", "1", option, ""},
+                      {"CASTLEDROP_SAVE=" + dir.file("default.sqlite3")});
+    EXPECT_EQ(r.exitCode, 2) << option << "\n" << r.err;
+    EXPECT_NE(r.err.find(option), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(dir.file("default.sqlite3"))) << option;
   }
   // The largest seed there is still runs.
   std::vector<std::string> args = base;
@@ -90,6 +125,41 @@ TEST(Arguments, AnOutputFileIsNeverTheSaveItsCompanionsOrTheInputScript) {
     EXPECT_EQ(e2e::readFile(save), saveBytes) << joined(args);
     EXPECT_EQ(e2e::readFile(script), "{\"t\":0.5,\"press\":\"CountButton\"}\n");
   }
+  // Links, followed whether or not what they lead to is there yet: SQLite makes the log when it
+  // first writes, and the game's output would go into it.
+  const std::string wal = save + "-wal";
+  ASSERT_FALSE(std::filesystem::exists(wal));
+  std::filesystem::create_symlink(wal, dir.file("to-wal"));
+  std::filesystem::create_symlink("s.sqlite3-shm", dir.file("to-shm"));  // relative, beside it
+  std::filesystem::create_symlink(dir.file("to-wal"), dir.file("to-link"));  // a link to a link
+  std::filesystem::create_symlink(dir.file("folder"), dir.file("folder-link"));
+  std::filesystem::create_symlink(save, dir.file("save-link"));
+  const std::vector<std::vector<std::string>> linked = {
+      {"--log", dir.file("to-wal")},
+      {"--record", dir.file("to-wal")},
+      {"--dump", dir.file("to-wal")},
+      {"--dump", dir.file("to-shm") + "@0.5"},
+      {"--analytics", dir.file("to-link")},
+      {"--log", dir.file("folder-link/../s.sqlite3-wal")},
+      {"--log", dir.file("folder-link/../../") + std::filesystem::path(dir.path).filename().string() + "/to-wal"},
+  };
+  for (const auto& extra : linked) {
+    std::vector<std::string> args = base;
+    args.insert(args.end(), extra.begin(), extra.end());
+    auto r = e2e::run(kTestHost, args);
+    EXPECT_EQ(r.exitCode, 2) << joined(args) << "\n" << r.err;
+    EXPECT_NE(r.err.find(extra[0]), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(wal)) << joined(args);
+    EXPECT_EQ(e2e::readFile(save), saveBytes) << joined(args);
+  }
+  // The save given as a link: its log is the one beside the file it leads to.
+  for (const char* option : {"--log", "--record", "--dump"}) {
+    auto r = e2e::run(kTestHost, {"--headless", "--scene", "EngineSmoke", "--save", dir.file("save-link"), "--seconds",
+                                  "1", option, wal});
+    EXPECT_EQ(r.exitCode, 2) << option << "\n" << r.err;
+    EXPECT_NE(r.err.find("-wal"), std::string::npos) << r.err;
+  }
+
   // The analytics file beside a save that is itself called analytics.jsonl.
   auto r = e2e::run(kTestHost, {"--headless", "--scene", "EngineSmoke", "--save", dir.file("analytics.jsonl"),
                                 "--seconds", "1"});

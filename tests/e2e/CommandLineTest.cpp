@@ -143,6 +143,9 @@ TEST(CommandLine, AMalformedInputScriptStopsTheRunWithItsLineNumber) {
       {"{\"t\":1e308,\"press\":\"A\"}\n", "line 1: \"t\""},
       {"{\"t\":1,\"pointer\":\"down\",\"x\":1e39,\"y\":0}\n", "line 1: \"x\""},
       {"{\"t\":1,\"touches\":[{\"id\":4294967296,\"phase\":\"moved\",\"x\":0,\"y\":0}]}\n", "line 1: each touch needs an \"id\""},
+      // A key no keyboard has, a button the game reads nowhere: nothing would ever happen.
+      {"{\"t\":1,\"key\":\"Frobnicate\",\"state\":\"down\"}\n", "line 1: \"key\" must name a key"},
+      {"{\"t\":1,\"mouse\":\"middle\",\"state\":\"down\",\"x\":0.5,\"y\":0.5}\n", "line 1: \"mouse\" must be left or right"},
   };
   for (const Case& c : cases) {
     e2e::TempDir dir;
@@ -152,6 +155,37 @@ TEST(CommandLine, AMalformedInputScriptStopsTheRunWithItsLineNumber) {
     EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
     EXPECT_TRUE(r.out.empty());  // the run never started
   }
+}
+
+TEST(CommandLine, AKeyIsReadByItsNameInAnyCaseAndRecordedAsTheWindowNamesIt) {
+  e2e::TempDir dir;
+  e2e::writeFile(dir.file("in.jsonl"), "{\"t\":0.5,\"key\":\"left alt\",\"state\":\"down\"}\n{\"t\":0.6,\"key\":\"r\",\"state\":\"down\"}\n");
+  auto r = e2e::run(kTestHost, smokeRun(dir, "keys", {"--seconds", "1", "--input", dir.file("in.jsonl"), "--record",
+                                                      dir.file("rec.jsonl")}));
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  const auto lines = e2e::jsonLines(e2e::readFile(dir.file("rec.jsonl")));
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0]["key"], "Left Alt");
+  EXPECT_EQ(lines[1]["key"], "R");
+}
+
+TEST(CommandLine, WhatAMessageEchoesIsPrintableAndANameIsCutToAReadableLength) {
+  e2e::TempDir dir;
+  // A script may name a press of megabytes; the warning shows its start and its length.
+  e2e::writeFile(dir.file("in.jsonl"), "{\"t\":0.5,\"press\":\"" + std::string(5'000'000, 'x') + "\"}\n");
+  auto r = e2e::run(kTestHost, smokeRun(dir, "names", {"--seconds", "1", "--press", "Count\xff\x01\x1b[2J@0.3", "--input",
+                                                       dir.file("in.jsonl")}));
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.err.find('\xff'), std::string::npos);
+  EXPECT_EQ(r.err.find('\x1b'), std::string::npos);
+  EXPECT_NE(r.err.find("Count\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD[2J"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("(5000000 bytes)"), std::string::npos);
+  EXPECT_LT(r.err.size(), 2000u);
+  // A command-line error says what it got the same way.
+  auto bad = e2e::run(kTestHost, {"--headless", "--press", std::string(100'000, 'x') + "\xff"});
+  EXPECT_EQ(bad.exitCode, 2);
+  EXPECT_NE(bad.err.find("(100001 bytes)"), std::string::npos) << bad.err.substr(0, 300);
+  EXPECT_LT(bad.err.size(), 2000u);
 }
 
 TEST(CommandLine, ExitStatuses) {

@@ -7,6 +7,7 @@
 
 #include <cctype>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,34 @@ TEST_P(EditedSave, PlaysOnFromWhatTheEditMeans) {
     const json dump = json::parse(e2e::readFile(dir.file("end.json")));
     for (const json& o : dump["objects"]) panel = panel || (o["path"] == "CampaignComplete" && o["activeInHierarchy"]);
     EXPECT_TRUE(panel) << "the campaign-complete panel shows";
+  }
+}
+
+// The panel of a save past the last wave opens before PLAY, and the battle freezes a second
+// later: PLAY ON must still go on from there (its fade waited for game time that never came).
+TEST(EditedSave, PlayOnFromTheCampaignCompletePanelOfAnEditedSaveOpensTheGraveNightAgain) {
+  for (const char* at : {"0.5", "3"}) {
+    SCOPED_TRACE(std::string("PLAY ON at ") + at);
+    e2e::TempDir dir;
+    const std::string save = e2e::saveWith(dir, "save", {{"wave", 28}, {"money", 50}});
+    const auto r = e2e::run(e2e::kGame, {"--headless", "--save", save, "--scene", "GraveNight", "--press",
+                                         std::string("PlayOnButton@") + at, "--press", "StartButton@9", "--seconds",
+                                         "26", "--log", dir.file("log.jsonl"), "--dump", dir.file("end.json"), "--report"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    std::vector<std::string> loaded;
+    for (const json& line : e2e::jsonLines(e2e::readFile(dir.file("log.jsonl"))))
+      if (line.value("event", "") == "scene-loaded") loaded.push_back(line["scene"]);
+    EXPECT_EQ(loaded, (std::vector<std::string>{"GraveNight", "GraveNight"}));
+    const json report = e2e::lastJsonLine(r.out);
+    EXPECT_EQ(report["prefs"]["wave"], (json{{"float", 24}}));
+    EXPECT_EQ(report["timeScale"], 1) << "PLAY started the battle";
+    std::map<std::string, bool> active;
+    const json dump = json::parse(e2e::readFile(dir.file("end.json")));
+    for (const json& o : dump["objects"])
+      active[o["path"]] = o["activeInHierarchy"];
+    EXPECT_FALSE(active["CampaignComplete"]);
+    EXPECT_FALSE(active["LoadingCanvas/LoadingPanel"]) << "the loading panel went with the old scene";
+    EXPECT_TRUE(active["Waves/wave24"]) << "wave 24 is out";
   }
 }
 

@@ -329,6 +329,7 @@ try {
   const saved = await page.waitForFunction(() => Module.castledropSaveWrites > 0, { timeout: 10000 }).then(() => true, () => false);
   check('the save is written to IndexedDB', saved, { writes: await page.evaluate(() => Module.castledropSaveWrites) });
 
+
   // Hidden (a tab switch, the screen off): the frames stop and the save is written; shown, it goes on.
   const setVisibility = (v) => page.evaluate((v) => {
     Object.defineProperty(document, 'visibilityState', { value: v, configurable: true });
@@ -473,7 +474,7 @@ try {
         { oldStill, caches: taken, worker: worker2 });
 
   // ---- offline: the server gone and the network cut
-  await sleep(1000);  // the last commit's write
+  await page.waitForFunction(() => Module.castledropSaveSettled(), { timeout: 10000 });  // the last commit's write
   await stopServer();
   await page.setOfflineMode(true);
   const offline = await open(page, 'offline reload');
@@ -482,11 +483,33 @@ try {
   await page.setOfflineMode(false);
   await startServer();
 
+  // A second tab on the same save plays on from it, says that it is not saving, and writes
+  // nothing: the first tab's progress is never written over.
+  const money = (t) => pref(t, 'money') || 0;
+  await page.waitForFunction(() => Module.castledropSaveSettled(), { timeout: 10000 });
+  const moneyFirst = money(await state(page, false));
+  {
+    const tab = await browser.newPage();
+    tab.on('console', (m) => consoleLines.push('tab 2: ' + m.text()));
+    await tab.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
+    const other = (await open(tab, 'a second tab')).s;
+    await frames(tab, 30);
+    const writes = await tab.evaluate(() => Module.castledropSaveWrites);
+    check('a second tab plays on from the save without writing it and says so',
+          other && wave(other) === 2 && (other.report.notices || []).includes('Progress is not being saved') && writes === 0 &&
+            consoleLines.some((l) => l.startsWith('tab 2:') && l.includes('in use by another tab')),
+          { wave: other && wave(other), notices: other && other.report.notices, writes });
+    await tab.screenshot({ path: `${out}/second-tab.png` });
+    await tab.close();
+  }
+
   // ---- a reload and a browser restart resume the saved wave
   await browser.close();
   ({ browser, page, cdp } = await launch());
   const restarted = await open(page, 'browser restart');
   check('a browser restart resumes the saved wave', restarted.s && wave(restarted.s) === 2, { wave: restarted.s && wave(restarted.s) });
+  check('the money is never lowered', restarted.s && money(restarted.s) >= moneyFirst,
+        { first: moneyFirst, after: restarted.s && money(restarted.s) });
   const errors = consoleLines.filter((l) => /PAGEERROR|Aborted|exception/i.test(l));
   check('no page errors', errors.length === 0, errors.slice(0, 5));
   console.log(`browser test took ${Math.round((Date.now() - t0) / 100) / 10} s`);

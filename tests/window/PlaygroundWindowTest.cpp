@@ -14,8 +14,11 @@ window::Png shoot(const std::string& script, const char* at, const char* seconds
   e2e::TempDir dir;
   e2e::writeFile(dir.file("in.jsonl"), script);
   const std::string shot = dir.file("shot.png");
+  // Paced by frames (--fps): on a busy machine a frame may take a third of a second, and the
+  // script's moments would fall between others' frames than on an idle one.
   auto r = e2e::run(e2e::kGame, {"--scene", "third", "--mute", "--save", dir.file("s.sqlite3"), "--input",
-                                 dir.file("in.jsonl"), "--screenshot", shot + "@" + at, "--seconds", seconds});
+                                 dir.file("in.jsonl"), "--screenshot", shot + "@" + at, "--seconds", seconds, "--fps",
+                                 "60"});
   EXPECT_EQ(r.exitCode, 0) << r.err;
   return window::readPng(shot);
 }

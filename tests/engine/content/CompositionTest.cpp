@@ -118,6 +118,41 @@ TEST(Composition, APlacingFileHasTheLastWordAndItsOwnOverridesBeatItsRules) {
   }
 }
 
+TEST(Composition, NamedPatternsMatchAnyRunAtEachStarInTimeLinearInTheName) {
+  // A long name against many stars took time growing as the name's length to the power of the
+  // stars: minutes for these.
+  const std::string longName(2000, 'a');
+  struct Case {
+    std::string pattern, name;
+    bool matches;
+  } cases[] = {
+      {"Arm", "Arm", true},          {"Ar", "Arm", false},           {"*", "Arm", true},
+      {"Ar*", "Arm", true},          {"*rm", "Arm", true},           {"A*m", "Arm", true},
+      {"A*r*m", "Arm", true},        {"A*rm*", "Arm", true},         {"Ar*rm", "Arm", false},
+      {"*x*", "Arm", false},         {"**", "Arm", true},            {"*ab*ba*", "xabax", false},
+      {"*ab*ba*", "xabbax", true},   {"a*aab", "aaaab", true},       {"*aab*", "aaab", true},
+      {"*a*a*a*a*a*a*a*b", longName, false},                         {"*a*a*a*a*a*a*a*", longName, true},
+      {"a*a*a*a*a*a*a*a*a*a*a*a*a*a*c", longName + "b", false},      {"*aaaaaaaab", longName + "b", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pattern + " / " + c.name.substr(0, 20));
+    World w;
+    const std::string scene = R"({"objects": [{"name": ")" + c.name + R"(", "behaviours": [{"class": "Mover"}]}],
+        "setAll": [{"named": ")" + c.pattern + R"(", "match": "Mover", "values": {"label": "hit"}}]})";
+    if (c.matches) {
+      w.loadText(scene);
+      EXPECT_EQ(w.mover(c.name).label, "hit");
+    } else {
+      try {
+        w.loadText(scene, "Text");
+        ADD_FAILURE() << "matched";
+      } catch (const eng::ContentError& e) {
+        EXPECT_NE(e.expected().find("matches something"), std::string::npos) << e.what();
+      }
+    }
+  }
+}
+
 TEST(Composition, ARulesReferencesAreReadInItsOwnFile) {
   World w;
   w.loadText(R"({"objects": [{"name": "Goal"}, {"prefab": "figure"}, {"prefab": "figureRunner"}],

@@ -10,7 +10,9 @@
 #include <unistd.h>
 
 #include "engine/content/Catalogue.h"
+#include "engine/content/SceneLoader.h"
 #include "engine/core/Scene.h"
+#include "engine/runtime/Runtime.h"
 #include "support/ContentErrors.h"
 #include "support/TestBehaviours.h"
 #include "support/TestWorld.h"
@@ -132,6 +134,80 @@ TEST(ContentLimits, APrefabThatFansOutIsRefusedBeforeItFillsMemory) {
   }
 }
 
+TEST(ContentLimits, AChainOfPrefabsPastAnySceneIsAContentErrorNamingTheChain) {
+  // Each file is small and shallow; the chain of variants (each an instance of the one before)
+  // or of instances nests as deep as it is long, which ran the builder out of stack.
+  struct Case {
+    const char* name;
+    int length;
+    std::string (*link)(const std::string& inner);
+    bool builds;
+  } cases[] = {
+      {"variants, 20,000", 20000, [](const std::string& inner) { return "{\"prefab\":\"" + inner + "\"}"; }, false},
+      {"instances as children, 20,000", 20000,
+       [](const std::string& inner) { return "{\"name\":\"n\",\"children\":[{\"prefab\":\"" + inner + "\"}]}"; }, false},
+      {"variants, 100", 100, [](const std::string& inner) { return "{\"prefab\":\"" + inner + "\"}"; }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempContent content;
+    content.write("prefabs/v0.json", R"({"name":"leaf"})");
+    for (int i = 1; i <= c.length; ++i) {
+      std::string file = "prefabs/v", inner = "v";
+      file.append(std::to_string(i)).append(".json");
+      inner.append(std::to_string(i - 1));
+      content.write(file, c.link(inner));
+    }
+    test::TestWorld w(registerAll, {}, {content.root.string()});
+    std::string scene = R"({"objects":[{"prefab":"v)";
+    scene.append(std::to_string(c.length)).append("\"}]}");
+    if (c.builds) {
+      w.loadText(scene, "Chain");
+      continue;
+    }
+    try {
+      w.loadText(scene, "Chain");
+      ADD_FAILURE() << "no error";
+    } catch (const eng::ContentError& e) {
+      EXPECT_NE(e.file().find("prefabs/v"), std::string::npos) << e.what();
+      EXPECT_NE(e.expected().find("nested at most 256 deep"), std::string::npos) << e.what();
+      // The chain from the scene's end, and how long it is.
+      std::string outermost = "v";
+      outermost.append(std::to_string(c.length)).append(" -> v").append(std::to_string(c.length - 1));
+      EXPECT_NE(e.expected().find(outermost), std::string::npos) << e.what();
+      EXPECT_NE(e.expected().find(" more "), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST(ContentLimits, ABrokenSceneAskedForDuringPlayIsToldOnTheScreenAndTheSceneStays) {
+  TempContent content;
+  content.write("scenes/Broken.json", R"({"objects":[{"name":"A","position":[1,2]}]})");
+  content.write("scenes/Next.json", R"({"objects":[{"name":"B"}]})");
+  for (bool async : {false, true}) {
+    SCOPED_TRACE(async ? "loaded behind a panel" : "opened at once");
+    test::TestWorld w(registerAll, {}, {content.root.string()});
+    w.loadText(R"({"objects":[{"name":"Here"}]})", "Here");
+    if (async) {
+      auto load = w.runtime->loader().loadSceneAsync("Broken");
+      ASSERT_TRUE(load);
+      load->allowSceneActivation = true;
+    } else {
+      ASSERT_TRUE(w.runtime->loader().loadScene("Broken"));
+    }
+    w.run(0.2);
+    EXPECT_EQ(w.scene().name(), "Here");
+    EXPECT_EQ(w.log().errorCount(), 1u);
+    ASSERT_EQ(w.runtime->notices().shown().size(), 1u);
+    EXPECT_EQ(w.runtime->notices().shown()[0].text, eng::Runtime::kLoadFailedNotice);
+    // Once a scene opens, the notice goes.
+    ASSERT_TRUE(w.runtime->loader().loadScene("Next"));
+    w.run(0.1);
+    EXPECT_EQ(w.scene().name(), "Next");
+    EXPECT_TRUE(w.runtime->notices().shown().empty());
+  }
+}
+
 TEST(ContentLimits, AProjectFileWithABadLayerNamesTheFileAndTheKey) {
   struct Case {
     const char* text;
@@ -144,6 +220,8 @@ TEST(ContentLimits, AProjectFileWithABadLayerNamesTheFileAndTheKey) {
       {R"({"layers":[]})", "/layers"},
       {R"({"layer":{}})", "/layer"},
       {R"({"layers":{"9":"Walls"}} 1e400)", ""},
+      {R"({"layers":{"8":"Walls","9":"Walls"}})", "/layers/9"},
+      {R"({"layers":{"9":"UI"}})", "/layers/9"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

@@ -1,5 +1,7 @@
 #include "engine/prefs/FaultyDisk.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 
 namespace testing_disk {
@@ -16,11 +18,26 @@ FaultyDisk& diskOf(sqlite3_file* f) { return *reinterpret_cast<ShimFile*>(f)->di
 
 int shimClose(sqlite3_file* f) { return realOf(f)->pMethods->xClose(realOf(f)); }
 int shimRead(sqlite3_file* f, void* p, int n, sqlite3_int64 at) { return realOf(f)->pMethods->xRead(realOf(f), p, n, at); }
-int shimWrite(sqlite3_file* f, const void* p, int n, sqlite3_int64 at) {
-  if (diskOf(f).full) return SQLITE_FULL;
-  return realOf(f)->pMethods->xWrite(realOf(f), p, n, at);
+sqlite3_int64 sizeOf(sqlite3_file* f) {
+  sqlite3_int64 size = 0;
+  realOf(f)->pMethods->xFileSize(realOf(f), &size);
+  return size;
 }
-int shimTruncate(sqlite3_file* f, sqlite3_int64 size) { return realOf(f)->pMethods->xTruncate(realOf(f), size); }
+int shimWrite(sqlite3_file* f, const void* p, int n, sqlite3_int64 at) {
+  FaultyDisk& disk = diskOf(f);
+  if (disk.full) return SQLITE_FULL;
+  const sqlite3_int64 growth = disk.room >= 0 ? std::max<sqlite3_int64>(0, at + n - sizeOf(f)) : 0;
+  if (growth > disk.room && disk.room >= 0) return SQLITE_FULL;
+  const int rc = realOf(f)->pMethods->xWrite(realOf(f), p, n, at);
+  if (rc == SQLITE_OK && disk.room >= 0) disk.room -= growth;
+  return rc;
+}
+int shimTruncate(sqlite3_file* f, sqlite3_int64 size) {
+  const sqlite3_int64 before = sizeOf(f);
+  const int rc = realOf(f)->pMethods->xTruncate(realOf(f), size);
+  if (rc == SQLITE_OK && diskOf(f).room >= 0) diskOf(f).room += std::max<sqlite3_int64>(0, before - sizeOf(f));
+  return rc;
+}
 int shimSync(sqlite3_file* f, int flags) { return realOf(f)->pMethods->xSync(realOf(f), flags); }
 int shimFileSize(sqlite3_file* f, sqlite3_int64* size) { return realOf(f)->pMethods->xFileSize(realOf(f), size); }
 int shimLock(sqlite3_file* f, int l) { return realOf(f)->pMethods->xLock(realOf(f), l); }
@@ -66,6 +83,16 @@ int shimOpen(sqlite3_vfs* vfs, const char* name, sqlite3_file* f, int flags, int
   return rc;
 }
 
+int shimDelete(sqlite3_vfs* vfs, const char* name, int syncDir) {
+  auto* disk = static_cast<FaultyDisk*>(vfs->pAppData);
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(name, ec);
+  sqlite3_vfs* under = sqlite3_vfs_find("unix");
+  const int rc = under->xDelete(under, name, syncDir);
+  if (rc == SQLITE_OK && !ec && disk->room >= 0) disk->room += static_cast<long long>(size);
+  return rc;
+}
+
 int shimSleep(sqlite3_vfs* vfs, int micros) {
   ++static_cast<FaultyDisk*>(vfs->pAppData)->sleeps;
   sqlite3_vfs* under = sqlite3_vfs_find("unix");
@@ -84,6 +111,7 @@ FaultyDisk::FaultyDisk() {
   shim_.pAppData = this;
   shim_.xOpen = shimOpen;
   shim_.xSleep = shimSleep;
+  shim_.xDelete = shimDelete;
   sqlite3_vfs_register(&shim_, 1);
 }
 

@@ -16,6 +16,10 @@ class FaultyDisk {
 
   // Every write fails as on a full disk, and so does making room for SQLite's shared memory.
   bool full = false;
+  // A small disk: the bytes the files may still grow by, all together (-1: as much as they
+  // like). A write that would grow a file past it fails as on a full disk; truncating or
+  // deleting a file gives its bytes back.
+  long long room = -1;
   // Database files open read-only, as a file without write permission.
   bool readOnly = false;
   // How often SQLite slept waiting for a lock.

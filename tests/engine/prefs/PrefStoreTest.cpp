@@ -527,7 +527,7 @@ TEST_P(EditedSave, ReadsWhatANumberMeansAndSkipsOnlyWhatIsBad) {
   EXPECT_EQ(readFile(save), edited) << "the file stays as it was";
   // The next write of the key stores what the game means by it.
   s.setFloat(e.key, 9);
-  s.commit();
+  s.close();  // the next game owns the save once this one is done with it
   warnings.clear();
   PrefStore again(save, [&](const std::string& m) { warnings.push_back(m); });
   EXPECT_TRUE(warnings.empty());

@@ -84,6 +84,7 @@ TEST_F(Tables, CoverTheTextsTheGameWrites) {
   expectCovered(game::levelLabel(4), "a mission's level");
   expectCovered(game::RangeTarget::scoreCaption(12), "the range's tally");
   expectCovered(eng::Runtime::kNotSavingNotice, "the save's notice");
+  expectCovered(eng::Runtime::kLoadFailedNotice, "the notice of a scene that could not be opened");
 }
 
 TEST_F(Tables, ReadTheRunsLabelsAsSentences) {

@@ -77,4 +77,26 @@ TEST(StartUp, TheCampaignCompletePanelPlaysOnFromTheGraveNightsFirstWave) {
   EXPECT_EQ(w.log().errorCount(), 0u);
 }
 
+// An edited save past the last wave opens the panel before PLAY, and the start freezes the game a
+// second later: PLAY ON lifts the freeze, or its fade would wait for game time for ever.
+TEST(StartUp, PlayOnFromAnEditedSavesPanelWorksAfterTheStartHasFrozen) {
+  test::GameWorld w;
+  w.prefs->setFloat("wave", 28);
+  w.open("GraveNight");
+  w.run(3);
+  ASSERT_TRUE(w.object("CampaignComplete").activeSelf());
+  ASSERT_LT(w.runtime->clock().timeScale, 0.001f);  // frozen behind the panel
+  ASSERT_TRUE(w.scene().findByName("PlayOnButton")->part<eng::Button>()->press());
+  const eng::Scene* before = &w.scene();
+  w.run(3);
+  ASSERT_NE(&w.scene(), before) << "the grave night opened again";
+  EXPECT_EQ(w.scene().name(), "GraveNight");
+  EXPECT_FALSE(w.object("CampaignComplete").activeSelf());
+  EXPECT_EQ(w.prefs->getFloat("wave"), 24);
+  w.pressPlay();
+  w.runUntil(14.2);
+  EXPECT_TRUE(w.object("Waves/wave24").activeSelf());
+  EXPECT_EQ(w.log().errorCount(), 0u);
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "engine/anim/AnimController.h"
 #include "engine/content/Registry.h"
+#include "engine/core/ObjectLimit.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/render/ViewCamera.h"
@@ -186,6 +187,29 @@ TEST(Spawning, CopiesComeEverySoOftenAndGoAfterTheirLifetime) {
   EXPECT_EQ(count(), 1u);
   w.run(0.5);  // 2.6 s: a third came at 2.5
   EXPECT_EQ(count(), 2u);
+}
+
+TEST(Spawning, ASpawnerCopyingItselfStopsAtTheSceneLimitWithOneErrorNamingItAndTheGameGoesOn) {
+  test::GameWorld w;
+  // Each copy copies itself in its turn: twice as many every few frames.
+  w.loadText(R"({"objects": [
+    {"name": "Breeder", "behaviours": [{"class": "spawnEvery", "original": "Breeder", "every": 0.05, "firstAfter": 0.05}]},
+    {"name": "Bystander", "behaviours": [{"class": "spawnEvery", "original": "Bystander", "every": 10, "firstAfter": 2.5}]}]})");
+  w.run(2.0);
+  EXPECT_LE(w.scene().objectCount(), eng::kMaxLiveObjects);
+  EXPECT_GT(w.scene().objectCount(), eng::kMaxLiveObjects / 2);
+  std::vector<std::string> errors;
+  for (const eng::LogEntry& e : w.log().entries())
+    if (e.event == "error") errors.push_back(e.message);
+  ASSERT_EQ(errors.size(), 1u);
+  for (const char* named : {"Breeder", "spawnEvery", "hook spawn", "at most 100000"})
+    EXPECT_NE(errors[0].find(named), std::string::npos) << errors[0];
+  // The game goes on: frames run, and what asks for more is refused quietly from then on.
+  const std::size_t before = w.scene().objectCount();
+  w.run(0.5);
+  EXPECT_LE(w.scene().objectCount(), eng::kMaxLiveObjects);
+  EXPECT_GE(w.scene().objectCount(), before - 1);
+  EXPECT_EQ(w.log().errorCount(), 1u);
 }
 
 // Every field of every prototype says what it means (the hint --describe prints).
