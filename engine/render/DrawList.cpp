@@ -35,19 +35,20 @@ int detailFor(float pixels) { return pixels >= kFullDetailPixels ? 0 : pixels >=
 
 void DrawListBuilder::sortNearestFirst(Batch& b) {
   const std::size_t n = b.instances.size();
-  if (n > 1 && !std::is_sorted(b.depths.begin(), b.depths.end())) {
-    order_.resize(n);
-    for (std::size_t i = 0; i < n; ++i) order_[i] = i;
-    std::sort(order_.begin(), order_.end(), [&](std::size_t x, std::size_t y) { return b.depths[x] < b.depths[y]; });
-    sortedInstances_.clear();
-    sortedDepths_.clear();
-    for (std::size_t i : order_) {
-      sortedInstances_.push_back(b.instances[i]);
-      sortedDepths_.push_back(b.depths[i]);
-    }
-    b.instances.assign(sortedInstances_.begin(), sortedInstances_.end());
-    b.depths.assign(sortedDepths_.begin(), sortedDepths_.end());
+  if (n < 2 || std::is_sorted(b.depths.begin(), b.depths.end())) return;
+  // Sorted by (depth, place) held side by side, then gathered into the scratch lists, which the
+  // batch takes in a swap (its old lists are the next batch's scratch).
+  order_.resize(n);
+  for (std::size_t i = 0; i < n; ++i) order_[i] = {b.depths[i], static_cast<std::uint32_t>(i)};
+  std::sort(order_.begin(), order_.end());
+  sortedInstances_.resize(n);
+  sortedDepths_.resize(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    sortedInstances_[i] = b.instances[order_[i].second];
+    sortedDepths_[i] = order_[i].first;
   }
+  b.instances.swap(sortedInstances_);
+  b.depths.swap(sortedDepths_);
 }
 
 void DrawListBuilder::build(Scene& scene, RenderSystem& render, const CameraLens& lens, std::uint32_t mask,

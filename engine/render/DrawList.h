@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -99,7 +100,7 @@ class DrawListBuilder {
   void sortNearestFirst(Batch& b);
 
   std::unordered_map<Key, std::size_t, KeyHash> index_;
-  std::vector<std::size_t> order_;
+  std::vector<std::pair<float, std::uint32_t>> order_;
   std::vector<InstanceData> sortedInstances_;
   std::vector<float> sortedDepths_;
 };
