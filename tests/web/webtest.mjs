@@ -468,7 +468,12 @@ try {
   await cdp.send('ServiceWorker.enable');
   await open(page, 'a start as the new release comes');
   const oldStill = !(await marker());
-  const taken = await until(() => page.evaluate(async () => (await caches.keys()).join(',')), (k) => /next/.test(k) && !k.includes(',') , 30);
+  // Chromium holds a registration's update checks back for about a minute after its worker was
+  // installed or last asked (the server sees no request for sw.js until then), so the background
+  // fetch may come that late.
+  const changed = Date.now();
+  const taken = await until(() => page.evaluate(async () => (await caches.keys()).join(',')), (k) => /next/.test(k) && !k.includes(','), 120);
+  const takenAfter = Math.round((Date.now() - changed) / 1000);
   await open(page, 'the next start');
   const worker2 = await page.evaluate(async () => {
     const r = await navigator.serviceWorker.getRegistration();
@@ -476,7 +481,7 @@ try {
     return { active: url(r && r.active), waiting: url(r && r.waiting), installing: url(r && r.installing), caches: await caches.keys() };
   });
   check('a new release is fetched in the background and taken on the next start', oldStill && taken && await marker(),
-        { oldStill, caches: taken, worker: worker2, versions });
+        { oldStill, caches: taken, seconds: takenAfter, worker: worker2, versions });
 
   // ---- offline: the server gone and the network cut
   await page.waitForFunction(() => Module.castledropSaveSettled(), { timeout: 10000 });  // the last commit's write
