@@ -466,9 +466,19 @@ try {
   fs.writeFileSync(`${site}/sw.js`, fs.readFileSync(`${site}/sw.js`, 'utf8').replace(/const RELEASE = "([0-9a-f]+)"/, 'const RELEASE = "$1next"'));
   for (const f of ['index.html', 'sw.js']) for (const z of ['.gz', '.br']) fs.rmSync(`${site}/${f}${z}`, { force: true });
   const marker = () => page.evaluate(() => !!document.querySelector('meta[name="castledrop-test-release"]'));
+  // The service worker versions the browser goes through from here, for the check's detail.
+  const versions = [];
+  cdp.on('ServiceWorker.workerVersionUpdated', ({ versions: v }) => versions.push(...v.map((w) => `${Math.round(performance.now())} ${w.scriptURL.replace(/.*\//, '')} #${w.versionId} ${w.status} ${w.runningStatus}`)));
+  cdp.on('ServiceWorker.workerErrorReported', ({ errorMessage: e }) => versions.push(`error ${e.errorMessage} ${e.sourceURL}:${e.lineNumber}`));
+  await cdp.send('ServiceWorker.enable');
   await open(page, 'a start as the new release comes');
   const oldStill = !(await marker());
-  const taken = await until(() => page.evaluate(async () => (await caches.keys()).join(',')), (k) => /next/.test(k) && !k.includes(',') , 30);
+  // Chromium holds a registration's update checks back for about a minute after its worker was
+  // installed or last asked (the server sees no request for sw.js until then), so the background
+  // fetch may come that late.
+  const changed = Date.now();
+  const taken = await until(() => page.evaluate(async () => (await caches.keys()).join(',')), (k) => /next/.test(k) && !k.includes(','), 120);
+  const takenAfter = Math.round((Date.now() - changed) / 1000);
   await open(page, 'the next start');
   const worker2 = await page.evaluate(async () => {
     const r = await navigator.serviceWorker.getRegistration();
@@ -476,7 +486,7 @@ try {
     return { active: url(r && r.active), waiting: url(r && r.waiting), installing: url(r && r.installing), caches: await caches.keys() };
   });
   check('a new release is fetched in the background and taken on the next start', oldStill && taken && await marker(),
-        { oldStill, caches: taken, worker: worker2 });
+        { oldStill, caches: taken, seconds: takenAfter, worker: worker2, versions });
 
   // ---- offline: the server gone and the network cut
   await page.waitForFunction(() => Module.castledropSaveSettled(), { timeout: 10000 });  // the last commit's write
