@@ -17,6 +17,7 @@
 #include "app/FrontEnd.h"
 #include "app/Program.h"
 #include "app/Screenshot.h"
+#include "engine/content/SceneLoader.h"
 #include "engine/core/Scene.h"
 #include "game/state/Settings.h"
 #include "platform/gl/GlRenderer.h"
@@ -41,21 +42,6 @@ eng::Vec2 windowSizeFor(eng::Vec2 screen) {
     size = size * fit;
   }
   return {std::max(size.x, 160.0f), std::max(size.y, 160.0f)};
-}
-
-// How long the frames took to make (stepped, drawn and shown; the pause to keep to 60 frames a
-// second left out, a vsync's wait in), logged when the window closes: {"event": "frame-work",
-// "frames", "mean_ms", "p95_ms", "worst_ms"}.
-void logFrameWork(eng::Log& log, std::vector<float> seconds) {
-  if (seconds.empty()) return;
-  double sum = 0;
-  for (float s : seconds) sum += s;
-  std::sort(seconds.begin(), seconds.end());
-  auto ms = [](double s) { return std::round(s * 1e5) / 100; };
-  log.event("frame-work", {{"frames", seconds.size()},
-                           {"mean_ms", ms(sum / static_cast<double>(seconds.size()))},
-                           {"p95_ms", ms(seconds[seconds.size() * 95 / 100])},
-                           {"worst_ms", ms(seconds.back())}});
 }
 
 }  // namespace
@@ -86,11 +72,22 @@ WindowLoop::WindowLoop(FrontEnd& front, Program& program, std::unique_ptr<eng::g
       frequency_(static_cast<double>(SDL_GetPerformanceFrequency())),
       last_(SDL_GetPerformanceCounter()),
       due_(std::chrono::steady_clock::now()) {
-  work_.reserve(1 << 16);
   std::stable_sort(shots_.begin(), shots_.end(), [](const TimedName& a, const TimedName& b) { return a.time < b.time; });
+  // A loaded scene shows once what it starts with is warm; the rest follows in its first frames.
+  program.runtime->sceneWarmUp = [this](eng::Scene& next) {
+    return renderer_->warmUp(next, kWarmUpBudget, eng::gl::Renderer::WarmUp::ToShow);
+  };
 }
 
-WindowLoop::~WindowLoop() = default;
+WindowLoop::~WindowLoop() { program_.runtime->sceneWarmUp = nullptr; }
+
+bool WindowLoop::warmUp(double budgetSeconds) {
+  eng::Scene* scene = program_.runtime->scene();
+  if (scene && !renderer_->warmUp(*scene, budgetSeconds, eng::gl::Renderer::WarmUp::ToShow)) return false;
+  // The first frame's time starts now, not when the window opened.
+  last_ = SDL_GetPerformanceCounter();
+  return true;
+}
 
 bool WindowLoop::pass(int& code) {
   eng::Runtime& rt = *program_.runtime;
@@ -123,10 +120,16 @@ bool WindowLoop::pass(int& code) {
   const double measured = static_cast<double>(now - last_) / frequency_;
   const double dt = program_.options.fixedFrames ? 1.0 / program_.options.fps : measured;
   last_ = now;
+  const double started = rt.clock().realTime();
   if (front_.step(dt, code)) return true;
 
+  // The frame belongs to the scene it draws (the first frame of a scene is the one that switched to it).
   eng::Scene* scene = rt.scene();
+  work_.beginFrame(scene, scene ? scene->name() : std::string(), started);
   if (scene) renderer_->drawFrame(*scene, {static_cast<int>(fb.x), static_cast<int>(fb.y), box});
+  // What the scene may show later is warmed in its first frames, a step each, while no load
+  // warms the next scene (a loading screen's frames are the loader's).
+  if (scene && rt.loader().loadsInFlight() == 0) renderer_->warmUp(*scene, kWarmUpBudget);
   while (nextShot_ < shots_.size() && rt.clock().realTime() >= shots_[nextShot_].time - 1e-9) {
     const TimedName& shot = shots_[nextShot_++];
     if (!writePng(shot.name, static_cast<int>(box.w), static_cast<int>(box.h), renderer_->readPixels(box)))
@@ -138,7 +141,10 @@ bool WindowLoop::pass(int& code) {
     SDL_ShowCursor(cursorShown_ ? SDL_ENABLE : SDL_DISABLE);
   }
   window_->swap();
-  work_.push_back(static_cast<float>(static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency_));
+  // The frame's work: stepped, drawn and shown (the pause to keep to 60 frames a second left
+  // out, a vsync's wait in).
+  work_.endFrame(static_cast<float>(static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency_),
+                 rt.clock().realTime(), rt.loader().loadsInFlight() > 0);
 #ifndef __EMSCRIPTEN__
   // Without vsync, keep to 60 frames a second: each frame starts 1/60 s after the one before
   // (after a slow frame, at once). The browser paces its animation frames itself.
@@ -183,7 +189,7 @@ void WindowLoop::fitScreen(eng::Vec2 fb, eng::Vec2 win) {
 
 int WindowLoop::finish(int code) {
   eng::Runtime& rt = *program_.runtime;
-  logFrameWork(rt.log(), std::move(work_));
+  work_.log(rt.log());
   front_.dumps().atExit(rt);
   for (; nextShot_ < shots_.size(); ++nextShot_)
     rt.log().warning("no screenshot " + shots_[nextShot_].name + ": the run ended before " +
@@ -194,6 +200,8 @@ int WindowLoop::finish(int code) {
 int FrontEnd::runWindow() {
   auto loop = WindowLoop::open(*this, program_);
   if (!loop) return kExitBadArguments;
+  while (!loop->warmUp(1.0)) {
+  }
   int code = kExitOk;
   while (!loop->pass(code)) {
   }

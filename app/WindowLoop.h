@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/FrameWork.h"
 #include "app/Options.h"
 #include "app/WindowAudio.h"
 #include "app/WindowInput.h"
@@ -31,6 +32,14 @@ class WindowLoop {
   static std::unique_ptr<WindowLoop> open(FrontEnd& front, Program& program);
   ~WindowLoop();
 
+  // Makes what the current scene shows as it starts ready to draw (the renderer's warm-up) for
+  // about `budgetSeconds`: true once done. The desktop runs it to the end before the first frame,
+  // the browser a step an animation frame; scenes loaded later are warmed so behind their loading
+  // screens, and what a scene may show later is warmed in its first frames, a step each.
+  bool warmUp(double budgetSeconds);
+  // What a warm-up step behind a loading screen may take of a frame.
+  static constexpr double kWarmUpBudget = 0.006;
+
   // One pass: window events, a frame, drawing, screenshots, sound. True once the run ends
   // (the window closed, or the front end stops), with `code` set.
   bool pass(int& code);
@@ -43,6 +52,8 @@ class WindowLoop {
   // Where a point of the screen (0..1 from its bottom-left) lies in the window, in points from
   // its top-left, as the last pass laid the screen out.
   eng::Vec2 windowPoint(eng::Vec2 normalised) const { return input_.windowPoint(normalised); }
+  // How long each frame took to make.
+  FrameWork& frameWork() { return work_; }
 
  private:
   WindowLoop(FrontEnd& front, Program& program, std::unique_ptr<eng::gl::GlWindow> window,
@@ -71,7 +82,7 @@ class WindowLoop {
   double frequency_ = 1;
   std::uint64_t last_ = 0;
   std::chrono::steady_clock::time_point due_;  // when the next frame starts, without vsync
-  std::vector<float> work_;  // how long each frame took to make, in seconds
+  FrameWork work_;
 };
 
 }  // namespace app

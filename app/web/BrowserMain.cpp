@@ -3,7 +3,8 @@
 // writes the save (castledrop_visible), the vibrations the game asks for reach navigator.vibrate,
 // the page's language follows the settings, and the page can read the game's report, the coach's
 // advice, any object by name and a point's place (castledrop_state, castledrop_find,
-// castledrop_point), which the browser test plays by.
+// castledrop_point), which the browser test plays by, and how long each frame took to make
+// (castledrop_frames), which the browser benchmark measures by.
 #include <emscripten.h>
 
 #include <iostream>
@@ -31,6 +32,10 @@ namespace {
 // written back, a vibration, the page's language ("" : the browser's own, where the game has it).
 EM_JS(void, publishSession, (void* session), { Module.castledropSession = session; });
 EM_JS(void, saveChanged, (), { Module.castledropSaveChanged(); });
+// The page's own title and progress bar go once the game has drawn its first frame.
+EM_JS(void, firstFrameShown, (), {
+  if (Module.castledropShown) Module.castledropShown();
+});
 EM_JS(void, vibrateDevice, (int ms), {
   if (navigator.vibrate) navigator.vibrate(ms);
 });
@@ -66,6 +71,8 @@ struct BrowserSession {
   std::unique_ptr<FrontEnd> front;
   std::unique_ptr<WindowLoop> loop;
   std::size_t commits = 0;  // the save's transactions already written back
+  bool warm = false;        // the first scene's drawing is ready: frames may start
+  bool shown = false;       // the first frame is drawn
   bot::Coach coach{1};
   std::string state;  // the last answer to castledrop_state or castledrop_find
   std::string language = "?";  // the language the page was last given
@@ -74,9 +81,19 @@ struct BrowserSession {
 
 void pass(void* arg) {
   auto& s = *static_cast<BrowserSession*>(arg);
+  // The first animation frames make the first scene's drawing ready, a short step each, so the
+  // page stays responsive and the game's first frame is no slower than the next.
+  if (!s.warm) {
+    s.warm = s.loop->warmUp(WindowLoop::kWarmUpBudget);
+    return;
+  }
   int code = kExitOk;
   const bool over = s.loop->pass(code);
   eng::Runtime& rt = *s.program->runtime;
+  if (!s.shown) {
+    s.shown = true;
+    firstFrameShown();
+  }
   const std::size_t commits = s.program->prefs->transactionsCommitted();
   if (commits != s.commits) {
     s.commits = commits;
@@ -204,4 +221,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE void castledrop_visible(void* session, int visib
     s.loop->restartClock();
     emscripten_resume_main_loop();
   }
+}
+
+// The frames made since the last call, with the scene each drew and how long they took:
+// {"scenes": [names], "frames": [[scene index, seconds in the scene, real time, work ms, loading]]}
+// (app/FrameWork.h).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* castledrop_frames(void* session) {
+  auto& s = *static_cast<app::BrowserSession*>(session);
+  s.state = s.loop->frameWork().takeJson();
+  return s.state.c_str();
 }

@@ -1,3 +1,20 @@
+// The page's query gives the game a few of its command-line options, for developers and the
+// browser benchmark: castledrop.html?scene=SampleScene&autoplay plays the house with the bot
+// (scene, autoplay, seed, lang, mute; anything else is left out, with a warning).
+(function () {
+  var allowed = { scene: true, autoplay: false, seed: true, lang: true, mute: false };
+  var args = [];
+  new URLSearchParams(location.search).forEach(function (value, key) {
+    if (!(key in allowed)) {
+      console.warn('castledrop: the page takes no option "' + key + '"');
+      return;
+    }
+    args.push('--' + key);
+    if (allowed[key]) args.push(value);
+  });
+  if (args.length) Module['arguments'] = (Module['arguments'] || []).concat(args);
+})();
+
 // The save folder lives in IndexedDB: mounted and read back before the program starts, written
 // back whenever the game has committed (one write at a time; a commit during a write asks for
 // one more after it). Module.castledropSaveWrites counts the writes that reached IndexedDB, and

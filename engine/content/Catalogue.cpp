@@ -25,7 +25,9 @@ void indexFolder(const fs::path& dir, std::map<std::string, fs::path, std::less<
     if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path());
   std::sort(files.begin(), files.end());
   for (auto& f : files) {
-    std::string key = prefix + fs::relative(f, dir).replace_extension().generic_string();
+    // The iterator's paths lie under `dir` as written: relative to it lexically, with no look at the
+    // file system for each (fs::relative resolves both paths, a walk per file in the browser's).
+    std::string key = prefix + f.lexically_relative(dir).replace_extension().generic_string();
     auto [it, fresh] = into.emplace(key, f);
     if (!fresh) throw std::runtime_error("\"" + key + "\" is defined twice: " + it->second.string() + " and " + f.string());
   }

@@ -42,12 +42,17 @@ std::unique_ptr<Scene> SceneLoader::build(const ParsedScene& parsed) {
   return scene;
 }
 
-void SceneLoader::loadNow(std::string_view name) {
-  ParsedScene parsed = parseScene(*catalogue_, std::string(name), &files_);
-  auto scene = build(parsed);
+void SceneLoader::prepareAndSwitch(std::unique_ptr<Scene> scene) {
   for (auto& s : scene->systems()) s->prepare();
+  while (!host_->warmUp(*scene)) {
+  }
   cancelAll();
   host_->switchTo(std::move(scene));
+}
+
+void SceneLoader::loadNow(std::string_view name) {
+  ParsedScene parsed = parseScene(*catalogue_, std::string(name), &files_);
+  prepareAndSwitch(build(parsed));
 }
 
 std::launch SceneLoader::stagePolicy() const {
@@ -91,6 +96,10 @@ void SceneLoader::advance(AsyncLoad& load) {
       case AsyncLoad::Stage::Preparing:
         if (!ready(load.preparing_, wait)) return;
         load.preparing_.get();
+        load.stage_ = AsyncLoad::Stage::Warming;
+        [[fallthrough]];  // a host with nothing to warm up is ready in the same frame
+      case AsyncLoad::Stage::Warming:
+        if (!host_->warmUp(*load.scene_)) return;
         load.stage_ = AsyncLoad::Stage::Ready;
         load.progress_ = 0.9f;
         return;
@@ -126,10 +135,7 @@ void SceneLoader::endOfFrame() {
     immediate_.reset();
     try {
       ParsedScene parsed = parseScene(*catalogue_, name, &files_);
-      auto scene = build(parsed);
-      for (auto& s : scene->systems()) s->prepare();
-      cancelAll();
-      host_->switchTo(std::move(scene));
+      prepareAndSwitch(build(parsed));
     } catch (const std::exception& e) {
       host_->world().log().error("loading scene \"" + name + "\" failed: " + e.what());
       host_->loadFailed(name);

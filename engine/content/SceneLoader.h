@@ -20,9 +20,10 @@ class Scene;
 
 // An asynchronous load. Stages: the files are read and parsed off the main thread (progress
 // 0.3), the objects are created on the main thread (0.6), the scene systems prepare off the main
-// thread (navigation mesh; 0.9). Without worker threads the off-thread stages run on the main
-// thread, one a frame, at the frame boundary. While activation is forbidden the progress stays at 0.9; once
-// allowed the scene switches at the end of that frame and the load is done (1).
+// thread (navigation mesh) and, in a window, the scene's drawing is made ready a step a frame
+// (SceneHost::warmUp: shaders, meshes) (0.9). Without worker threads the off-thread stages run on
+// the main thread, one a frame, at the frame boundary. While activation is forbidden the progress
+// stays at 0.9; once allowed the scene switches at the end of that frame and the load is done (1).
 class AsyncLoad {
  public:
   const std::string& sceneName() const { return name_; }
@@ -33,7 +34,7 @@ class AsyncLoad {
 
  private:
   friend class SceneLoader;
-  enum class Stage { Parsing, Creating, Preparing, Ready, Finished };
+  enum class Stage { Parsing, Creating, Preparing, Warming, Ready, Finished };
   std::string name_;
   Stage stage_ = Stage::Parsing;
   float progress_ = 0;
@@ -69,6 +70,8 @@ class SceneLoader {
   void loadNow(std::string_view name);
   // Builds a scene without starting it. Throws ContentError.
   std::unique_ptr<Scene> build(const ParsedScene& parsed);
+  // Prepares a built scene's systems and warms its drawing up (all of it at once), then switches to it.
+  void prepareAndSwitch(std::unique_ptr<Scene> scene);
 
   // Step 8 of the frame: moves loads on and switches scene when one is due.
   void endOfFrame();

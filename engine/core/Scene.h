@@ -72,6 +72,11 @@ class Scene {
     for (auto& o : objects_)
       if (!o->isTemplate()) f(*o);
   }
+  // Every object, templates (loaded prefabs) and inactive ones too: what the scene may show.
+  template <class F>
+  void forEachObjectAndTemplate(F&& f) const {
+    for (auto& o : objects_) f(*o);
+  }
   // Template objects (loaded prefabs), by prefab name.
   SceneObject* templateNamed(std::string_view prefab) const;
   SceneObject& createTemplate(std::string prefab);

@@ -33,13 +33,35 @@ float projectedSize(const CameraLens& lens, Vec3 centre, float radius) {
 
 int detailFor(float pixels) { return pixels >= kFullDetailPixels ? 0 : pixels >= kHalfDetailPixels ? 1 : 2; }
 
+void DrawListBuilder::sortNearestFirst(Batch& b) {
+  const std::size_t n = b.instances.size();
+  if (n < 2 || std::is_sorted(b.depths.begin(), b.depths.end())) return;
+  // Sorted by (depth, place) held side by side, then gathered into the scratch lists, which the
+  // batch takes in a swap (its old lists are the next batch's scratch).
+  order_.resize(n);
+  for (std::size_t i = 0; i < n; ++i) order_[i] = {b.depths[i], static_cast<std::uint32_t>(i)};
+  std::sort(order_.begin(), order_.end());
+  sortedInstances_.resize(n);
+  sortedDepths_.resize(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    sortedInstances_[i] = b.instances[order_[i].second];
+    sortedDepths_[i] = order_[i].first;
+  }
+  b.instances.swap(sortedInstances_);
+  b.depths.swap(sortedDepths_);
+}
+
 void DrawListBuilder::build(Scene& scene, RenderSystem& render, const CameraLens& lens, std::uint32_t mask,
                             std::string_view replacement, DrawList& out) {
-  for (Batch& b : out.batches) b.instances.clear();
+  for (Batch& b : out.batches) {
+    b.instances.clear();
+    b.depths.clear();
+  }
   out.lines.clear();
   out.particles.clear();
   out.objectsDrawn = out.objectsCulled = 0;
   const auto planes = lens.planes();
+  const Vec3 viewAxis = lens.rotation * Vec3::forward();
   const Material* fallback = render.defaultMaterial().get();
 
   // Batches of earlier frames keep their slots (and their memory) while their key is still in use.
@@ -82,15 +104,23 @@ void DrawListBuilder::build(Scene& scene, RenderSystem& render, const CameraLens
     // What shows small is drawn with fewer triangles (the same shape within a pixel or two).
     if (const int detail = detailFor(projectedSize(lens, centre, radius)); detail > 0) mesh = render.mesh(r->mesh, detail);
     std::size_t n = replacement.empty() ? std::max<std::size_t>(r->materials.size(), 1) : 1;
+    // How far along the view the object reaches: the ground, reaching far away, comes after
+    // what stands on it, though its centre may be near.
+    const float depth = dot(centre - lens.position, viewAxis) + radius;
+    auto add = [&](const Material* m, ColorRGBA tint) {
+      Batch& b = batchFor(m, mesh);
+      b.instances.push_back({model.m, tint});
+      b.depths.push_back(depth);
+    };
     for (std::size_t i = 0; i < n; ++i) {
       // A replacement pass draws each object once, with its look's material.
       const Material* m = i < r->materials.size() && r->materials[i] ? r->materials[i].get() : fallback;
-      batchFor(m, mesh).instances.push_back({model.m, i == 0 ? r->color : ColorRGBA::white()});
+      add(m, i == 0 ? r->color : ColorRGBA::white());
     }
     if (!replacement.empty()) continue;
     if (const SeeThrough* see = seeThroughOf(o)) {
-      batchFor(render.seeThroughMask().get(), mesh).instances.push_back({model.m, ColorRGBA::white()});
-      batchFor(render.seeThroughFill().get(), mesh).instances.push_back({model.m, see->color});
+      add(render.seeThroughMask().get(), ColorRGBA::white());
+      add(render.seeThroughFill().get(), see->color);
     }
   }
   if (replacement.empty()) {
@@ -104,8 +134,14 @@ void DrawListBuilder::build(Scene& scene, RenderSystem& render, const CameraLens
 
   // Drop empty batches, forget their slots, and order the rest for drawing.
   std::erase_if(out.batches, [](const Batch& b) { return b.instances.empty(); });
+  for (Batch& b : out.batches) {
+    if (b.queue != kQueueOpaque) continue;
+    sortNearestFirst(b);
+    b.nearest = b.depths.front();
+  }
   std::stable_sort(out.batches.begin(), out.batches.end(), [](const Batch& a, const Batch& b) {
     if (a.queue != b.queue) return a.queue < b.queue;
+    if (a.queue == kQueueOpaque && a.nearest != b.nearest) return a.nearest < b.nearest;
     if (a.shader != b.shader) return a.shader < b.shader;
     if (a.material != b.material) return a.material < b.material;
     return a.mesh.get() < b.mesh.get();

@@ -3,16 +3,20 @@
 // material (and shader, when a replacement shader is in force), holding the placement matrix
 // and tint of every object drawn with it. The cost of a frame therefore grows with meshes times
 // materials, not with objects. Batches come in drawing order: by queue (opaque, transparent,
-// outline mask, outline fill, see-through mask, see-through fill), then shader, then material,
-// then mesh. A renderer under a SeeThrough is drawn twice more, in the see-through queues, with
-// the render system's two see-through materials: the mask marks where it is in view, the fill
-// (tinted by the SeeThrough's colour) draws where it is hidden and not marked.
+// outline mask, outline fill, see-through mask, see-through fill); opaque batches nearest first,
+// each with its instances nearest first (by how far along the view each object reaches), so what
+// stands in front hides what is behind it before the pixels behind are shaded (the ground,
+// reaching far, comes late); the other queues by shader, then material, then mesh. A renderer
+// under a SeeThrough is drawn twice more, in the see-through queues, with the render system's two
+// see-through materials: the mask marks where it is in view, the fill (tinted by the SeeThrough's
+// colour) draws where it is hidden and not marked.
 #include <array>
 #include <memory>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -51,6 +55,8 @@ struct Batch {
   const Material* material = nullptr;
   std::shared_ptr<Mesh> mesh;
   std::vector<InstanceData> instances;
+  std::vector<float> depths;  // how far along the view each instance reaches
+  float nearest = 0;          // the smallest of them (opaque batches)
 };
 
 struct DrawList {
@@ -90,7 +96,13 @@ class DrawListBuilder {
       return std::hash<const void*>()(k.material) * 31 + std::hash<const void*>()(k.mesh);
     }
   };
+  // Orders an opaque batch's instances nearest first (reusing the builder's scratch memory).
+  void sortNearestFirst(Batch& b);
+
   std::unordered_map<Key, std::size_t, KeyHash> index_;
+  std::vector<std::pair<float, std::uint32_t>> order_;
+  std::vector<InstanceData> sortedInstances_;
+  std::vector<float> sortedDepths_;
 };
 
 }  // namespace eng

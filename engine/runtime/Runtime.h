@@ -77,6 +77,10 @@ class Runtime : public World, public SceneHost {
   Scene* scene() const { return scene_.get(); }
   // Ends the current scene and starts this one (the loader calls it at the end of a frame).
   void switchTo(std::unique_ptr<Scene> next) override;
+  // What the window front end does to make a loaded scene's drawing ready (SceneHost::warmUp):
+  // a step a call, true once done. Without one (headless) a scene is ready as it is loaded.
+  std::function<bool(Scene&)> sceneWarmUp;
+  bool warmUp(Scene& next) override { return !sceneWarmUp || sceneWarmUp(next); }
   void loadFailed(const std::string& name) override;
 
   // Called in step 1 of each frame, after the clock moved on: the input sources of the front end

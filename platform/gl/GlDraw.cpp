@@ -41,19 +41,18 @@ void pointInstanceAttributes(std::size_t firstInstance) {
 }
 }  // namespace
 
-void Renderer::Impl::gatherLights() {
-  const RenderSettings& rs = render->settings();
-  lights = {};
+LightSet gatherLights(const Scene& scene, const RenderSettings& rs, bool everyLight) {
+  LightSet lights;
   lights.ambient = {rs.ambient.r, rs.ambient.g, rs.ambient.b};
   lights.fog = rs.fog;
   lights.fogStart = rs.fogStart;
   lights.fogEnd = rs.fogEnd;
   lights.fogColor = {rs.fogColor.r, rs.fogColor.g, rs.fogColor.b};
   bool any = false;
-  scene->forEachObject([&](SceneObject& o) {
-    if (!o.activeInHierarchy()) return;
+  auto add = [&](SceneObject& o) {
+    if (!everyLight && !o.activeInHierarchy()) return;
     for (const Light* l : o.partsOf<Light>()) {
-      if (!l->enabled) continue;
+      if (!l->enabled && !everyLight) continue;
       any = true;
       const Placement& p = o.placement();
       switch (l->type) {
@@ -82,13 +81,16 @@ void Renderer::Impl::gatherLights() {
           break;
       }
     }
-  });
+  };
+  if (everyLight) scene.forEachObjectAndTemplate(add);
+  else scene.forEachObject(add);
   if (!any) {
     // A scene without lights gets a warm key light from above, behind the viewer's left shoulder.
     put4(lights.dirDir, Quat::euler(50, -30, 0) * Vec3::forward(), 0);
     put4(lights.dirColor, ColorRGBA{1.0f, 0.95f, 0.85f, 1}, 0.9f);
     lights.directional = 1;
   }
+  return lights;
 }
 
 void Renderer::Impl::drawList(const CameraLens& lens, const Rect& viewport, float pixelScale) {

@@ -65,6 +65,7 @@ Program& Renderer::Impl::program(std::string_view shader) {
     src = shaderSource("Unlit");
   }
   auto p = std::make_unique<Program>(std::string(shader), src.vertex, src.fragment);
+  ++stats.programsBuilt;
   Program& ref = *p;
   programs.emplace(std::string(shader), std::move(p));
   return ref;
@@ -76,6 +77,7 @@ void Renderer::drawFrame(Scene& scene, const FrameTarget& t) {
   I.render = scene.system<RenderSystem>();
   I.target = t;
   I.stats = {};
+  const std::size_t uploadsBefore = I.meshes.uploads();
   I.gameScreen = scene.runtime().screenSize();
   if (I.render) I.render->setGraphics(this);
 
@@ -90,7 +92,7 @@ void Renderer::drawFrame(Scene& scene, const FrameTarget& t) {
 
   std::vector<ViewCamera*> cameras;
   if (I.render) {
-    I.gatherLights();
+    I.lights = gatherLights(scene, I.render->settings(), false);
     for (ViewCamera* c : I.render->cameras())
       if (c->enabled) cameras.push_back(c);
     std::stable_sort(cameras.begin(), cameras.end(), [](ViewCamera* a, ViewCamera* b) { return a->depth < b->depth; });
@@ -121,6 +123,7 @@ void Renderer::drawFrame(Scene& scene, const FrameTarget& t) {
   // Cameras over the interface, on the picture and depth the others left.
   for (ViewCamera* c : cameras)
     if (c->overInterface) I.drawCameraWithEffects(*c);
+  I.stats.meshesUploaded = static_cast<int>(I.meshes.uploads() - uploadsBefore);
 
   // Temporary images not asked for in this frame go (the screen's size may have changed).
   std::erase_if(I.temporaries, [](const Impl::Temporary& tmp) { return !tmp.usedThisFrame; });
@@ -131,7 +134,7 @@ void Renderer::drawFrame(Scene& scene, const FrameTarget& t) {
 }
 
 Program& Renderer::Impl::litProgram(std::string_view shader) {
-  const LightCounts counts{lights.directional, lights.points, lights.spots, lights.fog};
+  const LightCounts counts = countsOf(lights);
   for (auto& l : litPrograms)
     if (l.shader == shader && l.counts == counts) return *l.program;
   const ShaderSource src = shaderSource(shader);
@@ -139,6 +142,7 @@ Program& Renderer::Impl::litProgram(std::string_view shader) {
                      std::to_string(counts.points) + " point, " + std::to_string(counts.spots) + " spot" +
                      (counts.fog ? ", fog)" : ")");
   const std::string fragment = litSource(src.fragment, counts);
+  ++stats.programsBuilt;
   litPrograms.push_back({std::string(shader), counts, std::make_unique<Program>(std::move(name), src.vertex, fragment.c_str())});
   return *litPrograms.back().program;
 }

@@ -31,6 +31,8 @@ struct FrameStats {
   int cameras = 0;
   std::size_t objectsDrawn = 0;
   std::size_t objectsCulled = 0;
+  int programsBuilt = 0;   // shaders compiled and linked while the frame was drawn
+  int meshesUploaded = 0;  // meshes whose buffers the frame had to fill
 };
 
 class Renderer final : public Graphics {
@@ -43,6 +45,14 @@ class Renderer final : public Graphics {
   // Draws one frame of the scene: cameras, postRender effects, canvases, drawGui labels.
   void drawFrame(Scene& scene, const FrameTarget& target);
   const FrameStats& stats() const;
+  // Makes ready what drawing the scene will need, for `budgetSeconds` (at least one step): the
+  // UI's fonts, the meshes of its renderers and templates, and every shader it may draw with,
+  // built and drawn once with its render state; first what it shows as it starts (its active
+  // renderers with the lights that are on), then what it may show later. True once the scope is
+  // ready; calls for another scene start over for that one. (Drawing a scene that is not warm
+  // builds what it needs as it goes.)
+  enum class WarmUp { ToShow, Everything };
+  bool warmUp(Scene& scene, double budgetSeconds, WarmUp scope = WarmUp::Everything);
   // Off: one draw per object instead of one per batch (the benchmarks' baseline).
   void setInstancing(bool on);
   // Waits until the GPU has drawn everything asked of it (benchmarks).

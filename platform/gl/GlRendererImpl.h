@@ -15,6 +15,7 @@
 
 namespace eng {
 class RenderSystem;
+struct RenderSettings;
 }
 
 namespace eng::gl {
@@ -38,6 +39,11 @@ struct LightSet {
   float fogStart = 0, fogEnd = 0;
   Vec3 fogColor;
 };
+
+// The scene's lights as a frame draws them: enabled lights of active objects; with `everyLight`
+// every light the scene holds, its templates' too, whether on or not (what it may come to show).
+LightSet gatherLights(const Scene& scene, const RenderSettings& settings, bool everyLight);
+inline LightCounts countsOf(const LightSet& l) { return {l.directional, l.points, l.spots, l.fog}; }
 
 struct Renderer::Impl {
   Impl(Renderer& self, Log& log);
@@ -84,11 +90,37 @@ struct Renderer::Impl {
 
   std::unique_ptr<UiLayer> ui;
 
+  // The warm-up of a scene about to show (GlWarmUp.cpp): its steps, and the draws done already
+  // (a program with a render state), which no later scene needs again.
+  struct WarmStep {
+    enum class Kind { Fonts, UiObjects, Mesh, Program, Draw } kind;
+    std::string name = {};  // the mesh or the shader
+    int level = 0;          // of detail, for a mesh
+    LightCounts lights = {};
+    float zTest = 4;
+  };
+  struct Warming {
+    const Scene* scene = nullptr;
+    std::string sceneName;
+    std::vector<WarmStep> steps;  // what it shows as it starts first (`toShow` of them), then the rest
+    std::size_t toShow = 0;
+    std::size_t next = 0;
+  };
+  struct WarmDraw {
+    std::string shader;
+    LightCounts lights;
+    float zTest;
+    bool operator==(const WarmDraw&) const = default;
+  };
+  Warming warming;
+  std::vector<WarmDraw> warmDraws;
+  void planWarmUp(Scene& next);
+  void runWarmStep(Scene& next, const WarmStep& step);
+
   Program& program(std::string_view shader);
   Program& litProgram(std::string_view shader);
   Surface surfaceOf(const ViewCamera& camera);
   GlImage* findImage(std::string_view name);
-  void gatherLights();
   // Draws the camera onto the surface; `whole` draws over the whole surface area instead of
   // the camera's viewport rect (an effect's source image).
   void drawCamera(ViewCamera& camera, const Surface& surface, std::string_view replacement, bool whole);

@@ -24,6 +24,7 @@ MeshCache::Gpu MeshCache::get(const std::shared_ptr<Mesh>& mesh) {
   // A different mesh at the same address (the old one is gone) or a changed one: upload again.
   if (e.vao && e.mesh.lock() == mesh && e.version == mesh->version()) return {e.vao, e.count};
   release(e);
+  ++uploads_;
   e.mesh = mesh;
   e.version = mesh->version();
 
@@ -62,6 +63,17 @@ MeshCache::Gpu MeshCache::get(const std::shared_ptr<Mesh>& mesh) {
   glBindVertexArray(0);
   e.count = static_cast<GLsizei>(m.indices.size());
   return {e.vao, e.count};
+}
+
+void MeshCache::dropUnused() {
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    if (it->second.mesh.expired()) {
+      release(it->second);
+      it = entries_.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 void StreamBuffer::upload(const void* data, std::size_t bytes) {

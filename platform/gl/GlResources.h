@@ -25,6 +25,10 @@ class MeshCache {
   };
   // The mesh's vertex array (with the instance attributes enabled, their pointers unset).
   Gpu get(const std::shared_ptr<Mesh>& mesh);
+  // Frees the buffers of meshes that are gone (a scene's meshes go with it).
+  void dropUnused();
+  // How many times a mesh's buffers were filled.
+  std::size_t uploads() const { return uploads_; }
 
  private:
   struct Entry {
@@ -35,6 +39,7 @@ class MeshCache {
   };
   static void release(Entry& e);
   std::unordered_map<const Mesh*, Entry> entries_;
+  std::size_t uploads_ = 0;
 };
 
 // A buffer refilled every time it is used (the driver gets fresh storage each time).

@@ -279,6 +279,31 @@ void main() {
 }
 )";
 
+// The UI's triangles as Dear ImGui lays them out: pixel positions on the framebuffer (from its
+// top-left), the font atlas's coordinates and a colour of four bytes; the atlas holds coverage
+// only (one byte a texel; its white corner full), which scales the colour's alpha.
+const char* kUiVertex = R"(
+layout(location = 0) in vec2 a_position;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_color;
+uniform vec2 u_size;
+out vec2 v_uv;
+out vec4 v_color;
+void main() {
+  v_uv = a_uv;
+  v_color = a_color;
+  gl_Position = vec4(a_position.x / u_size.x * 2.0 - 1.0, 1.0 - a_position.y / u_size.y * 2.0, 0.0, 1.0);
+}
+)";
+
+const char* kUiFragment = R"(
+in vec2 v_uv;
+in vec4 v_color;
+out vec4 o_color;
+uniform sampler2D u_mainTex;
+void main() { o_color = vec4(v_color.rgb, v_color.a * texture(u_mainTex, v_uv).r); }  // the atlas: coverage
+)";
+
 }  // namespace
 
 std::string litSource(const char* source, const LightCounts& lights) {
@@ -301,6 +326,7 @@ ShaderSource shaderSource(std::string_view name) {
   if (name == "Line") return {kLineVertex, kLineFragment};
   if (name == "Copy") return {kFullscreenVertex, kCopyFragment};
   if (name == "EdgeOutline") return {kFullscreenVertex, kEdgeOutlineFragment};
+  if (name == "Ui") return {kUiVertex, kUiFragment};
   return {nullptr, nullptr};
 }
 

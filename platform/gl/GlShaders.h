@@ -1,7 +1,7 @@
 #pragma once
 // The GLSL of the renderer's shaders, by name: the material shaders (Lit, Unlit, Transparent,
 // OutlineMask, OutlineFill, Silhouette; EdgeOutline and Copy for image effects) and the
-// renderer's own (Particle, Line).
+// renderer's own (Particle, Line, and Ui for the interface's triangles).
 #include <string>
 #include <string_view>
 

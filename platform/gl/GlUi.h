@@ -1,8 +1,12 @@
 #pragma once
 // The UI layer of a frame: a Dear ImGui context with the DejaVu fonts, whose background draw
-// list the UiPainter fills with the canvases and drawGui labels, drawn by ImGui's OpenGL 3
-// backend over the cameras' pictures, clipped to the game's screen.
+// list the UiPainter fills with the canvases and drawGui labels, drawn over the cameras' pictures,
+// clipped to the game's screen. It draws ImGui's triangles itself, with the renderer's state
+// set rather than read back: ImGui's own GL backend asks the GL for some twenty values a frame to
+// restore them, and in a browser each such question waits for the GPU.
 #include <memory>
+
+#include "platform/gl/GlApi.h"
 
 #include "engine/ui/Gui.h"
 #include "engine/ui/UiPainter.h"
@@ -19,6 +23,8 @@ class StringTable;
 
 namespace eng::gl {
 
+class Program;
+
 class UiLayer {
  public:
   explicit UiLayer(Log& log);
@@ -32,10 +38,21 @@ class UiLayer {
             int framebufferHeight, const ScreenMapping& map);
   int drawCalls() const { return drawCalls_; }
 
+  // What the first draw would do otherwise, in two steps a warm-up may run apart: baking the
+  // fonts into their atlas, then the UI's shader, buffers and the atlas's texture (drawn once
+  // into the framebuffer's bottom-left pixel, which the frame clears).
+  void buildFonts();
+  void createDeviceObjects();
+  bool ready() const { return program_ != nullptr; }
+
  private:
+  void render(int framebufferWidth, int framebufferHeight);
+
   ImGuiContext* context_ = nullptr;
   std::unique_ptr<UiFonts> fonts_;
   std::unique_ptr<UiPainter> painter_;
+  std::unique_ptr<Program> program_;
+  GLuint vao_ = 0, vertices_ = 0, indices_ = 0, atlas_ = 0;
   int drawCalls_ = 0;
 };
 

@@ -241,12 +241,17 @@ async function transfer(page, browser) {
     const entries = [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')];
     return entries.reduce((n, e) => n + (e.transferSize || 0), 0);
   });
+  // The worker is asked through a session of its own, let go at once: while DevTools stays
+  // attached to a service worker, Chromium starts none of the registration's update checks.
   let ofWorker = 0;
   const target = browser.targets().find((t) => t.type() === 'service_worker');
-  const worker = target && await target.worker().catch(() => null);
-  if (worker) {
-    ofWorker = await worker.evaluate(() => performance.getEntriesByType('resource').reduce((n, e) => n + (e.transferSize || 0), 0));
-    await worker.evaluate(() => performance.clearResourceTimings());
+  const session = target && await target.createCDPSession().catch(() => null);
+  if (session) {
+    const expression = `(() => { const n = performance.getEntriesByType('resource').reduce((n, e) => n + (e.transferSize || 0), 0);
+                                 performance.clearResourceTimings(); return n; })()`;
+    const answer = await session.send('Runtime.evaluate', { expression, returnByValue: true }).catch(() => null);
+    ofWorker = answer && answer.result ? answer.result.value : 0;
+    await session.detach().catch(() => {});
   }
   return { page: ofPage, worker: ofWorker, MB: mb(ofPage + ofWorker) };
 }
@@ -473,9 +478,19 @@ try {
   fs.writeFileSync(`${site}/sw.js`, fs.readFileSync(`${site}/sw.js`, 'utf8').replace(/const RELEASE = "([0-9a-f]+)"/, 'const RELEASE = "$1next"'));
   for (const f of ['index.html', 'sw.js']) for (const z of ['.gz', '.br']) fs.rmSync(`${site}/${f}${z}`, { force: true });
   const marker = () => page.evaluate(() => !!document.querySelector('meta[name="castledrop-test-release"]'));
+  // The service worker versions the browser goes through from here, for the check's detail.
+  const versions = [];
+  cdp.on('ServiceWorker.workerVersionUpdated', ({ versions: v }) => versions.push(...v.map((w) => `${Math.round(performance.now())} ${w.scriptURL.replace(/.*\//, '')} #${w.versionId} ${w.status} ${w.runningStatus}`)));
+  cdp.on('ServiceWorker.workerErrorReported', ({ errorMessage: e }) => versions.push(`error ${e.errorMessage} ${e.sourceURL}:${e.lineNumber}`));
+  await cdp.send('ServiceWorker.enable');
   await open(page, 'a start as the new release comes');
   const oldStill = !(await marker());
-  const taken = await until(() => page.evaluate(async () => (await caches.keys()).join(',')), (k) => /next/.test(k) && !k.includes(',') , 30);
+  // Chromium holds a registration's update checks back for about a minute after its worker was
+  // installed or last asked (the server sees no request for sw.js until then), so the background
+  // fetch may come that late.
+  const changed = Date.now();
+  const taken = await until(() => page.evaluate(async () => (await caches.keys()).join(',')), (k) => /next/.test(k) && !k.includes(','), 120);
+  const takenAfter = Math.round((Date.now() - changed) / 1000);
   await open(page, 'the next start');
   const worker2 = await page.evaluate(async () => {
     const r = await navigator.serviceWorker.getRegistration();
@@ -483,7 +498,7 @@ try {
     return { active: url(r && r.active), waiting: url(r && r.waiting), installing: url(r && r.installing), caches: await caches.keys() };
   });
   check('a new release is fetched in the background and taken on the next start', oldStill && taken && await marker(),
-        { oldStill, caches: taken, worker: worker2 });
+        { oldStill, caches: taken, seconds: takenAfter, worker: worker2, versions });
 
   // ---- offline: the server gone and the network cut
   await page.waitForFunction(() => Module.castledropSaveSettled(), { timeout: 10000 });  // the last commit's write

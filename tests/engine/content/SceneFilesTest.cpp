@@ -188,6 +188,42 @@ TEST_P(AsyncLoadStages, ReportsItsStagesAndWaitsForActivation) {
   EXPECT_EQ(w.scene().name(), "EngineSmoke");
 }
 
+// A host that draws (the window) warms a loaded scene up before it may show: the load stays
+// short of ready while the host has steps left, one a frame, and switches only after them. An
+// immediate load warms up to the end before it switches.
+TEST(SceneLoader, AScenesWarmUpComesBeforeItIsReady) {
+  test::TestWorld w(registerAll);
+  w.emptyScene("Start");
+  std::vector<std::string> warmed;
+  int stepsLeft = 3;
+  w.runtime->sceneWarmUp = [&](eng::Scene& next) {
+    warmed.push_back(next.name());
+    return --stepsLeft <= 0;
+  };
+  auto load = w.runtime->loader().loadSceneAsync("EngineSmoke");
+  ASSERT_NE(load, nullptr);
+  std::vector<float> seen;
+  std::vector<std::string> shown;
+  for (int i = 0; i < 6; ++i) {
+    w.frame();
+    seen.push_back(load->progress());
+    shown.push_back(w.scene().name());
+  }
+  // Parsed, created, prepared and warmed a step, two more steps, then shown.
+  EXPECT_EQ(seen, (std::vector<float>{0.3f, 0.6f, 0.6f, 0.6f, 0.9f, 1}));
+  EXPECT_EQ(shown, (std::vector<std::string>{"Start", "Start", "Start", "Start", "Start", "EngineSmoke"}));
+  EXPECT_EQ(warmed, (std::vector<std::string>(3, "EngineSmoke")));
+
+  warmed.clear();
+  stepsLeft = 4;
+  eng::Scene* before = &w.scene();
+  ASSERT_TRUE(w.runtime->loader().loadScene("EngineSmoke"));
+  w.frame();
+  EXPECT_NE(&w.scene(), before);
+  EXPECT_EQ(warmed, (std::vector<std::string>(4, "EngineSmoke")));
+  w.runtime->sceneWarmUp = nullptr;
+}
+
 TEST(SceneLoader, ABrokenSceneDuringPlayLeavesTheCurrentOne) {
   test::TestWorld w(registerAll, {}, {CD_TESTS_DIR, CD_TESTS_DIR "/engine/content/broken"});
   w.runtime->loader().loadNow("EngineSmoke");

@@ -63,6 +63,27 @@ TEST_F(DrawListFixture, ObjectsShareBatchesByMeshAndMaterial) {
     }
 }
 
+// Opaque things nearest first, batches and the instances in each, so the pixels of what stands
+// behind are not shaded first: a wide ground reaching far comes after what stands on it though
+// its centre is near. See-through things keep their place after every opaque one.
+TEST_F(DrawListFixture, OpaqueThingsComeNearestFirst) {
+  load(R"(,
+    {"name": "Ground", "position": [0, -1, 0], "scale": [40, 0.1, 40], "parts": [{"type": "MeshRenderer", "mesh": "box",
+                                                                                "materials": [{"shader": "Lit"}]}]},
+    {"name": "FarBall", "position": [0, 0, 20], "parts": [{"type": "MeshRenderer", "mesh": "sphere"}]},
+    {"name": "FarBox", "position": [1, 0, 12], "parts": [{"type": "MeshRenderer", "mesh": "box"}]},
+    {"name": "NearBox", "position": [-1, 0, 2], "parts": [{"type": "MeshRenderer", "mesh": "box"}]},
+    {"name": "MidBall", "position": [0, 1, 6], "parts": [{"type": "MeshRenderer", "mesh": "sphere"}]},
+    {"name": "Glass", "position": [0, 0, -5], "parts": [{"type": "MeshRenderer", "mesh": "box",
+                                                          "materials": [{"shader": "Transparent"}]}]})");
+  build();
+  std::vector<std::pair<std::string, float>> drawn;  // mesh, z of each instance in drawing order
+  for (auto& b : list.batches)
+    for (auto& i : b.instances) drawn.emplace_back(b.shader == "Transparent" ? "glass" : b.mesh->name, i.model[14]);
+  using D = std::vector<std::pair<std::string, float>>;
+  EXPECT_EQ(drawn, (D{{"box", 2}, {"box", 12}, {"sphere", 6}, {"sphere", 20}, {"box", 0}, {"glass", -5}}));
+}
+
 TEST_F(DrawListFixture, CullingMaskAndViewVolumeLeaveObjectsOut) {
   load(R"(,
     {"name": "Seen", "parts": [{"type": "MeshRenderer"}]},
