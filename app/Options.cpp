@@ -45,7 +45,7 @@ CLI::Validator notEmpty() {
 std::optional<int> parseOptions(int argc, char** argv, Options& o) {
   CLI::App cli{"castledrop: drop things on the zombies before they reach the castle"};
   cli.set_version_flag("--version", std::string("castledrop ") + CD_VERSION);
-  std::string size, seedText, secondsText;
+  std::string size, safeArea, seedText, secondsText;
   bool untilGiven = false;
   std::vector<std::string> presses, shots, dumps;
   cli.add_flag("--headless", o.headless, "no window, no GL, no audio; fixed frame time; seed 1 by default");
@@ -60,6 +60,7 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
       ->check(CLI::Range(3, 1000))
       ->each([&](const std::string&) { o.fixedFrames = true; });
   cli.add_option("--size", size, "screen size WxH in pixels (default 1080x1920)");
+  cli.add_option("--safe-area", safeArea, "the screen's safe area: pixels in from the top, right, bottom, left (T,R,B,L)");
   cli.add_flag("--mute", o.mute, "no sound");
   cli.add_option("--lang", o.lang, "the language of what a player reads: en, ru (default: the system's or the browser's)")
       ->each([&](const std::string&) { o.langGiven = true; });
@@ -126,6 +127,20 @@ std::optional<int> parseOptions(int argc, char** argv, Options& o) {
     }
     o.width = w;
     o.height = h;
+  }
+  if (!safeArea.empty()) {
+    float t = -1, r = -1, b = -1, l = -1;
+    char extra = 0;
+    if (std::sscanf(safeArea.c_str(), "%f,%f,%f,%f%c", &t, &r, &b, &l, &extra) != 4 || !(t >= 0 && r >= 0 && b >= 0 && l >= 0) ||
+        t + b >= static_cast<float>(o.height) / 2 || l + r >= static_cast<float>(o.width) / 2) {
+      std::cerr << "castledrop: --safe-area wants TOP,RIGHT,BOTTOM,LEFT in pixels, each side's under half the screen "
+                   "(got \"" << safeArea << "\")\n";
+      return kExitBadArguments;
+    }
+    o.safeTop = t;
+    o.safeRight = r;
+    o.safeBottom = b;
+    o.safeLeft = l;
   }
   for (auto& p : presses) {
     TimedName t;

@@ -29,6 +29,9 @@ struct Options {
   // presses and screenshots come at the same frames on a busy machine as on an idle one.
   bool fixedFrames = false;
   int width = 1080, height = 1920;
+  // --safe-area TOP,RIGHT,BOTTOM,LEFT: the screen's safe area in pixels in from each edge (a
+  // phone's notch and home bar); the browser takes the page's own.
+  float safeTop = 0, safeRight = 0, safeBottom = 0, safeLeft = 0;
   bool mute = false;
   std::string lang;  // --lang: a language code; empty: the browser's or the system's
   bool langGiven = false;

@@ -197,6 +197,7 @@ int runMain(int argc, char** argv, const HostAdditions& host) {
   cfg.screenSize = {static_cast<float>(o.width), static_cast<float>(o.height)};
   p.runtime = std::make_unique<eng::Runtime>(p.registry, *p.prefs, p.catalogue, cfg);
   eng::Runtime& rt = *p.runtime;
+  rt.setSafeArea({o.safeLeft, o.safeRight, o.safeBottom, o.safeTop});
   eng::installSceneSystems(rt);
   try {
     // A content without tables shows every text as it is.

@@ -10,6 +10,8 @@
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten/html5.h>
+
+#include "app/web/Browser.h"
 #endif
 
 #include "app/FrontEnd.h"
@@ -89,9 +91,11 @@ bool WindowLoop::warmUp(double budgetSeconds) {
 
 bool WindowLoop::pass(int& code) {
   eng::Runtime& rt = *program_.runtime;
-  const eng::Vec2 screen = rt.screenSize();
-  // The screen's place in the window, for input and drawing.
+  // The screen's place in the window, for input and drawing: the whole window, once the screen
+  // has taken its shape.
   eng::Vec2 fb = window_->drawableSize(), win = window_->windowSize();
+  fitScreen(fb, win);
+  const eng::Vec2 screen = rt.screenSize();
   eng::Rect box = eng::letterbox(fb, screen);
   input_.setLayout(fb, box, {win.x > 0 ? fb.x / win.x : 1, win.y > 0 ? fb.y / win.y : 1});
 
@@ -154,6 +158,34 @@ bool WindowLoop::pass(int& code) {
 }
 
 void WindowLoop::restartClock() { last_ = SDL_GetPerformanceCounter(); }
+
+void WindowLoop::fitScreen(eng::Vec2 fb, eng::Vec2 win) {
+  eng::Runtime& rt = *program_.runtime;
+  if (fb.x < 1 || fb.y < 1) return;
+#ifdef __EMSCRIPTEN__
+  // The page: the screen is the canvas's pixels, and the page's safe area (CSS pixels) in them.
+  // (The page's style is read twice a second and whenever the canvas changes shape: reading it
+  // makes the browser work out its styles again.)
+  const eng::Vec2 screen = fb;
+  if (screen == rt.screenSize() && safeAreaRead_ && ++safeAreaAge_ < 30) return;
+  safeAreaRead_ = true;
+  safeAreaAge_ = 0;
+  const float k = win.x > 0 ? fb.x / win.x : 1;
+  const eng::Insets css = pageSafeArea();
+  const eng::Insets safe{css.left * k, css.right * k, css.bottom * k, css.top * k};
+  if (!(safe == rt.safeArea())) rt.setSafeArea(safe);
+#else
+  // The desktop: the screen asked for (--size) in the window it opened in, and once the window
+  // is resized the window's shape, at the scale it opened at.
+  if (!openedAt_) {
+    openedAt_ = fb;
+    pixelScale_ = rt.screenSize().x / fb.x;
+  }
+  if (fb == *openedAt_) return;
+  const eng::Vec2 screen{std::max(16.0f, std::round(fb.x * pixelScale_)), std::max(16.0f, std::round(fb.y * pixelScale_))};
+#endif
+  if (!(screen == rt.screenSize())) rt.setScreenSize(screen);
+}
 
 int WindowLoop::finish(int code) {
   eng::Runtime& rt = *program_.runtime;

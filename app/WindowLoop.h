@@ -1,11 +1,13 @@
 #pragma once
-// The window front end: an SDL2 window with OpenGL, the game's screen letterboxed into it,
+// The window front end: an SDL2 window with OpenGL, the game's screen filling it (the screen
+// takes the window's shape when it changes; letterboxed only while the two differ),
 // window input, sound and screenshots, around the same frame step as the headless loop. The
 // desktop runs its passes in a loop of its own (FrontEnd::runWindow); the browser calls one
 // pass per animation frame.
 #include <chrono>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/FrameWork.h"
@@ -57,6 +59,10 @@ class WindowLoop {
   WindowLoop(FrontEnd& front, Program& program, std::unique_ptr<eng::gl::GlWindow> window,
              std::unique_ptr<eng::gl::Renderer> renderer);
 
+  // The game's screen takes the window's shape (in the browser the canvas's pixels and the
+  // page's safe area; on the desktop the window's shape once it is resized).
+  void fitScreen(eng::Vec2 framebuffer, eng::Vec2 window);
+
   FrontEnd& front_;
   Program& program_;
   std::unique_ptr<eng::gl::GlWindow> window_;
@@ -66,6 +72,13 @@ class WindowLoop {
   std::vector<TimedName> shots_;
   std::size_t nextShot_ = 0;
   bool cursorShown_ = true;
+#ifdef __EMSCRIPTEN__
+  bool safeAreaRead_ = false;  // the page's safe area read once
+  int safeAreaAge_ = 0;        // passes since it was read
+#else
+  std::optional<eng::Vec2> openedAt_;  // the framebuffer's size in the first pass
+  float pixelScale_ = 1;               // screen pixels per framebuffer pixel then
+#endif
   double frequency_ = 1;
   std::uint64_t last_ = 0;
   std::chrono::steady_clock::time_point due_;  // when the next frame starts, without vsync

@@ -34,12 +34,11 @@ const eng::ViewCamera* gameCamera(const eng::Scene& scene) {
 std::optional<eng::Vec2> pressablePoint(const eng::SceneObject& o, const eng::UiSystem& ui, eng::Vec2 screen) {
   const auto* button = o.part<eng::Button>();
   const auto* rect = o.part<eng::UiRect>();
-  if (!button || !rect || !button->interactable || !o.activeInHierarchy()) return std::nullopt;
+  if (!button || !rect || !ui.wouldPress(*button)) return std::nullopt;
   const auto corners = rect->screenCorners();
   const eng::Vec2 c = rect->screenCentre();
   const float area = std::abs((corners[2].x - corners[0].x) * (corners[2].y - corners[0].y));
   if (area < 100 || !insideScreen(c, screen, 1)) return std::nullopt;
-  if (ui.buttonAt(c) != button) return std::nullopt;
   return c;
 }
 

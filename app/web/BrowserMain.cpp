@@ -44,6 +44,25 @@ EM_JS(void, setPageLanguage, (const char* code), {
   if (!lang) lang = (navigator.language || 'en').slice(0, 2) == 'ru' ? 'ru' : 'en';
   document.documentElement.lang = lang;
 });
+// The safe area's insets, CSS pixels, into four floats: a fixed element padded by them, which
+// the page keeps (or which is made here) out of sight.
+EM_JS(void, readSafeArea, (float* out), {
+  let probe = document.getElementById('castledrop-safe-area');
+  if (!probe) {
+    probe = document.createElement('div');
+    probe.id = 'castledrop-safe-area';
+    probe.style.cssText = 'position:fixed;left:0;top:0;width:0;height:0;visibility:hidden;pointer-events:none;' +
+        'padding:env(safe-area-inset-top) env(safe-area-inset-right) env(safe-area-inset-bottom) env(safe-area-inset-left)';
+    document.body.appendChild(probe);
+  }
+  const s = getComputedStyle(probe);
+  const px = (v) => parseFloat(v) || 0;
+  HEAPF32[(out >> 2) + 0] = px(s.paddingLeft);
+  HEAPF32[(out >> 2) + 1] = px(s.paddingRight);
+  HEAPF32[(out >> 2) + 2] = px(s.paddingBottom);
+  HEAPF32[(out >> 2) + 3] = px(s.paddingTop);
+});
+
 EM_JS(int, saveHeldElsewhere, (), { return Module.castledropSaveHeldElsewhere ? 1 : 0; });
 
 // Everything the page keeps alive: made once, never freed (the page's end is the program's).
@@ -94,6 +113,12 @@ void pass(void* arg) {
 
 }  // namespace
 
+eng::Insets pageSafeArea() {
+  float v[4] = {0, 0, 0, 0};
+  readSafeArea(v);
+  return {v[0], v[1], v[2], v[3]};
+}
+
 bool browserSaveHeldElsewhere() { return saveHeldElsewhere() != 0; }
 
 int runInBrowser(std::unique_ptr<Program> program, std::unique_ptr<FrontEnd> front) {
@@ -111,15 +136,21 @@ int runInBrowser(std::unique_ptr<Program> program, std::unique_ptr<FrontEnd> fro
 
 }  // namespace app
 
-// The game's report (as --report prints it) and, when `advise` is not 0, the coach's advice with
-// the advised place in the page's CSS pixels:
-// {"report": {...}, "advice": {"kind": "tap", "x": .., "y": .., "what": ..}}. Each advice is
+// The game's report (as --report prints it), its screen and safe area (pixels) and, when `advise`
+// is not 0, the coach's advice with the advised place in the page's CSS pixels:
+// {"report": {...}, "screen": [w, h], "safeArea": [left, right, bottom, top],
+//  "advice": {"kind": "tap", "x": .., "y": .., "what": ..}}. Each advice is
 // meant to be followed: the coach counts on it (a lift advised is a finger that lifts).
 extern "C" EMSCRIPTEN_KEEPALIVE const char* castledrop_state(void* session, int advise) {
   auto& s = *static_cast<app::BrowserSession*>(session);
   eng::Runtime& rt = *s.program->runtime;
   nlohmann::ordered_json j;
   j["report"] = app::makeReport(rt, s.front->frames());
+  // The game's screen (the canvas's pixels) and its safe area there: left, right, bottom, top.
+  const eng::Vec2 screen = rt.screenSize();
+  const eng::Insets& safe = rt.safeArea();
+  j["screen"] = {screen.x, screen.y};
+  j["safeArea"] = {safe.left, safe.right, safe.bottom, safe.top};
   if (advise) {
     const app::bot::Advice advice = s.coach.advise(rt);
     const eng::Vec2 page = s.loop->windowPoint(advice.at);

@@ -60,6 +60,10 @@ ordered_json dumpScene(const Scene& scene, const Catalogue* catalogue) {
   j["realTime"] = rounded(clock.realTime());
   j["gameTime"] = rounded(clock.time());
   j["timeScale"] = jsonFloat(clock.timeScale);
+  const Vec2 screen = scene.world().screenSize();
+  j["screen"] = {jsonFloat(screen.x), jsonFloat(screen.y)};
+  const Rect safe = scene.world().safeArea().inside({0, 0, screen.x, screen.y});
+  j["safeRect"] = {jsonFloat(safe.x), jsonFloat(safe.y), jsonFloat(safe.w), jsonFloat(safe.h)};
   ordered_json objects = ordered_json::array();
   for (const SceneObject* root : scene.roots()) dumpTree(*root, catalogue, objects);
   j["objects"] = std::move(objects);

@@ -24,6 +24,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vec3.h"
 
 namespace eng {
@@ -40,7 +41,15 @@ class World {
   const GameClock& clock() const { return clock_; }
   Log& log() { return log_; }
   Random& random() { return random_; }
+  // The screen in pixels. A window or a browser page may change its shape between frames (the
+  // window resized, a phone turned, the browser's bars sliding): the front end sets it before the
+  // frame, and everything that lays out or looks through a camera reads it anew each frame.
   Vec2 screenSize() const { return screenSize_; }
+  void setScreenSize(Vec2 size) { screenSize_ = size; }
+  // The screen's safe area, in pixels in from each edge: what a notch, rounded corners or a home
+  // bar cover. Interfaces keep their buttons and text inside it (a canvas lays out in it).
+  const Insets& safeArea() const { return safeArea_; }
+  void setSafeArea(const Insets& insets) { safeArea_ = insets; }
 
   // A value of type T that the whole program shares across scene loads (made on first use, gone
   // with the world, so every runtime starts with fresh ones). Scenes share theirs through
@@ -62,6 +71,7 @@ class World {
  private:
   HandleTable handles_;  // first member: the last to go
   Vec2 screenSize_;
+  Insets safeArea_;
   GameClock clock_;
   Log log_;
   Random random_;

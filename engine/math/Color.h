@@ -1,5 +1,9 @@
 #pragma once
-// Linear RGBA colour, components 0..1.
+// Linear RGBA colour, components 0..1; written as scene files write colours, "#rrggbbaa".
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
 
 namespace eng {
 
@@ -12,5 +16,13 @@ struct ColorRGBA {
   static constexpr ColorRGBA clear() { return {0, 0, 0, 0}; }
   constexpr bool operator==(const ColorRGBA&) const = default;
 };
+
+// "#rrggbbaa", as scene files write colours.
+inline std::string colorText(ColorRGBA c) {
+  auto byte = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+  char text[10];
+  std::snprintf(text, sizeof text, "#%02x%02x%02x%02x", byte(c.r), byte(c.g), byte(c.b), byte(c.a));
+  return text;
+}
 
 }  // namespace eng

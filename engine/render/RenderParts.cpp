@@ -27,16 +27,6 @@ const SeeThrough* seeThroughOf(const SceneObject& o) {
   return nullptr;
 }
 
-namespace {
-// "#rrggbbaa", as scene files write colours.
-std::string colorText(ColorRGBA c) {
-  auto byte = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
-  char text[10];
-  std::snprintf(text, sizeof text, "#%02x%02x%02x%02x", byte(c.r), byte(c.g), byte(c.b), byte(c.a));
-  return text;
-}
-}  // namespace
-
 // The colour it is drawn in: its look's colour tinted by the renderer's.
 void MeshRenderer::addToDump(nlohmann::ordered_json& entry) const {
   const ColorRGBA base = material() ? material()->color("_Color") : ColorRGBA::white();

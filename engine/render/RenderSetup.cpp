@@ -110,6 +110,8 @@ void registerRenderParts(Registry& r) {
           [](const ViewCamera& p) { return json(p.orthographic ? "orthographic" : "perspective"); })
       .field("fov", &ViewCamera::fieldOfView)
       .hint("vertical, in degrees")
+      .field("minAspect", &ViewCamera::minAspect)
+      .hint("width / height below which the view keeps its width (its field of view widens); 0: never")
       .field("size", &ViewCamera::orthographicSize)
       .hint("half the orthographic view's height")
       .field("near", &ViewCamera::nearClip)

@@ -74,6 +74,7 @@ void ViewCamera::activeChanged(bool active) {
 void ViewCamera::copySettings(const ViewCamera& o) {
   orthographic = o.orthographic;
   fieldOfView = o.fieldOfView;
+  minAspect = o.minAspect;
   orthographicSize = o.orthographicSize;
   nearClip = o.nearClip;
   farClip = o.farClip;
@@ -98,6 +99,11 @@ CameraLens ViewCamera::lens(Vec2 target) const {
   l.nearClip = nearClip;
   l.farClip = farClip;
   l.pixelRect = {viewport.x * target.x, viewport.y * target.y, viewport.w * target.x, viewport.h * target.y};
+  if (const float aspect = l.aspect(); minAspect > 0 && aspect > 0 && aspect < minAspect) {
+    const float widen = minAspect / aspect;
+    l.orthographicSize = orthographicSize * widen;
+    l.fieldOfView = std::atan(tanHalf(fieldOfView) * widen) * 360.0f / std::numbers::pi_v<float>;
+  }
   const Placement& p = object().placement();
   l.position = p.position();
   l.rotation = p.rotation();

@@ -1,6 +1,6 @@
 #pragma once
 // ViewCamera: what a camera sees and how it is drawn. Perspective (vertical field of view) or
-// orthographic (half height); near and far planes; a viewport rect in normalised screen
+// orthographic (half height), kept wide enough on a narrow screen (minAspect); near and far planes; a viewport rect in normalised screen
 // coordinates (a minimap takes a corner); a culling mask of layers; a clear colour, or depth
 // only, or nothing; a depth that orders cameras (lower first); and a render target (the name of
 // an image; empty for the screen). A camera `overInterface` draws after the interface, over it:
@@ -74,6 +74,10 @@ class ViewCamera : public Part {
   bool orthographic = false;
   float fieldOfView = 60;      // vertical, degrees
   float orthographicSize = 5;  // half the view's height in world units
+  // The narrowest viewport (width / height) that shows the view as set. A narrower one (a tall
+  // phone) keeps the width the view has at this shape and shows more above and below: the field
+  // of view (or the orthographic size) widens. 0: the view keeps its height on every shape.
+  float minAspect = 0;
   float nearClip = 0.3f;
   float farClip = 1000;
   Rect viewport{0, 0, 1, 1};

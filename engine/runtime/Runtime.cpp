@@ -47,7 +47,7 @@ void Runtime::frame(double realDt) {
 
   // 1. Input.
   if (inputPhase) inputPhase(*this);
-  input_.applyQueued(config_.screenSize);
+  input_.applyQueued(screenSize());
   if (s)
     for (auto& sys : s->systems()) sys->beginFrame();
 

@@ -8,6 +8,7 @@
 #include "engine/content/StringTable.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
+#include "engine/ui/TextLayout.h"
 #include "engine/ui/UiFonts.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiShapes.h"
@@ -34,48 +35,9 @@ void carry(ImDrawList& dl, int start, const Affine& m) {
   for (int i = start; i < dl.VtxBuffer.Size; ++i) dl.VtxBuffer[i].pos = m.apply(dl.VtxBuffer[i].pos);
 }
 
-// Lines of text broken to fit `width`, each with its own width.
-struct Line {
-  const char* begin;
-  const char* end;
-  float width;
-};
-std::vector<Line> wrapText(ImFont* font, float px, std::string_view text, float width) {
-  std::vector<Line> lines;
-  const char* s = text.data();
-  const char* e = s + text.size();
-  while (s <= e) {
-    const char* nl = std::find(s, e, '\n');
-    const char* p = s;
-    do {
-      const char* cut = width > 0 ? font->CalcWordWrapPositionA(px / font->FontSize, p, nl, width) : nl;
-      if (cut == p && p < nl) ++cut;  // one glyph wider than the box: take it anyway
-      const char* lineEnd = cut;
-      while (lineEnd > p && (lineEnd[-1] == ' ')) --lineEnd;
-      lines.push_back({p, lineEnd, font->CalcTextSizeA(px, 1e9f, 0, p, lineEnd).x});
-      p = cut;
-      while (p < nl && *p == ' ') ++p;
-    } while (p < nl);
-    if (nl == e) break;
-    s = nl + 1;
-  }
-  return lines;
-}
-
-void drawText(ImDrawList& dl, ImFont* font, float px, ImVec2 box, TextAlign align, ImU32 col, std::string_view text,
-              bool wrap) {
-  if (!font || text.empty() || px <= 0) return;
-  auto lines = wrapText(font, px, text, wrap ? box.x : 0);
-  const float lineHeight = px * 1.15f;
-  const float total = lineHeight * static_cast<float>(lines.size());
-  int a = static_cast<int>(align);
-  int column = a % 3, row = a / 3;  // 0 left/upper, 1 centre/middle, 2 right/lower
-  float y = row == 0 ? 0 : row == 1 ? (box.y - total) * 0.5f : box.y - total;
-  for (const Line& l : lines) {
-    float x = column == 0 ? 0 : column == 1 ? (box.x - l.width) * 0.5f : box.x - l.width;
-    dl.AddText(font, px, {x, y + (lineHeight - px) * 0.5f}, col, l.begin, l.end);
-    y += lineHeight;
-  }
+// The lines of a laid-out text, moved by (dx, dy) pixels.
+void drawBlock(ImDrawList& dl, ImFont* font, float px, const TextBlock& block, ImU32 col, float dx = 0, float dy = 0) {
+  for (const TextLine& l : block.lines) dl.AddText(font, px, {l.at.x + dx, l.at.y + dy}, col, l.begin, l.end);
 }
 }  // namespace
 
@@ -120,17 +82,19 @@ void UiPainter::paintElement(const UiRect& r, const Input* input, const StringTa
     const std::string shown = strings.shown(text->text);
     float px = text->fontSize * hPx / lr.h;
     ImFont* font = fonts_->pick(px, text->bold);
-    if (text->shadow.a > 0) {
-      // The dark copy: drawn first, shifted on the screen (screen y runs up, the draw list's down).
-      const int copyStart = dl.VtxBuffer.Size;
-      drawText(dl, font, px, box, text->alignment, toU32(text->shadow), shown, true);
-      const float k = hPx / lr.h;
-      for (int i = copyStart; i < dl.VtxBuffer.Size; ++i) {
-        dl.VtxBuffer[i].pos.x += text->shadowOffset.x * k;
-        dl.VtxBuffer[i].pos.y -= text->shadowOffset.y * k;
-      }
+    const float k = hPx / lr.h;
+    const TextBlock block = layoutText(font, px, shown, box, text->alignment, true);
+    // The dark copy first, shifted on the screen (screen y runs up, the draw list's down).
+    if (text->shadow.a > 0)
+      drawBlock(dl, font, px, block, toU32(text->shadow), text->shadowOffset.x * k, -text->shadowOffset.y * k);
+    if (text->outline.a > 0 && text->outlineWidth > 0) {
+      // The rim: the text in the outline's colour eight times round its place.
+      const float w = std::max(1.0f, text->outlineWidth * k);
+      const float d = w * 0.7071f;
+      const ImVec2 round[] = {{w, 0}, {-w, 0}, {0, w}, {0, -w}, {d, d}, {-d, d}, {d, -d}, {-d, -d}};
+      for (const ImVec2 by : round) drawBlock(dl, font, px, block, toU32(text->outline), by.x, by.y);
     }
-    drawText(dl, font, px, box, text->alignment, toU32(text->color), shown, true);
+    drawBlock(dl, font, px, block, toU32(text->color));
   }
   carry(dl, start, m);
 }
@@ -153,7 +117,8 @@ void UiPainter::paintGui(const Gui& gui, const StringTable& strings, ImDrawList&
     if (l->picture) {
       if (box.x >= 0.5f && box.y >= 0.5f) drawShape(dl, l->picture.shape, box, toU32(l->picture.color));
     } else {
-      drawText(dl, fonts_->pick(px, false), px, box, TextAlign::UpperLeft, toU32(l->color), strings.shown(l->text), box.x > 0);
+      ImFont* font = fonts_->pick(px, false);
+      drawBlock(dl, font, px, layoutText(font, px, strings.shown(l->text), box, TextAlign::UpperLeft, box.x > 0), toU32(l->color));
     }
     carry(dl, start, {1, 0, 0, 1, tl.x, tl.y});
   }

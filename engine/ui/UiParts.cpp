@@ -5,6 +5,8 @@
 #include "engine/ui/Joystick.h"
 #include "engine/ui/UiParts.h"
 #include "engine/ui/UiRect.h"
+#include "engine/render/ViewCamera.h"
+#include "engine/ui/ViewportFrame.h"
 
 namespace eng {
 namespace {
@@ -66,6 +68,27 @@ std::vector<ButtonBinding> readCalls(const Registry& r, const json& j, const Loa
   return calls;
 }
 
+// A landscape place: the keys of the portrait place, each defaulting to it.
+UiPlace readPlace(const UiRect& r, const json& j, const LoadContext& c) {
+  if (!j.is_object()) c.fail("a place: {anchor, anchorMin, anchorMax, pivot, pos, size}");
+  expectKeys(j, c, {"anchor", "anchorMin", "anchorMax", "pivot", "pos", "size"});
+  UiPlace p{r.anchorMin, r.anchorMax, r.pivot, r.anchoredPosition, r.sizeDelta};
+  if (j.contains("anchor") && (!j["anchor"].is_string() || !anchorPreset(j["anchor"].get<std::string>(), p.anchorMin, p.anchorMax)))
+    c.at("anchor").fail("an anchor preset");
+  const std::pair<const char*, Vec2*> vectors[] = {{"anchorMin", &p.anchorMin}, {"anchorMax", &p.anchorMax},
+                                                    {"pivot", &p.pivot},         {"pos", &p.anchoredPosition},
+                                                    {"size", &p.sizeDelta}};
+  for (auto [key, v] : vectors)
+    if (j.contains(key)) FieldCodec<Vec2>::load(*v, j[key], c.at(key));
+  return p;
+}
+
+json dumpPlace(const UiPlace& p) {
+  auto v = [](Vec2 x) { return FieldCodec<Vec2>::dump(x); };
+  return {{"anchorMin", v(p.anchorMin)}, {"anchorMax", v(p.anchorMax)}, {"pivot", v(p.pivot)},
+          {"pos", v(p.anchoredPosition)}, {"size", v(p.sizeDelta)}};
+}
+
 json dumpCalls(const std::vector<ButtonBinding>& calls) {
   json out = json::array();
   for (auto& b : calls) {
@@ -93,9 +116,17 @@ void registerUiParts(Registry& r) {
       .field("anchorMax", &UiRect::anchorMax)
       .field("pivot", &UiRect::pivot)
       .field("pos", &UiRect::anchoredPosition)
-      .hint("the pivot's offset from the anchors, in screen pixels")
+      .hint("the pivot's offset from the anchors, in canvas units")
       .field("size", &UiRect::sizeDelta)
-      .hint("the size beyond the anchors' span, in screen pixels");
+      .hint("the size beyond the anchors' span, in canvas units")
+      .custom(
+          "landscape", "place",
+          [](UiRect& p, const json& j, const LoadContext& c) { p.landscape = readPlace(p, j, c); },
+          [](const UiRect& p) { return p.landscape ? dumpPlace(*p.landscape) : json(nullptr); })
+      .hint("its place where the canvas shows its landscape layout: {anchor, anchorMin, anchorMax, pivot, pos, "
+            "size}, each as above (what it leaves out is the portrait place's)")
+      .field("bleed", &UiRect::bleed)
+      .hint("its picture reaches on to the screen's edge where it meets the safe area's edge");
   r.addPart<Canvas>()
       .field("sortOrder", &Canvas::sortOrder)
       .hint("higher draws later")
@@ -103,7 +134,11 @@ void registerUiParts(Registry& r) {
       .hint("its origin goes where the main camera sees its parent (plus worldOffset)")
       .field("worldOffset", &Canvas::worldOffset)
       .field("referenceSize", &Canvas::referenceSize)
-      .hint("the screen the layout was made for; on others it scales to fit, keeping its proportions");
+      .hint("the screen the layout was made for; on others it scales to fit, keeping its proportions")
+      .field("landscapeSize", &Canvas::landscapeSize)
+      .hint("the screen its landscape layout was made for; 0 x 0: landscape screens show the portrait layout")
+      .field("safeArea", &Canvas::safeArea)
+      .hint("lays out inside the screen's safe area (clear of a notch, rounded corners, a home bar)");
   r.addPart<TextLabel>()
       .field("text", &TextLabel::text)
       .field("fontSize", &TextLabel::fontSize)
@@ -113,7 +148,11 @@ void registerUiParts(Registry& r) {
       .field("shadow", &TextLabel::shadow)
       .hint("colour of a copy drawn behind the text (its dark copy); transparent: none")
       .field("shadowOffset", &TextLabel::shadowOffset)
-      .hint("where the copy lies from the text, in screen pixels");
+      .hint("where the copy lies from the text, in canvas units")
+      .field("outline", &TextLabel::outline)
+      .hint("colour of a rim round every letter, for contrast over anything; transparent: none")
+      .field("outlineWidth", &TextLabel::outlineWidth)
+      .hint("the rim's width, in canvas units");
   r.addPart<Image>()
       .field("color", &Image::color)
       .field("shape", &Image::shape)
@@ -124,7 +163,9 @@ void registerUiParts(Registry& r) {
       .field("color", &FillImage::color)
       .field("background", &FillImage::background)
       .field("vertical", &FillImage::vertical)
-      .field("shape", &FillImage::shape);
+      .field("shape", &FillImage::shape)
+      .field("raycastTarget", &FillImage::raycastTarget)
+      .hint("whether it takes a finger; a bar that only shows lets it through to what lies behind");
   r.addPart<SliderBar>()
       .field("value", &SliderBar::value)
       .field("minValue", &SliderBar::minValue)
@@ -140,6 +181,9 @@ void registerUiParts(Registry& r) {
           [&r](Button& p, const json& j, const LoadContext& c) { p.onClick = readCalls(r, j, c); },
           [](const Button& p) { return dumpCalls(p.onClick); })
       .hint("[{\"target\": path, \"class\": behaviour, \"op\": operation, \"arg\": value}]");
+  r.addPart<ViewportFrame>()
+      .field("camera", &ViewportFrame::camera)
+      .hint("the camera whose viewport is this element's rect on the screen, laid out anew each frame");
   r.addPart<Joystick>()
       .field("radius", &Joystick::radius)
       .hint("travel for a full axis, in the canvas's units (screen pixels unless the canvas scales)")

@@ -1,6 +1,7 @@
 #include "engine/ui/UiRect.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/content/JsonFloat.h"
 #include "engine/content/Registry.h"
@@ -8,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/content/StringTable.h"
+#include "engine/ui/TextMeasure.h"
 #include "engine/ui/UiSystem.h"
 
 namespace eng {
@@ -20,24 +22,63 @@ std::unique_ptr<Part> FillImage::clone(SceneObject& to) const { return clonePart
 std::unique_ptr<Part> SliderBar::clone(SceneObject& to) const { return clonePart(*this, to); }
 std::unique_ptr<Part> Button::clone(SceneObject& to) const { return clonePart(*this, to); }
 
-// The text is the key; what it shows in the run's language follows when that differs.
+// An element on the screen: the upright rect that holds it (pixels from the bottom-left).
+void UiRect::addToDump(nlohmann::ordered_json& entry) const {
+  if (!object().activeInHierarchy()) return;
+  const Rect r = screenBounds();
+  entry["screenRect"] = {jsonFloat(r.x), jsonFloat(r.y), jsonFloat(r.w), jsonFloat(r.h)};
+  if (const UiSystem* ui = scene().system<UiSystem>()) entry["drawOrder"] = ui->drawIndex(*this);
+}
+
+// A text: its key, what it shows in the run's language when that differs, and where it is active,
+// the height it is drawn at and where its letters go (an element's texts are drawn inside its
+// rect, wrapped to its width, and may spill out of its height).
 void TextLabel::addToDump(nlohmann::ordered_json& entry) const {
   entry["text"] = text;
-  if (const auto* ui = object().scene().system<UiSystem>())
-    if (std::string s = ui->strings().shown(text); s != text) entry["shown"] = std::move(s);
+  const UiSystem* ui = object().scene().system<UiSystem>();
+  std::string shown = ui ? ui->strings().shown(text) : text;
+  if (shown != text) entry["shown"] = shown;
+  const UiRect* rect = object().part<UiRect>();
+  if (!rect || !object().activeInHierarchy()) return;
+  const Rect local = rect->localRect();
+  const auto corners = rect->screenCorners();
+  const Vec2 side = corners[3] - corners[0];
+  const float up = std::sqrt(side.x * side.x + side.y * side.y);
+  const float px = local.h > 0 ? fontSize * up / local.h : 0;
+  entry["fontPx"] = jsonFloat(px);
+  entry["textColor"] = colorText(color);
+  if (bold) entry["bold"] = true;
+  if (outline.a > 0 && outlineWidth > 0) entry["outline"] = colorText(outline);
+  World& world = scene().world();
+  const TextMeasure::Ink ink = world.shared<TextMeasure>().ink(*this, shown, rect->screenBounds(), px, world.log());
+  if (ink.rect.w > 0) entry["textRect"] = {jsonFloat(ink.rect.x), jsonFloat(ink.rect.y), jsonFloat(ink.rect.w), jsonFloat(ink.rect.h)};
+  if (ink.brokeWord) entry["brokenWord"] = true;
 }
+
+void Canvas::addToDump(nlohmann::ordered_json& entry) const {
+  entry["canvas"] = {{"sortOrder", sortOrder}, {"followsParent", followParent}};
+}
+
+void Image::addToDump(nlohmann::ordered_json& entry) const { entry["color"] = colorText(color); }
+
 void FillImage::addToDump(nlohmann::ordered_json& entry) const { entry["fill"] = jsonFloat(fillAmount); }
 void SliderBar::addToDump(nlohmann::ordered_json& entry) const { entry["slider"] = jsonFloat(value); }
-// Pressable now: interactable and active in the hierarchy.
+// Pressable now: a tap on its middle would press it (UiSystem::wouldPress).
 void Button::addToDump(nlohmann::ordered_json& entry) const {
-  entry["button"] = {{"interactable", interactable}, {"pressable", interactable && object().activeInHierarchy()}};
+  const UiSystem* ui = scene().system<UiSystem>();
+  entry["button"] = {{"interactable", interactable}, {"pressable", ui && ui->wouldPress(*this)}};
 }
 
 void Canvas::attached() { object().placement().setOwnSpace(true); }
 
+bool Canvas::landscapeFor(Vec2 screen) const {
+  return landscapeSize.x > 0 && landscapeSize.y > 0 && screen.x > screen.y;
+}
+
 float Canvas::scaleFor(Vec2 screen) const {
-  if (referenceSize.x <= 0 || referenceSize.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1;
-  return std::min(screen.x / referenceSize.x, screen.y / referenceSize.y);
+  const Vec2 reference = landscapeFor(screen) ? landscapeSize : referenceSize;
+  if (reference.x <= 0 || reference.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1;
+  return std::min(screen.x / reference.x, screen.y / reference.y);
 }
 
 void Canvas::activeChanged(bool active) {
@@ -53,24 +94,64 @@ float SliderBar::normalized() const {
   return std::clamp((value - minValue) / (maxValue - minValue), 0.0f, 1.0f);
 }
 
-void UiRect::layout(Vec2 parentSize, Vec2 parentPivot) {
+UiParentBox UiRect::layout(const UiParentBox& parent) {
   Placement& pl = object().placement();
-  // A move of the placement by code since the last pass shifts the anchored position.
+  // A move of the placement by code since the last pass shifts the anchored position of the
+  // place that was in use.
   if (hasWritten_) {
-    Vec3 now = pl.localPosition();
-    anchoredPosition = anchoredPosition + Vec2{now.x - written_.x, now.y - written_.y};
+    const Vec3 moved = pl.localPosition();
+    const Vec2 by{moved.x - written_.x, moved.y - written_.y};
+    Vec2& shifted = wasLandscape_ && landscape ? landscape->anchoredPosition : anchoredPosition;
+    shifted = shifted + by;
   }
-  size_ = {(anchorMax.x - anchorMin.x) * parentSize.x + sizeDelta.x,
-           (anchorMax.y - anchorMin.y) * parentSize.y + sizeDelta.y};
-  // The anchor reference point in the parent's local space (the parent's pivot at the origin).
-  Vec2 parentMin{-parentPivot.x * parentSize.x, -parentPivot.y * parentSize.y};
-  Vec2 amin{parentMin.x + anchorMin.x * parentSize.x, parentMin.y + anchorMin.y * parentSize.y};
-  Vec2 amax{parentMin.x + anchorMax.x * parentSize.x, parentMin.y + anchorMax.y * parentSize.y};
-  Vec2 ref{amin.x + (amax.x - amin.x) * pivot.x, amin.y + (amax.y - amin.y) * pivot.y};
-  Vec3 local{ref.x + anchoredPosition.x, ref.y + anchoredPosition.y, pl.localPosition().z};
+  wasLandscape_ = parent.landscape && landscape.has_value();
+  now_ = wasLandscape_ ? *landscape : UiPlace{anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta};
+  const Vec2 ps = parent.size;
+  size_ = {(now_.anchorMax.x - now_.anchorMin.x) * ps.x + now_.sizeDelta.x,
+           (now_.anchorMax.y - now_.anchorMin.y) * ps.y + now_.sizeDelta.y};
+  // The anchor reference point in the parent's local space.
+  const Vec2 parentMin{parent.origin.x - parent.pivot.x * ps.x, parent.origin.y - parent.pivot.y * ps.y};
+  const Vec2 amin{parentMin.x + now_.anchorMin.x * ps.x, parentMin.y + now_.anchorMin.y * ps.y};
+  const Vec2 amax{parentMin.x + now_.anchorMax.x * ps.x, parentMin.y + now_.anchorMax.y * ps.y};
+  const Vec2 ref{amin.x + (amax.x - amin.x) * now_.pivot.x, amin.y + (amax.y - amin.y) * now_.pivot.y};
+  const Vec3 local{ref.x + now_.anchoredPosition.x, ref.y + now_.anchoredPosition.y, pl.localPosition().z};
   if (!(local == pl.localPosition())) pl.setLocalPosition(local);
   written_ = local;
   hasWritten_ = true;
+
+  // Which of its sides lie on the safe area's edge: those on a parent's side that does.
+  const float kOn = 0.5f;
+  const Vec2 mine{local.x - now_.pivot.x * size_.x, local.y - now_.pivot.y * size_.y};
+  const Vec2 parentMax{parentMin.x + ps.x, parentMin.y + ps.y};
+  auto on = [&](float reach, float edge, float parentEdge) { return reach >= 0 && std::abs(edge - parentEdge) <= kOn ? reach : -1.0f; };
+  UiParentBox box{size_, now_.pivot, {0, 0},
+                  {on(parent.reach.left, mine.x, parentMin.x), on(parent.reach.right, mine.x + size_.x, parentMax.x),
+                   on(parent.reach.bottom, mine.y, parentMin.y), on(parent.reach.top, mine.y + size_.y, parentMax.y)},
+                  parent.landscape};
+  bled_ = {};
+  if (bleed) {
+    auto out = [](float reach) { return reach > 0 ? reach : 0.0f; };
+    bled_ = {out(box.reach.left), out(box.reach.right), out(box.reach.bottom), out(box.reach.top)};
+  }
+  return box;
+}
+
+Rect UiRect::localRect() const {
+  const Vec2 p = pivotNow();
+  return {-p.x * size_.x - bled_.left, -p.y * size_.y - bled_.bottom,
+          size_.x + bled_.left + bled_.right, size_.y + bled_.bottom + bled_.top};
+}
+
+Rect UiRect::screenBounds() const {
+  const auto corners = screenCorners();
+  float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+  for (Vec2 c : corners) {
+    x0 = std::min(x0, c.x);
+    x1 = std::max(x1, c.x);
+    y0 = std::min(y0, c.y);
+    y1 = std::max(y1, c.y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
 }
 
 std::vector<Vec2> UiRect::screenCorners() const {

@@ -9,17 +9,17 @@
 #include "engine/render/ViewCamera.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/ViewportFrame.h"
 
 namespace eng {
 namespace {
-void layoutTree(SceneObject& o, Vec2 parentSize, Vec2 parentPivot) {
-  Vec2 size = parentSize, pivot = parentPivot;
+void layoutTree(SceneObject& o, const UiParentBox& parent, Vec2 screen) {
+  UiParentBox box = parent;
   if (auto* r = o.part<UiRect>()) {
-    r->layout(parentSize, parentPivot);
-    size = r->size();
-    pivot = r->pivot;
+    box = r->layout(parent);
+    if (const auto* frame = o.part<ViewportFrame>(); frame && o.activeInHierarchy()) frame->frame(screen);
   }
-  for (Placement* c : o.placement().children()) layoutTree(c->object(), size, pivot);
+  for (Placement* c : o.placement().children()) layoutTree(c->object(), box, screen);
 }
 
 void collect(SceneObject& o, std::vector<UiRect*>& out) {
@@ -42,6 +42,7 @@ Vec3 originOf(const Canvas& c, const Scene& scene, Vec2 screen) {
 bool takesHits(const UiRect& r) {
   const SceneObject& o = r.object();
   if (auto* img = o.part<Image>()) return img->raycastTarget;
+  if (auto* fill = o.part<FillImage>(); fill && !o.part<Button>()) return fill->raycastTarget;
   return o.part<Button>() || o.part<FillImage>() || o.part<SliderBar>() || o.part<Joystick>();
 }
 
@@ -71,7 +72,8 @@ void UiSystem::canvasActive(Canvas& canvas, bool active) {
 }
 
 void UiSystem::layout() {
-  Vec2 screen = scene().world().screenSize();
+  const Vec2 screen = scene().world().screenSize();
+  const Insets& safe = scene().world().safeArea();
   for (auto& ref : canvases_) {
     Canvas* c = ref.get();
     if (!c || !c->object().activeInHierarchy()) continue;
@@ -80,9 +82,18 @@ void UiSystem::layout() {
     Placement& pl = c->object().placement();
     const Vec3 origin = originOf(*c, scene(), screen);
     if (!(pl.localPosition() == origin)) pl.setLocalPosition(origin);
-    const float k = c->scaleFor(screen);
+    // Its children are laid out in the safe area, in canvas units, the reference scaled to fit
+    // it; each side of it knows how far the screen's edge lies beyond.
+    const Insets in = c->safeArea && !c->followParent ? safe : Insets{};
+    const Rect area = in.inside({0, 0, screen.x, screen.y});
+    const float k = c->scaleFor({area.w, area.h});
     if (!(pl.localScale() == Vec3{k, k, 1})) pl.setLocalScale({k, k, 1});
-    for (Placement* ch : pl.children()) layoutTree(ch->object(), {screen.x / k, screen.y / k}, {0, 0});
+    const UiParentBox box{{area.w / k, area.h / k},
+                          {0, 0},
+                          {area.x / k, area.y / k},
+                          {in.left / k, in.right / k, in.bottom / k, in.top / k},
+                          c->landscapeFor({area.w, area.h})};
+    for (Placement* ch : pl.children()) layoutTree(ch->object(), box, screen);
   }
 }
 
@@ -98,6 +109,19 @@ std::vector<UiSystem::Layer> UiSystem::drawOrder() const {
   std::stable_sort(layers.begin(), layers.end(),
                    [](const Layer& a, const Layer& b) { return a.canvas->sortOrder < b.canvas->sortOrder; });
   return layers;
+}
+
+int UiSystem::drawIndex(const UiRect& element) const {
+  const std::uint64_t frame = scene().world().clock().frameCount();
+  if (frame != drawIndexFrame_) {
+    drawIndexFrame_ = frame;
+    drawIndex_.clear();
+    int n = 0;
+    for (const Layer& l : drawOrder())
+      for (const UiRect* r : l.elements) drawIndex_[r] = n++;
+  }
+  const auto it = drawIndex_.find(&element);
+  return it == drawIndex_.end() ? -1 : it->second;
 }
 
 UiRect* UiSystem::hitTest(Vec2 p) const {
@@ -134,6 +158,16 @@ UiRect* UiSystem::hitTest(Vec2 p) const {
 Button* UiSystem::buttonAt(Vec2 p) const { return upFrom<Button>(hitTest(p)); }
 
 Joystick* UiSystem::joystickAt(Vec2 p) const { return upFrom<Joystick>(hitTest(p)); }
+
+bool UiSystem::wouldPress(const Button& button) const {
+  const SceneObject& o = button.object();
+  const auto* rect = o.part<UiRect>();
+  if (!button.interactable || !rect || !o.activeInHierarchy()) return false;
+  const Vec2 screen = scene().world().screenSize();
+  const Vec2 c = rect->screenCentre();
+  if (c.x < 0 || c.y < 0 || c.x > screen.x || c.y > screen.y) return false;
+  return buttonAt(c) == &button;
+}
 
 bool UiSystem::takesPress(Vec2 p) const {
   UiRect* hit = hitTest(p);

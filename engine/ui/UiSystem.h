@@ -1,5 +1,7 @@
 #pragma once
-// The UI system of a scene: lays out every canvas at the start of each frame, then follows every
+// The UI system of a scene: lays out every canvas at the start of each frame (for the screen as it
+// is then: each canvas scaled to fit its reference screen into the screen's safe area, its
+// landscape places on a landscape screen, framed cameras set to their frames), then follows every
 // pointer (each finger, the mouse): one that goes down on a joystick holds it until it comes up;
 // one that comes up on the button it went down on presses it (a button that accepts drops takes
 // any pointer that comes up on it). Named presses (--press, scripted input) press the active
@@ -9,7 +11,9 @@
 // interface until it comes up: the world's behaviours ask `primaryOnInterface()` before they act
 // on the primary button, so a tap on a tab or a menu button never also fires, draws or grabs
 // behind it.
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -35,7 +39,7 @@ class UiSystem : public SceneSystem {
   const StringTable& strings() const { return *strings_; }
 
   void beginFrame() override;
-  // Lays out all canvases for the screen's size.
+  // Lays out all canvases for the screen's size and safe area.
   void layout();
   // Active canvases in drawing order, each with its elements in drawing order (parents first).
   struct Layer {
@@ -43,6 +47,9 @@ class UiSystem : public SceneSystem {
     std::vector<UiRect*> elements;
   };
   std::vector<Layer> drawOrder() const;
+  // Where an active element comes in the drawing order this frame (0 first; later ones are drawn
+  // over it), or -1: worked out once a frame when asked (the scene dump asks for every element).
+  int drawIndex(const UiRect& element) const;
   // The topmost element that takes pointer hits at a screen point, or null.
   UiRect* hitTest(Vec2 screenPoint) const;
   // The button a release at this point presses (a button, or the nearest button up from the
@@ -50,6 +57,9 @@ class UiSystem : public SceneSystem {
   Button* buttonAt(Vec2 screenPoint) const;
   // The joystick whose rect (or a part of it) is the topmost element at this point, or null.
   Joystick* joystickAt(Vec2 screenPoint) const;
+  // Whether a tap on the button's middle now would press it: it is interactable, active, its
+  // middle is on the screen and nothing above it takes the tap.
+  bool wouldPress(const Button& button) const;
   // Whether a pointer going down here is the interface's: it lands on a button or a joystick.
   bool takesPress(Vec2 screenPoint) const;
   // Whether this pointer (a touch id, Input::kMousePointer) went down over the interface; it stays
@@ -84,6 +94,8 @@ class UiSystem : public SceneSystem {
     bool up = false;
   };
   std::vector<Owner> owners_;
+  mutable std::unordered_map<const UiRect*, int> drawIndex_;
+  mutable std::uint64_t drawIndexFrame_ = ~std::uint64_t{0};
 };
 
 // UiSystem::primaryOnInterface of the scene's interface; false in a scene without one.

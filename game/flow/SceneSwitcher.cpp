@@ -3,6 +3,7 @@
 #include "engine/content/SceneLoader.h"
 #include "engine/core/GameClock.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/UiRect.h"
 #include "game/flow/PlayStart.h"
 #include "game/state/Keys.h"
 #include "game/state/LocationForWave.h"
@@ -69,9 +70,19 @@ void SceneSwitcher::RestartFL() {
 
 void SceneSwitcher::RestartFL2() { loader().loadScene(scene::SecondLocation); }
 
+namespace {
+// Switches off every button in an object's tree.
+void stopPresses(eng::Placement& at) {
+  if (auto* b = at.object().part<eng::Button>()) b->interactable = false;
+  for (eng::Placement* child : at.children()) stopPresses(*child);
+}
+}  // namespace
+
 void SceneSwitcher::startPlay() {
   scene().shared<PlayStart>().started = true;
   StartAnim->setTrigger("start");
+  // The start panel is on its way out: while it shrinks away its buttons take no second tap.
+  stopPresses(StartAnim->object().placement());
   clock().timeScale = timescale::kRunning;
   PlayingUI->setActive(true);
   preStartSound->stop();

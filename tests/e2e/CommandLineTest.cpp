@@ -205,6 +205,11 @@ TEST(CommandLine, ExitStatuses) {
       {{"--headless", "--fps", "0"}, 2},
       {{"--headless", "--press", "NoTime"}, 2},
       {{"--headless", "--size", "tall"}, 2},
+      {{"--headless", "--scene", "EngineSmoke", "--save", save, "--seconds", "0.2", "--safe-area", "130,0,94,0"}, 0},
+      {{"--headless", "--safe-area", "130,0,94"}, 2},
+      {{"--headless", "--safe-area", "-1,0,0,0"}, 2},
+      {{"--headless", "--size", "1080x1920", "--safe-area", "1000,0,0,0"}, 2},  // half the screen or more
+      {{"--headless", "--safe-area", "1,2,3,4x"}, 2},
       {{"--no-such-option"}, 2},
       {{"--version"}, 0},
   };

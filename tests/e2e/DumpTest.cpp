@@ -82,6 +82,23 @@ TEST(Dump, ABattleFrameListsTheZombiesTheCastleAndTheHud) {
   EXPECT_LT((*walker)["position"][2].get<double>(), walking[0]["position"][2].get<double>() - 0.5);
 }
 
+// "pressable" is what a tap would press now: PLAY before it is pressed, not while its panel
+// shrinks away (a tap then presses nothing), nor after.
+TEST(Dump, PlayIsPressableUntilItIsPressed) {
+  e2e::TempDir dir;
+  auto r = e2e::run(e2e::kGame, {"--headless", "--scene", "FirstLocation", "--save", dir.file("s.sqlite3"), "--press",
+                                 "StartButton@1", "--dump", dir.file("before.json") + "@0.9", "--dump",
+                                 dir.file("leaving.json") + "@1.1", "--dump", dir.file("gone.json") + "@2", "--seconds", "2"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  const auto pressable = [&](const char* file) {
+    const auto play = objectsNamed(json::parse(e2e::readFile(dir.file(file))), "StartButton");
+    return play.size() == 1 && play[0]["button"]["pressable"].get<bool>();
+  };
+  EXPECT_TRUE(pressable("before.json"));
+  EXPECT_FALSE(pressable("leaving.json"));
+  EXPECT_FALSE(pressable("gone.json"));
+}
+
 TEST(Dump, ATimeTheRunNeverReachesIsAWarning) {
   e2e::TempDir dir;
   auto r = e2e::run(e2e::kTestHost, {"--headless", "--scene", "EngineSmoke", "--save", dir.file("s.sqlite3"), "--dump",

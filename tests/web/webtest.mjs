@@ -1,8 +1,10 @@
 // The browser release played in headless Chromium by touch only (puppeteer-core), on a phone's
-// viewport (390 x 844 CSS pixels, device scale 3), served by a plain static server:
+// viewport (390 x 844 CSS pixels, device scale 3, a notch and a home bar as safe-area insets),
+// served by a plain static server:
 //  - the first visit: the start panel comes up, the page follows the web's conventions (language,
 //    title, description, theme colour, zoom left to the player, the canvas taking every touch,
-//    the picture sharpened by the device pixel ratio up to its cap), the manifest is one Chromium
+//    the picture sharpened by the device pixel ratio up to its cap, the game's screen the whole
+//    canvas and its buttons inside the safe area), the manifest is one Chromium
 //    can install, the sound waits suspended for the first touch;
 //  - the battle: PLAY is tapped (the first touch asks for fullscreen and portrait, the sound then
 //    runs), throwables are carried onto the wave-1 walker until the save holds wave 2, each hit
@@ -79,7 +81,8 @@ const files = JSON.parse(fs.readFileSync(`${site}/index.html`, 'utf8').match(/wi
           dataGzMB: mb(gz(files['castledrop.data'])) });
 }
 
-// ---- the browser, a phone
+// ---- the browser, a phone: its notch and home bar as the page's env(safe-area-inset-*) reports them
+const safeInsets = { top: 47, right: 0, bottom: 34, left: 0 };
 async function launch() {
   const args = ['--use-gl=swiftshader', '--enable-unsafe-swiftshader', '--window-size=390,844',
                 '--autoplay-policy=user-gesture-required'];
@@ -118,6 +121,7 @@ async function launch() {
     navigator.vibrate = (pattern) => { window.vibrationsAsked.push(pattern); return true; };
   });
   const cdp = await page.target().createCDPSession();
+  await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets: safeInsets });
   return { browser, page, cdp };
 }
 
@@ -283,6 +287,14 @@ try {
         conventions.pixels[0] === conventions.css[0] * 2 && conventions.pixels[1] === conventions.css[1] * 2,
         { css: conventions.css, pixels: conventions.pixels, dpr: conventions.dpr });
   check('WebGL 2 draws the game', conventions.webgl2);
+  // The game's screen is the whole canvas, whatever the viewport's shape (no bands), its safe area
+  // the page's insets in the canvas's pixels, and PLAY lies inside it.
+  const k = conventions.pixels[0] / conventions.css[0];
+  check('the game fills the canvas and keeps to the page\'s safe area', first.s &&
+        first.s.screen[0] === conventions.pixels[0] && first.s.screen[1] === conventions.pixels[1] &&
+        JSON.stringify(first.s.safeArea) === JSON.stringify([safeInsets.left * k, safeInsets.right * k, safeInsets.bottom * k, safeInsets.top * k]) &&
+        first.s.advice.y > safeInsets.top && first.s.advice.y < conventions.css[1] - safeInsets.bottom,
+        { screen: first.s && first.s.screen, safeArea: first.s && first.s.safeArea, play: first.s && [first.s.advice.x, first.s.advice.y] });
 
   // The manifest as Chromium reads it, its icons, and whether the page can be installed.
   const manifest = await cdp.send('Page.getAppManifest');
@@ -317,7 +329,7 @@ try {
     shotCarry = true;
   });
   const s = played.s, taps = played.taps, carried = played.carried;
-  check('PLAY tapped by touch', taps[0] === 'StartButton', { taps });
+  check('PLAY tapped by touch, once', taps[0] === 'StartButton' && taps.filter((t) => t === 'StartButton').length === 1, { taps });
   check('wave 1 cleared by touch drags', s && wave(s) === 2 && carried > 0, { carries: carried, wave: s && wave(s) });
   const soundAfter = await audioState();
   check('the sound waits suspended for the first touch and runs after it',

@@ -1,8 +1,9 @@
 // The coach plays the first battle through a finger of the test's own: every piece of advice is
-// turned into pointer events a frame later (as a page's touches reach the game), and the wave is
-// cleared by a carried throwable. The coach itself queues nothing.
+// turned into pointer events six frames later (as a page's touches reach the game), and the
+// wave is cleared by a carried throwable. The coach itself queues nothing, and taps PLAY once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,12 +19,16 @@ TEST(Coach, AFingerThatFollowsItClearsTheFirstWave) {
   test::GameWorld w;
   w.open("FirstLocation");
   app::bot::Coach coach(1);
-  std::vector<InputEvent> late;  // what the finger does, reaching the game one frame later
+  constexpr int kLag = 6;  // a tenth of a second: a page's touch on its way to the game
+  std::vector<std::pair<int, InputEvent>> late;  // what the finger does, and the frame it reaches the game
   std::vector<std::string> taps, takes;
   int moves = 0;
   for (int frame = 0; frame < 60 * 40 && w.runtime->prefs().getFloat("wave") < 2; ++frame) {
-    for (const InputEvent& e : late) w.runtime->input().queue(e);
-    late.clear();
+    std::erase_if(late, [&](const std::pair<int, InputEvent>& e) {
+      if (e.first > frame) return false;
+      w.runtime->input().queue(e.second);
+      return true;
+    });
     w.frame();
     const Advice a = coach.advise(*w.runtime);
     EXPECT_TRUE(w.runtime->input().queued().empty()) << "the coach queued input";
@@ -31,7 +36,7 @@ TEST(Coach, AFingerThatFollowsItClearsTheFirstWave) {
       InputEvent e;
       e.kind = kind;
       e.pos = a.at;
-      late.push_back(e);
+      late.emplace_back(frame + kLag, e);
     };
     switch (a.kind) {
       case Advice::Kind::Tap:
@@ -57,6 +62,7 @@ TEST(Coach, AFingerThatFollowsItClearsTheFirstWave) {
   EXPECT_EQ(w.runtime->prefs().getFloat("wave"), 2) << "the first wave was not cleared";
   ASSERT_FALSE(taps.empty());
   EXPECT_EQ(taps.front(), "StartButton");
+  EXPECT_EQ(std::count(taps.begin(), taps.end(), "StartButton"), 1) << "PLAY once: the leaving panel takes no second tap";
   ASSERT_FALSE(takes.empty());
   EXPECT_NE(takes.front().find("hanger"), std::string::npos) << takes.front() << " is not a throwable";
   EXPECT_GT(moves, 0);

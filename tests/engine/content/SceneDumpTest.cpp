@@ -24,11 +24,17 @@ constexpr const char* kScene = R"({"objects": [
                                 {"type": "TextLabel", "text": "Level #1"}]},
     {"name": "Power", "parts": [{"type": "UiRect"}, {"type": "FillImage", "fillAmount": 0.1}]},
     {"name": "Volume", "parts": [{"type": "UiRect"}, {"type": "SliderBar", "value": 0.75}]},
-    {"name": "Go", "parts": [{"type": "UiRect"}, {"type": "Image"},
+    {"name": "Go", "parts": [{"type": "UiRect", "pos": [0, 300]}, {"type": "Image"},
       {"type": "Button", "onClick": [{"target": "Counter", "class": "PressCounter", "op": "pressed"}]}]},
-    {"name": "Dim", "parts": [{"type": "UiRect"}, {"type": "Image"}, {"type": "Button", "interactable": false}]},
+    {"name": "Dim", "parts": [{"type": "UiRect", "pos": [0, -300]}, {"type": "Image"}, {"type": "Button", "interactable": false}]},
+    {"name": "Under", "parts": [{"type": "UiRect", "pos": [300, 0]}, {"type": "Image"}, {"type": "Button"}]},
+    {"name": "Cover", "parts": [{"type": "UiRect", "pos": [300, 0], "size": [200, 200]}, {"type": "Image"}]},
+    {"name": "Away", "parts": [{"type": "UiRect", "anchor": "left", "pos": [-80, 0]}, {"type": "Image"}, {"type": "Button"}]},
+    {"name": "Shrunk", "scale": 0, "parts": [{"type": "UiRect", "pos": [-300, 0]}, {"type": "Image"}, {"type": "Button"}]},
+    {"name": "Caption", "scale": 2, "parts": [{"type": "UiRect", "anchor": "bottomLeft", "pivot": [0, 0], "pos": [20, 10], "size": [400, 100]},
+      {"type": "TextLabel", "text": "Hi", "fontSize": 40, "alignment": "lowerLeft"}]},
     {"name": "Panel", "active": false, "children": [
-      {"name": "Close", "parts": [{"type": "UiRect"}, {"type": "Image"}, {"type": "Button"}]}]}]}]})";
+      {"name": "Close", "parts": [{"type": "UiRect", "pos": [0, 300]}, {"type": "Image"}, {"type": "Button"}]}]}]}]})";
 
 struct Dump : ::testing::Test {
   test::TestWorld w{test::registerTestBehaviours};
@@ -53,7 +59,8 @@ TEST_F(Dump, ListsEveryObjectDepthFirstWithItsPlaceInTheHierarchy) {
   std::vector<std::string> paths;
   for (const ordered_json& o : dump["objects"]) paths.push_back(o["path"]);
   EXPECT_EQ(paths, (std::vector<std::string>{"Crate", "Crate/Lid", "Counter", "Hud", "Hud/Title", "Hud/Power",
-                                             "Hud/Volume", "Hud/Go", "Hud/Dim", "Hud/Panel", "Hud/Panel/Close"}));
+                                             "Hud/Volume", "Hud/Go", "Hud/Dim", "Hud/Under", "Hud/Cover", "Hud/Away",
+                                             "Hud/Shrunk", "Hud/Caption", "Hud/Panel", "Hud/Panel/Close"}));
   const ordered_json& lid = object("Crate/Lid");
   EXPECT_EQ(lid["name"], "Lid");
   EXPECT_EQ(lid["tag"], "Untagged");
@@ -94,6 +101,9 @@ TEST_F(Dump, TellsWhichButtonsCanBePressedNow) {
   } cases[] = {
       {"Hud/Go", true, true, true, true},
       {"Hud/Dim", true, true, false, false},
+      {"Hud/Under", true, true, true, false},         // a picture above it takes the tap
+      {"Hud/Away", true, true, true, false},          // its middle is off the screen
+      {"Hud/Shrunk", true, true, true, false},        // drawn at no size (a panel shrunk away)
       {"Hud/Panel/Close", true, false, true, false},  // its panel is hidden
   };
   for (const Case& c : cases) {
@@ -110,6 +120,26 @@ TEST_F(Dump, TellsWhichButtonsCanBePressedNow) {
   w.frame();
   dump = eng::dumpScene(w.scene(), &w.catalogue);
   EXPECT_EQ(object("Hud/Panel/Close")["button"]["pressable"], true);
+}
+
+// Where each active element is on the screen (pixels from the bottom-left, as input scripts
+// count), and for a text the height it is drawn at and where its letters go.
+TEST_F(Dump, TellsWhereEachActiveElementIsAndHowBigItsTextIsDrawn) {
+  EXPECT_EQ(object("Hud/Go")["screenRect"], (ordered_json{490, 1210, 100, 100}));
+  EXPECT_EQ(object("Hud/Title")["screenRect"], (ordered_json{490, 1770, 100, 100}));
+  EXPECT_FALSE(object("Hud/Panel/Close").contains("screenRect")) << "only active elements";
+  EXPECT_FALSE(object("Crate").contains("screenRect"));
+  const ordered_json& caption = object("Hud/Caption");
+  EXPECT_EQ(caption["screenRect"], (ordered_json{20, 10, 800, 200})) << "its scale doubles it from its pivot";
+  EXPECT_EQ(caption["fontPx"], 80) << "40 units drawn twice as big";
+  ASSERT_TRUE(caption.contains("textRect"));
+  const ordered_json& ink = caption["textRect"];
+  EXPECT_EQ(ink[0], 20) << "lower left: the letters start at the rect's left";
+  EXPECT_NEAR(ink[1].get<double>(), 10 + 0.075 * 80, 1e-3) << "and sit on its bottom, under half a line's leading";
+  EXPECT_GT(ink[2].get<double>(), 60);
+  EXPECT_LT(ink[2].get<double>(), 200) << "two letters, not the rect's width";
+  EXPECT_EQ(ink[3], 80) << "one line, as tall as the font";
+  EXPECT_FALSE(object("Hud/Power").contains("fontPx"));
 }
 
 TEST_F(Dump, IsWrittenAsOneDocumentWithAnObjectALine) {

@@ -22,6 +22,7 @@ const char* kScene = R"({"objects":[
       {"type":"Button","onClick":[{"target":"Counter","class":"PressCounter","op":"add","arg":5}]},
       {"type":"Image"}]},
     {"name":"Cover","parts":[{"type":"UiRect","anchor":"bottomLeft","pos":[250,200],"size":[50,50]},{"type":"Image"}]},
+    {"name":"Bar","parts":[{"type":"UiRect","anchor":"bottomLeft","pos":[150,200],"size":[50,50]},{"type":"FillImage","raycastTarget":false}]},
     {"name":"Hidden","active":false,"parts":[{"type":"UiRect","anchor":"stretch","size":[0,0]},
       {"type":"Button","onClick":[{"target":"Counter","class":"PressCounter","op":"pressed"}]}]}
   ]}]})";
@@ -52,6 +53,8 @@ TEST_F(Buttons, AReleaseInsideAButtonPressesIt) {
 TEST_F(Buttons, TheTopmostElementTakesTheRelease) {
   tap(250, 200);  // on the image that covers part of the button
   EXPECT_EQ(presses(), 0);
+  tap(150, 200);  // on a bar that lets a finger through
+  EXPECT_EQ(presses(), 5);
 }
 
 TEST_F(Buttons, RotatedAndScaledRectsAreHitAsDrawn) {

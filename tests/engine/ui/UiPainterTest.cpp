@@ -219,6 +219,39 @@ TEST_F(ImGuiFixture, ALabelWithAShadowDrawsItsDarkCopyFirstAndShifted) {
   }
 }
 
+// The rim: the text eight times round its place in the outline's colour, the outline's width
+// away (canvas units, scaled as the text is; ImGui puts letters on whole pixels), then the text
+// itself on top.
+TEST_F(ImGuiFixture, ALabelWithAnOutlineDrawsItsRimRoundTheTextAndTheTextLast) {
+  world.loadText(R"({"objects": [{"name": "Canvas", "parts": [{"type": "Canvas"}], "children": [
+    {"name": "Plain", "parts": [{"type": "UiRect", "size": [600, 100]}, {"type": "TextLabel", "text": "Ёж"}]},
+    {"name": "Rimmed", "parts": [{"type": "UiRect", "size": [600, 100]},
+      {"type": "TextLabel", "text": "Ёж", "outline": "#101010e0", "outlineWidth": 4}]}]}]})");
+  world.frame();
+  auto drawn = [&](const char* path) {
+    const int start = dl->VtxBuffer.Size;
+    UiPainter(*fonts).paintElement(*world.object(path).part<UiRect>(), nullptr, noTable, *dl, map);
+    return std::vector<ImDrawVert>(dl->VtxBuffer.begin() + start, dl->VtxBuffer.end());
+  };
+  const auto plain = drawn("Canvas/Plain"), rimmed = drawn("Canvas/Rimmed");
+  ASSERT_FALSE(plain.empty());
+  ASSERT_EQ(rimmed.size(), plain.size() * 9);
+  const float w = 4 * map.scale;
+  float reach = 0;
+  for (std::size_t copy = 0; copy < 8; ++copy) {
+    const ImDrawVert& v = rimmed[copy * plain.size()];
+    EXPECT_EQ(v.col, IM_COL32(0x10, 0x10, 0x10, 0xe0));
+    const float dx = v.pos.x - plain[0].pos.x, dy = v.pos.y - plain[0].pos.y;
+    EXPECT_NEAR(std::sqrt(dx * dx + dy * dy), w, 1) << "copy " << copy << " (letters go to whole pixels)";
+    reach = std::max(reach, std::abs(dx));
+  }
+  EXPECT_NEAR(reach, w, 0.5) << "round the text, left and right";
+  for (std::size_t i = 0; i < plain.size(); ++i) {
+    EXPECT_FLOAT_EQ(rimmed[8 * plain.size() + i].pos.x, plain[i].pos.x) << "the text last, in its place";
+    EXPECT_EQ(rimmed[8 * plain.size() + i].col, plain[i].col);
+  }
+}
+
 TEST(Letterbox, TheScreenFitsCentredWithBars) {
   Rect r = letterbox({1000, 1000}, {1080, 1920});
   EXPECT_EQ(r.h, 1000);
