@@ -94,12 +94,12 @@ const watchPage = () => {
   }).observe({ type: 'paint', buffered: true });
 };
 
-async function open(build, spec, rate, query, trace) {
+async function open(build, setup, rate, query, trace) {
   const run = await launch();
   // A page of the origin that is not the game, to put the save in its IndexedDB.
   const origin = new URL(build.url).origin;
   await run.page.goto(origin + '/manifest.webmanifest', { waitUntil: 'load' });
-  await putSave(run.page, saveFile(spec.prefs));
+  await putSave(run.page, saveFile(setup.prefs));
   await run.page.evaluateOnNewDocument(watchPage);
   await run.cdp.send('Emulation.setCPUThrottlingRate', { rate });
   run.started = Date.now();
@@ -148,8 +148,8 @@ async function memory(run) {
 // From the page's start to the start panel: the coach advises tapping PLAY. The page polls the
 // game itself (every 50 ms), so the time is the page's own clock from its navigation.
 async function startUp(build, rate, trace) {
-  const spec = { prefs: { wave: ['float', 1] } };
-  const run = await open(build, spec, rate, '', trace);
+  const setup = { prefs: { wave: ['float', 1] } };
+  const run = await open(build, setup, rate, '', trace);
   try {
     const panel = await run.page.waitForFunction(() => {
       if (typeof Module === 'undefined' || !Module.castledropSession) return false;
@@ -184,8 +184,8 @@ async function startUp(build, rate, trace) {
 // (outside loads; a scene that starts again, a mission lost and played anew, counts each time).
 const steady = (f, scene) => f.scene === scene && f.sceneSeconds >= 1 && !f.loading;
 async function playScene(build, name, rate, seconds, trace) {
-  const spec = scenes[name];
-  const run = await open(build, spec, rate, spec.query);
+  const setup = scenes[name];
+  const run = await open(build, setup, rate, setup.query);
   const frames = [];
   try {
     const end = Date.now() + (60 + seconds * 3) * 1000;
@@ -197,19 +197,19 @@ async function playScene(build, name, rate, seconds, trace) {
     for (;;) {
       await sleep(500);
       await takeFrames(run.page, frames);
-      const shown = frames.filter((f) => steady(f, spec.scene));
+      const shown = frames.filter((f) => steady(f, setup.scene));
       const time = shown.reduce((a, f) => a + f.dt, 0);
       if (trace && !tracing && shown.length) {
         await run.page.tracing.start({ path: trace, categories: traceCategories });
         tracing = true;
       }
       if (time >= seconds) break;
-      if (Date.now() > end) throw new Error(`${name}: ${spec.scene} did not run ${seconds} s (${fmt(time)} s in ${shown.length} frames)`);
+      if (Date.now() > end) throw new Error(`${name}: ${setup.scene} did not run ${seconds} s (${fmt(time)} s in ${shown.length} frames)`);
     }
     if (tracing) await run.page.tracing.stop();
-    const mine = frames.filter((f) => f.scene === spec.scene);
+    const mine = frames.filter((f) => f.scene === setup.scene);
     return {
-      ...figures(frames.filter((f) => steady(f, spec.scene))),
+      ...figures(frames.filter((f) => steady(f, setup.scene))),
       first: mine.length ? mine[0].ms : NaN,
       firstSecondWorst: Math.max(0, ...mine.filter((f) => f.sceneSeconds < 1).map((f) => f.ms)),
       ...(await memory(run)),
