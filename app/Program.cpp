@@ -10,6 +10,7 @@
 #include "app/Language.h"
 #include "app/OutputPaths.h"
 #include "app/ScriptedInput.h"
+#include "app/StartUpSteps.h"
 #include "app/web/Browser.h"
 #include "engine/EngineSetup.h"
 #include "engine/content/JsonFloat.h"
@@ -109,26 +110,32 @@ Program::~Program() {
   saveWarnings.detach();
 }
 
-int runMain(int argc, char** argv, const HostAdditions& host) {
-#ifdef SIGXFSZ
-  // A file-size limit (ulimit -f) would end the game at the write that reaches it; ignored, the
-  // write fails instead, and the save treats that as a full disk (its progress kept in memory).
-  std::signal(SIGXFSZ, SIG_IGN);
-#endif
-  // On the heap: in the browser the program outlives this call (its frames come from the page).
-  auto program = std::make_unique<Program>();
-  Program& p = *program;
-  p.hostInput = host.feedInput;
-  if (auto code = parseOptions(argc, argv, p.options)) return *code;
-  const Options& o = p.options;
+namespace {
+// What the start-up's steps make and hand on to the next (StartUpSteps.h).
+struct StartUpState {
+  // On the heap: in the browser the program outlives the start-up (its frames come from the page).
+  std::unique_ptr<Program> program = std::make_unique<Program>();
+  HostAdditions host;
+  std::vector<ScriptLine> script;
+  std::string save;
+  std::string analytics;
+};
 
+std::optional<int> registerClasses(StartUpState& s) {
+  Program& p = *s.program;
   eng::registerEngineParts(p.registry);
   game::registerGame(p.registry);
-  if (host.registerBehaviours) host.registerBehaviours(p.registry);
+  if (s.host.registerBehaviours) s.host.registerBehaviours(p.registry);
+  return std::nullopt;
+}
 
+// The content indexed, and every argument that names content or files checked against it.
+std::optional<int> readContent(StartUpState& s) {
+  Program& p = *s.program;
+  const Options& o = p.options;
   try {
     std::vector<fs::path> roots{contentRoot()};
-    roots.insert(roots.end(), host.contentRoots.begin(), host.contentRoots.end());
+    roots.insert(roots.end(), s.host.contentRoots.begin(), s.host.contentRoots.end());
     p.catalogue = eng::Catalogue::scan(roots);
   } catch (const std::exception& e) {
     std::cerr << "castledrop: content error: " << e.what() << '\n';
@@ -156,7 +163,6 @@ int runMain(int argc, char** argv, const HostAdditions& host) {
   // A scene the catalogue does not hold never comes: a misspelt name, not a run to wait out.
   if (!o.untilScene.empty() && unknownScene("--until-scene", o.untilScene)) return kExitBadArguments;
 
-  std::vector<ScriptLine> script;
   if (!o.inputFile.empty()) {
     std::string error;
     auto parsed = readScript(o.inputFile, error);
@@ -164,30 +170,41 @@ int runMain(int argc, char** argv, const HostAdditions& host) {
       std::cerr << "castledrop: " << o.inputFile << ": " << error << '\n';
       return kExitBadArguments;
     }
-    script = std::move(*parsed);
+    s.script = std::move(*parsed);
   }
   for (auto& press : o.presses) {
     eng::InputEvent e;
     e.kind = eng::InputEvent::Kind::Press;
     e.name = press.name;
-    script.push_back({press.time, e});
+    s.script.push_back({press.time, e});
   }
-  std::stable_sort(script.begin(), script.end(), [](const ScriptLine& a, const ScriptLine& b) { return a.t < b.t; });
+  std::stable_sort(s.script.begin(), s.script.end(), [](const ScriptLine& a, const ScriptLine& b) { return a.t < b.t; });
 
-  // The save's warnings reach the runtime's log (and stderr) as they happen, for the whole run.
-  std::string save = savePath(o);
-  std::string analytics = o.analytics.empty() ? (fs::path(save).parent_path() / "analytics.jsonl").string() : o.analytics;
-  if (auto why = forbiddenOutput(outputFiles(o, analytics), save, o.inputFile)) {
+  s.save = savePath(o);
+  s.analytics = o.analytics.empty() ? (fs::path(s.save).parent_path() / "analytics.jsonl").string() : o.analytics;
+  if (auto why = forbiddenOutput(outputFiles(o, s.analytics), s.save, o.inputFile)) {
     std::cerr << "castledrop: " << *why << '\n';
     return kExitBadArguments;
   }
+  return std::nullopt;
+}
+
+std::optional<int> openSave(StartUpState& s) {
+  Program& p = *s.program;
   std::string heldElsewhere;  // natively the store finds out itself (a lock on the file)
 #ifdef __EMSCRIPTEN__
-  if (!o.headless && browserSaveHeldElsewhere()) heldElsewhere = "another tab";
+  if (!p.options.headless && browserSaveHeldElsewhere()) heldElsewhere = "another tab";
 #endif
-  p.prefs = std::make_unique<eng::PrefStore>(save, [&relay = p.saveWarnings](const std::string& w) { relay(w); },
+  // The save's warnings reach the runtime's log (and stderr) as they happen, for the whole run.
+  p.prefs = std::make_unique<eng::PrefStore>(s.save, [&relay = p.saveWarnings](const std::string& w) { relay(w); },
                                              std::move(heldElsewhere));
+  return std::nullopt;
+}
 
+// The runtime with its texts' language, its log file and its analytics.
+std::optional<int> makeRuntime(StartUpState& s) {
+  Program& p = *s.program;
+  const Options& o = p.options;
   eng::RuntimeConfig cfg;
   cfg.seed = o.seed.value_or(o.headless ? 1 : static_cast<std::uint64_t>(std::random_device{}()));
   cfg.deterministicLoads = o.headless;
@@ -212,22 +229,57 @@ int runMain(int argc, char** argv, const HostAdditions& host) {
     return kExitBadArguments;
   }
   p.saveWarnings.attach(rt.log());
-  if (!rt.analytics().open(analytics)) rt.log().warning("cannot write the analytics file " + analytics);
+  if (!rt.analytics().open(s.analytics)) rt.log().warning("cannot write the analytics file " + s.analytics);
+  return std::nullopt;
+}
 
+std::optional<int> loadFirstScene(StartUpState& s) {
   try {
-    rt.loader().loadNow(o.scene);
+    s.program->runtime->loader().loadNow(s.program->options.scene);
   } catch (const eng::ContentError& e) {
     std::cerr << "castledrop: content error: " << e.what() << '\n';
     return kExitContentError;
   }
+  return std::nullopt;
+}
 
-  auto front = std::make_unique<FrontEnd>(p, std::move(script));
+// The frames: headless, in the window, or handed to the page.
+int play(StartUpState& s) {
+  Program& p = *s.program;
+  const Options& o = p.options;
+  auto front = std::make_unique<FrontEnd>(p, std::move(s.script));
 #ifdef __EMSCRIPTEN__
-  if (!o.headless) return runInBrowser(std::move(program), std::move(front));
+  if (!o.headless) return runInBrowser(std::move(s.program), std::move(front));
 #endif
   int code = o.headless ? front->runHeadless() : front->runWindow();
-  if (o.report) std::cout << eng::jsonText(makeReport(rt, front->frames())) << std::endl;
+  if (o.report) std::cout << eng::jsonText(makeReport(*p.runtime, front->frames())) << std::endl;
   return code;
+}
+}  // namespace
+
+int runMain(int argc, char** argv, const HostAdditions& host) {
+#ifdef SIGXFSZ
+  // A file-size limit (ulimit -f) would end the game at the write that reaches it; ignored, the
+  // write fails instead, and the save treats that as a full disk (its progress kept in memory).
+  std::signal(SIGXFSZ, SIG_IGN);
+#endif
+  auto state = std::make_shared<StartUpState>();
+  state->host = host;
+  Program& p = *state->program;
+  p.hostInput = host.feedInput;
+  if (auto code = parseOptions(argc, argv, p.options)) return *code;
+#ifdef __EMSCRIPTEN__
+  const bool spread = !p.options.headless;  // the page's frames come once the start-up is done
+#else
+  const bool spread = false;
+#endif
+  return runStartUp({[state] { return registerClasses(*state); },
+                     [state] { return readContent(*state); },
+                     [state] { return openSave(*state); },
+                     [state] { return makeRuntime(*state); },
+                     [state] { return loadFirstScene(*state); },
+                     [state] { return std::optional<int>(play(*state)); }},
+                    spread);
 }
 
 }  // namespace app
