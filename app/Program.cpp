@@ -121,13 +121,6 @@ struct StartUpState {
   std::string analytics;
 };
 
-std::optional<int> registerClasses(StartUpState& s) {
-  Program& p = *s.program;
-  eng::registerEngineParts(p.registry);
-  game::registerGame(p.registry);
-  if (s.host.registerBehaviours) s.host.registerBehaviours(p.registry);
-  return std::nullopt;
-}
 
 // The content indexed, and every argument that names content or files checked against it.
 std::optional<int> readContent(StartUpState& s) {
@@ -273,13 +266,23 @@ int runMain(int argc, char** argv, const HostAdditions& host) {
 #else
   const bool spread = false;
 #endif
-  return runStartUp({[state] { return registerClasses(*state); },
-                     [state] { return readContent(*state); },
-                     [state] { return openSave(*state); },
-                     [state] { return makeRuntime(*state); },
-                     [state] { return loadFirstScene(*state); },
-                     [state] { return std::optional<int>(play(*state)); }},
-                    spread);
+  // The classes registered a subsystem a step, in the order the registry needs.
+  std::vector<StartUpStep> steps;
+  auto registering = [&steps, &p](auto registration) {
+    steps.emplace_back([registration, &registry = p.registry]() -> std::optional<int> {
+      registration(registry);
+      return std::nullopt;
+    });
+  };
+  registering(eng::registerEngineParts);
+  for (game::Registration r : game::gameRegistrations()) registering(r);
+  if (host.registerBehaviours) registering(host.registerBehaviours);
+  steps.emplace_back([state] { return readContent(*state); });
+  steps.emplace_back([state] { return openSave(*state); });
+  steps.emplace_back([state] { return makeRuntime(*state); });
+  steps.emplace_back([state] { return loadFirstScene(*state); });
+  steps.emplace_back([state] { return std::optional<int>(play(*state)); });
+  return runStartUp(std::move(steps), spread);
 }
 
 }  // namespace app

@@ -12,15 +12,15 @@
 
 namespace game {
 
+namespace {
+constexpr Registration kRegistrations[] = {registerFlow,     registerThrowing, registerDefence, registerShop,
+                                           registerProto,    registerMissions, registerDecor,   registerHouse};
+}  // namespace
+
+std::span<const Registration> gameRegistrations() { return kRegistrations; }
+
 void registerGame(eng::Registry& registry) {
-  registerFlow(registry);
-  registerThrowing(registry);
-  registerDefence(registry);
-  registerShop(registry);
-  registerProto(registry);
-  registerMissions(registry);
-  registerDecor(registry);
-  registerHouse(registry);
+  for (Registration r : kRegistrations) r(registry);
 }
 
 }  // namespace game
