@@ -115,7 +115,7 @@ namespace {
 struct StartUpState {
   // On the heap: in the browser the program outlives the start-up (its frames come from the page).
   std::unique_ptr<Program> program = std::make_unique<Program>();
-  HostAdditions host;
+  std::vector<fs::path> hostContent;  // the host's content roots, indexed after the game's
   std::vector<ScriptLine> script;
   std::string save;
   std::string analytics;
@@ -128,7 +128,7 @@ std::optional<int> readContent(StartUpState& s) {
   const Options& o = p.options;
   try {
     std::vector<fs::path> roots{contentRoot()};
-    roots.insert(roots.end(), s.host.contentRoots.begin(), s.host.contentRoots.end());
+    roots.insert(roots.end(), s.hostContent.begin(), s.hostContent.end());
     p.catalogue = eng::Catalogue::scan(roots);
   } catch (const std::exception& e) {
     std::cerr << "castledrop: content error: " << e.what() << '\n';
@@ -257,7 +257,7 @@ int runMain(int argc, char** argv, const HostAdditions& host) {
   std::signal(SIGXFSZ, SIG_IGN);
 #endif
   auto state = std::make_shared<StartUpState>();
-  state->host = host;
+  state->hostContent = host.contentRoots;
   Program& p = *state->program;
   p.hostInput = host.feedInput;
   if (auto code = parseOptions(argc, argv, p.options)) return *code;
